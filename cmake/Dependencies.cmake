@@ -1,0 +1,10 @@
+# Libraries as Debian ships them (see scripts/debian-packages.txt).
+find_package(SDL2 2.26 CONFIG REQUIRED)
+find_package(SDL2_image CONFIG REQUIRED)
+find_package(SDL2_ttf 2.20 CONFIG REQUIRED)
+find_package(SDL2_mixer 2.6 CONFIG REQUIRED)
+find_package(box2d CONFIG REQUIRED)
+find_package(nlohmann_json 3.11 CONFIG REQUIRED)
+find_package(CURL REQUIRED)
+find_package(Fontconfig REQUIRED)
+find_package(Threads REQUIRED)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tikkel {
+
+struct AppOptions {
+    bool headless = false;
+    bool demo = false;
+    bool help = false;
+    std::optional<std::string> dataDir;
+    std::optional<uint64_t> seed;
+    std::optional<std::string> script;
+    std::optional<std::string> scene;
+    std::optional<std::string> screenshot;
+    int width = 1280;
+    int height = 720;
+};
+
+// Reads the command line; on a bad argument returns false and says why.
+bool ParseCommandLine(int argc, char** argv, AppOptions& options, std::string& error);
+const char* Usage();
+
+}  // namespace tikkel

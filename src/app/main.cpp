@@ -1,0 +1,61 @@
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <random>
+
+#include "app/CommandLine.h"
+#include "app/GameLoops.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/system/FileSystem.h"
+#include "engine/system/Random.h"
+#include "scenes/GameScenes.h"
+
+using namespace tikkel;
+
+namespace {
+bool HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    std::string error;
+    if (!ParseCommandLine(argc, argv, options, error)) {
+        std::fprintf(stderr, "tikkel: %s\n%s", error.c_str(), Usage());
+        return 2;
+    }
+    if (options.help) {
+        std::printf("%s", Usage());
+        return 0;
+    }
+    if (options.dataDir) FileSystem::SetDataDirectory(*options.dataDir);
+    Random::Seed(options.seed ? *options.seed : std::random_device{}());
+    const bool headless = options.headless || options.script || !HasDisplay();
+
+    Engine engine(EngineConfig{.headless = headless});
+    ScriptRunner::RegisterBuiltInSteps();
+    RegisterGameScenes(engine.scenes());
+
+    const ScriptRunner* script = nullptr;
+    if (options.script) {
+        auto runner = ScriptRunner::FromFile(*options.script, error);
+        if (!runner) {
+            std::fprintf(stderr, "tikkel: %s\n", error.c_str());
+            return 2;
+        }
+        script = engine.AddSystem(std::move(runner));
+    }
+    if (options.screenshot) std::fprintf(stderr, "tikkel: --screenshot is not available yet\n");
+
+    const std::string startScene = options.scene.value_or("SplashScene");
+    if (!engine.scenes().Has(startScene)) {
+        std::fprintf(stderr, "tikkel: there is no scene named '%s'\n", startScene.c_str());
+        return 2;
+    }
+    SceneManager::LoadSceneAsync(startScene);
+    return headless ? RunHeadless(engine, options, script) : RunWindow(engine, options);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cmath>
+
+namespace tikkel {
+
+// A 2D vector in world units (or pixels, in UI space).
+struct Vector2 {
+    float x = 0.0f;
+    float y = 0.0f;
+
+    constexpr Vector2() = default;
+    constexpr Vector2(float xValue, float yValue) : x(xValue), y(yValue) {}
+
+    static constexpr Vector2 Zero() { return {0.0f, 0.0f}; }
+    static constexpr Vector2 One() { return {1.0f, 1.0f}; }
+    static constexpr Vector2 Up() { return {0.0f, 1.0f}; }
+    static constexpr Vector2 Right() { return {1.0f, 0.0f}; }
+
+    constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
+    constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
+    constexpr Vector2 operator-() const { return {-x, -y}; }
+    constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
+    constexpr Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
+    constexpr Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
+    constexpr Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
+    constexpr bool operator==(const Vector2&) const = default;
+
+    float Magnitude() const { return std::sqrt(x * x + y * y); }
+    constexpr float SqrMagnitude() const { return x * x + y * y; }
+    Vector2 Normalized() const {
+        const float m = Magnitude();
+        return m > 1e-6f ? Vector2{x / m, y / m} : Vector2{};
+    }
+    static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+    static float Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
+    static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
+    static constexpr Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+    static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistance) {
+        const Vector2 delta = target - current;
+        const float distance = delta.Magnitude();
+        if (distance <= maxDistance || distance < 1e-6f) return target;
+        return current + delta / distance * maxDistance;
+    }
+    // Rotates counter-clockwise by an angle in degrees.
+    Vector2 Rotated(float degrees) const {
+        const float r = degrees * 0.017453292519943295f;
+        const float c = std::cos(r), s = std::sin(r);
+        return {x * c - y * s, x * s + y * c};
+    }
+};
+
+constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+
+}  // namespace tikkel

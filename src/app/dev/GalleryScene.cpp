@@ -51,6 +51,7 @@ void RegisterGalleryScene(SceneManager& scenes) {
         cameraObject->AddComponent<Camera>()->orthographicSize = 5.4f;
         // Two columns by two rows; each facility fills its own region.
         BuildGalleryRendering({"Rendering", {0.0f, 0.0f, 0.5f, 0.5f}});
+        BuildGalleryAnimation({"Animation", {0.5f, 0.0f, 0.5f, 0.5f}});
     });
 }
 

@@ -13,7 +13,7 @@ class AfterimageTrail : public Renderer {
 public:
     float interval = 0.05f;
     float lifetime = 0.3f;  // seconds a copy takes to fade out
-    Color tint = Color(0.55f, 0.85f, 1.0f, 0.6f);
+    Color tint = Color(0.75f, 0.92f, 1.0f, 0.5f);
     bool emitting = true;
 
     void SetEmitting(bool value);

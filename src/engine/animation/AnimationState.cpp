@@ -174,16 +174,41 @@ void AnimationState::Advance(const TrackEntryPtr& entry, float step) {
     }
 }
 
-void AnimationState::Apply(Skeleton& skeleton) const {
+void AnimationState::ForgetPose(const TrackEntry& entry) {
+    for (const AttachmentTimeline& t : entry.animation->attachments) slotsToReset_.push_back(t.slot);
+    for (const SlotColorTimeline& t : entry.animation->colors) slotsToReset_.push_back(t.slot);
+    if (!entry.animation->drawOrder.empty()) resetDrawOrder_ = true;
+}
+
+void AnimationState::Apply(Skeleton& skeleton) {
     skeleton.SetBonesToSetupPose();
+    for (const int slot : slotsToReset_) skeleton.SetSlotToSetupPose(slot);
+    slotsToReset_.clear();
+    if (std::exchange(resetDrawOrder_, false)) skeleton.SetDrawOrder({});
     for (const TrackEntryPtr& entry : tracks_) {
         if (!entry || entry->delay > 0.0f) continue;
-        float alpha = 1.0f;
-        if (const TrackEntryPtr& from = entry->mixingFrom) {
-            from->animation->Apply(skeleton, from->AnimationTime(), 1.0f);
-            alpha = std::min(1.0f, entry->mixTime / entry->mixDuration);
+        const TrackEntryPtr& from = entry->mixingFrom;
+        if (!from) {
+            entry->animation->Apply(skeleton, entry->AnimationTime(), 1.0f);
+            continue;
         }
-        entry->animation->Apply(skeleton, entry->AnimationTime(), alpha);
+        // A cross-fade: both poses are made from the pose so far, then blended bone by bone.
+        auto& bones = skeleton.bones();
+        const std::vector<Bone> below = bones;
+        from->animation->Apply(skeleton, from->AnimationTime(), 1.0f);
+        const std::vector<Bone> fromPose = bones;
+        bones = below;
+        entry->animation->Apply(skeleton, entry->AnimationTime(), 1.0f);
+        const float alpha = std::min(1.0f, entry->mixTime / entry->mixDuration);
+        for (size_t i = 0; i < bones.size(); ++i) {
+            Bone& b = bones[i];
+            const Bone& f = fromPose[i];
+            b.rotation = f.rotation + std::remainder(b.rotation - f.rotation, 360.0f) * alpha;
+            b.x = f.x + (b.x - f.x) * alpha;
+            b.y = f.y + (b.y - f.y) * alpha;
+            b.scaleX = f.scaleX + (b.scaleX - f.scaleX) * alpha;
+            b.scaleY = f.scaleY + (b.scaleY - f.scaleY) * alpha;
+        }
     }
 }
 
@@ -199,7 +224,10 @@ float AnimationState::GetMix(const Animation* from, const Animation* to) const {
 }
 
 void AnimationState::Queue(Kind kind, const TrackEntryPtr& entry, SkeletonEvent event) {
-    if (kind == Kind::End) entry->ended = true;
+    if (kind == Kind::End) {
+        entry->ended = true;
+        ForgetPose(*entry);
+    }
     pending_.push_back({kind, entry, std::move(event)});
 }
 

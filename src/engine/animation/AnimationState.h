@@ -35,8 +35,9 @@ public:
     // Advances every track by `delta` seconds (times the state's and each entry's time scale),
     // firing events, completions and queued starts in time order.
     void Update(float delta);
-    // Poses the skeleton: bones start from the set-up pose, then every track is applied in order.
-    void Apply(Skeleton& skeleton) const;
+    // Poses the skeleton: bones start from the set-up pose, slots that an animation no longer playing
+    // had changed go back to theirs, then every track is applied in order.
+    void Apply(Skeleton& skeleton);
 
     // Cross-fade seconds when one animation replaces another on a track.
     void SetMix(std::string_view from, std::string_view to, float duration);
@@ -64,11 +65,14 @@ private:
     void Advance(const TrackEntryPtr& entry, float step);
     void Queue(Kind kind, const TrackEntryPtr& entry, SkeletonEvent event = {});
     void Drain();
+    void ForgetPose(const TrackEntry& entry);
 
     std::shared_ptr<const SkeletonData> data_;
     std::vector<TrackEntryPtr> tracks_;
     std::vector<Pending> pending_;
     std::map<std::pair<const Animation*, const Animation*>, float> mixes_;
+    std::vector<int> slotsToReset_;
+    bool resetDrawOrder_ = false;
     bool draining_ = false;
 };
 

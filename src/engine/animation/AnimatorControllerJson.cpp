@@ -7,6 +7,12 @@ namespace {
 
 using nlohmann::json;
 
+const json& Member(const json& object, const char* key, const json& empty) {
+    const auto it = object.find(key);
+    return it == object.end() ? empty : *it;
+}
+const json kNoArray = json::array();
+
 struct Reader {
     std::string_view source;
     std::vector<std::string>& errors;
@@ -49,7 +55,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
     auto controller = std::make_shared<AnimatorController>();
     try {
     controller->name = root.value("name", std::string());
-    for (const json& p : root.value("parameters", json::array())) {
+    for (const json& p : Member(root, "parameters", kNoArray)) {
         const std::string name = p.value("name", std::string());
         AnimatorParameterType type{};
         if (name.empty()) r.Fail("parameter", "has no name");
@@ -57,7 +63,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
         if (controller->FindParameter(name) >= 0) r.Fail("parameter " + name, "defined twice");
         controller->AddParameter(name, type, p.value("default", 0.0f));
     }
-    for (const json& s : root.value("states", json::array())) {
+    for (const json& s : Member(root, "states", kNoArray)) {
         const std::string name = s.value("name", std::string());
         if (name.empty()) r.Fail("state", "has no name");
         if (controller->FindState(name) >= 0) r.Fail("state " + name, "defined twice");
@@ -72,7 +78,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
         if (controller->defaultState < 0) r.Fail("default", "unknown state \"" + name + "\"");
     }
     int index = 0;
-    for (const json& t : root.value("transitions", json::array())) {
+    for (const json& t : Member(root, "transitions", kNoArray)) {
         const std::string item = "transition " + std::to_string(index++);
         AnimatorTransition transition;
         const std::string from = t.value("from", std::string("any"));
@@ -84,7 +90,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
         transition.hasExitTime = t.contains("exitTime");
         transition.exitTime = t.value("exitTime", 1.0f);
         transition.canTransitionToSelf = t.value("canTransitionToSelf", false);
-        for (const json& c : t.value("conditions", json::array())) {
+        for (const json& c : Member(t, "conditions", kNoArray)) {
             AnimatorCondition condition;
             const std::string parameter = c.value("parameter", std::string());
             condition.parameter = controller->FindParameter(parameter);

@@ -93,12 +93,15 @@ void Skeleton::SetBonesToSetupPose() {
 }
 
 void Skeleton::SetSlotsToSetupPose() {
-    for (size_t i = 0; i < slots_.size(); ++i) {
-        slots_[i].color = slots_[i].data->color;
-        slots_[i].attachmentName = slots_[i].data->attachment;
-        Resolve(slots_[i], static_cast<int>(i));
-    }
+    for (size_t i = 0; i < slots_.size(); ++i) SetSlotToSetupPose(static_cast<int>(i));
     SetDrawOrder({});
+}
+
+void Skeleton::SetSlotToSetupPose(int slot) {
+    Slot& s = slots_[slot];
+    s.color = s.data->color;
+    s.attachmentName = s.data->attachment;
+    Resolve(s, slot);
 }
 
 void Skeleton::UpdateWorldTransform() {

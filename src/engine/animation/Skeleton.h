@@ -64,6 +64,7 @@ public:
     void SetToSetupPose();
     void SetBonesToSetupPose();
     void SetSlotsToSetupPose();
+    void SetSlotToSetupPose(int slot);
     // Computes every bone's skeleton-space matrix from the local poses, parents first.
     void UpdateWorldTransform();
 

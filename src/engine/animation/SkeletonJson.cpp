@@ -10,6 +10,9 @@ namespace {
 
 using nlohmann::json;
 
+const json kNoObject = json::object();
+const json kNoArray = json::array();
+
 class RigReader {
 public:
     RigReader(std::string_view source, std::vector<std::string>& errors) : source_(source), errors_(errors) {}
@@ -19,18 +22,30 @@ public:
     }
 
     void Read(const json& root, SkeletonData& data) {
-        const json skeleton = root.value("skeleton", json::object());
+        const json skeleton = Member(root, "skeleton", kNoObject);
         data.name = skeleton.value("name", std::string());
         images_ = skeleton.value("images", std::string());
-        ReadBones(root.value("bones", json::array()), data);
-        ReadSlots(root.value("slots", json::array()), data);
-        for (const auto& [name, skin] : root.value("skins", json::object()).items()) ReadSkin(name, skin, data);
-        for (const auto& [name, ev] : root.value("events", json::object()).items())
+        ReadBones(Member(root, "bones", kNoArray), data);
+        ReadSlots(Member(root, "slots", kNoArray), data);
+        for (const auto& [name, skin] : Member(root, "skins", kNoObject).items()) ReadSkin(name, skin, data);
+        for (const auto& [name, ev] : Member(root, "events", kNoObject).items())
             data.events.push_back({name, ev.value("int", 0), ev.value("float", 0.0f), ev.value("string", std::string())});
-        for (const auto& [name, anim] : root.value("animations", json::object()).items()) ReadAnimation(name, anim, data);
+        for (const auto& [name, anim] : Member(root, "animations", kNoObject).items()) ReadAnimation(name, anim, data);
     }
 
 private:
+    // A member that must be an object or an array like `empty`, or `empty` when it is missing or of
+    // the wrong kind (reported). A reference, so iterating over its items never outlives a temporary.
+    const json& Member(const json& object, const char* key, const json& empty, const std::string& item = "file") {
+        const auto it = object.find(key);
+        if (it == object.end()) return empty;
+        if (it->type() != empty.type()) {
+            Fail(item, std::string("\"") + key + "\" must be " + (empty.is_object() ? "an object" : "an array"));
+            return empty;
+        }
+        return *it;
+    }
+
     bool ParseColor(const json& value, Color& color, const std::string& item) {
         const std::string text = value.is_string() ? value.get<std::string>() : std::string();
         if ((text.size() != 6 && text.size() != 8) || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
@@ -147,7 +162,7 @@ private:
         static const std::pair<const char*, BoneTimeline::Kind> kKinds[] = {{"rotate", BoneTimeline::Kind::Rotate},
                                                                           {"translate", BoneTimeline::Kind::Translate},
                                                                           {"scale", BoneTimeline::Kind::Scale}};
-        for (const auto& [boneName, timelines] : a.value("bones", json::object()).items()) {
+        for (const auto& [boneName, timelines] : Member(a, "bones", kNoObject, item).items()) {
             const int bone = data.FindBone(boneName);
             if (bone < 0) {
                 Fail(item, "unknown bone \"" + boneName + "\"");
@@ -170,7 +185,7 @@ private:
                 anim.bones.push_back(std::move(timeline));
             }
         }
-        for (const auto& [slotName, timelines] : a.value("slots", json::object()).items()) {
+        for (const auto& [slotName, timelines] : Member(a, "slots", kNoObject, item).items()) {
             const int slot = data.FindSlot(slotName);
             if (slot < 0) {
                 Fail(item, "unknown slot \"" + slotName + "\"");
@@ -197,14 +212,14 @@ private:
                 anim.colors.push_back(std::move(timeline));
             }
         }
-        for (const json& k : a.value("drawOrder", json::array())) {
+        for (const json& k : Member(a, "drawOrder", kNoArray, item)) {
             DrawOrderKey key;
             key.time = k.value("time", 0.0f);
-            key.order = DrawOrderFromOffsets(k.value("offsets", json::array()), data, item + " drawOrder");
+            key.order = DrawOrderFromOffsets(Member(k, "offsets", kNoArray), data, item + " drawOrder");
             anim.drawOrder.push_back(std::move(key));
         }
         end = std::max(end, CheckTimes(anim.drawOrder, item + " drawOrder"));
-        for (const json& k : a.value("events", json::array())) {
+        for (const json& k : Member(a, "events", kNoArray, item)) {
             const std::string evName = k.value("name", std::string());
             const int ev = data.FindEvent(evName);
             if (ev < 0) {

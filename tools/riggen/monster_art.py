@@ -107,8 +107,9 @@ WOOD, WOOD_SHADE, VEST = "#e8c89a", "#c49a6c", "#6b3f7a"
 def spindla_head(mood="calm"):
     s = Svg(0.86, 0.96)
     # Yarn hair behind the head.
-    for x, y in ((30, 60), (60, 30), (100, 24), (136, 44)):
-        s.path(f"M86 60 Q{x} {y} {x - 10} {y + 40}", None, "#9e4a8e", 12)
+    for x, y in ((14, 70), (36, 20), (86, 8), (136, 20), (158, 70)):
+        s.path(f"M86 60 Q{x} {y - 10} {x + (10 if x < 86 else -10)} {y + 50}", None, OUTLINE, 20)
+        s.path(f"M86 60 Q{x} {y - 10} {x + (10 if x < 86 else -10)} {y + 50}", None, "#b05aa0", 10)
     s.ellipse(86, 100, 70, 80, WOOD)
     s.path("M26 120 C40 170 130 176 150 122 C130 160 50 160 26 120 Z", WOOD_SHADE, None)
     s.ellipse(86, 100, 70, 80, None)

@@ -412,7 +412,7 @@ def accessory(kind, color):
         s = Svg(0.8, 0.96)
         s.path("M100 10 C150 20 150 60 140 110 C130 150 100 180 20 186 C40 150 60 100 70 20 Z", color)
         s.path("M80 40 C76 100 64 150 40 176", None, dark, 6)
-        return "acc_back", s, 0.12, -0.05
+        return "acc_back", s, 0.2, 0.12
     if kind == "tail":
         s = Svg(0.5, 0.5)
         s.path("M90 90 C40 92 20 60 30 24", None, OUTLINE, 26)

@@ -200,5 +200,29 @@ TEST_F(InputFixture, WindowKeysNeverReachTheGameAndFocusLossPauses) {
     SDL_DestroyWindow(window);
 }
 
+// A virtual game controller drives the stick and the face buttons through SDL's own events.
+TEST_F(InputFixture, GameControllerStickAndButtonsArriveThroughSdl) {
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    if (index < 0) GTEST_SKIP() << "no virtual joysticks: " << SDL_GetError();
+    SDL_Joystick* joystick = SDL_JoystickOpen(index);
+    ASSERT_NE(joystick, nullptr);
+    engine.StepHeadless();  // the controller arrives
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, 0);
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickUpdate();
+    engine.StepHeadless();
+    EXPECT_NEAR(input->stick().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(input->stick().y, 0.0f, 1e-3f);
+    EXPECT_TRUE(input->confirmPressed());
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 3000);  // inside the dead zone
+    SDL_JoystickUpdate();
+    engine.StepHeadless();
+    EXPECT_EQ(input->stick(), Vector2{});
+    SDL_JoystickClose(joystick);
+    SDL_JoystickDetachVirtual(index);
+}
+
 }  // namespace
 }  // namespace tikkel

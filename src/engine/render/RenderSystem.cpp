@@ -83,6 +83,7 @@ void RenderSystem::RenderFrame() {
 }
 
 void RenderSystem::OnFrameEnd() {
+    textures_.EndFrame();
     if (text_) text_->EndFrame();
 }
 

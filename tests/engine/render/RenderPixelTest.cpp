@@ -108,6 +108,16 @@ TEST_F(RenderPixels, VectorImagesRasteriseAtTheSizeDrawn) {
     EXPECT_EQ(large->height(), TextureCache::RasterStep(300) / 2);
     EXPECT_EQ(textures.Get("box.svg", 298, 149), large) << "nearby sizes share a raster";
     EXPECT_EQ(textures.Get("box.svg")->width(), 40);
+
+    // A sprite whose size keeps changing keeps only a few rasters.
+    for (int w = 100; w < 1000; w += 40) {
+        textures.Get("box.svg", w, w / 2);
+        textures.EndFrame();
+    }
+    EXPECT_EQ(textures.rasterCount("box.svg"), TextureCache::kMaxRastersPerImage);
+    const Texture* again = textures.Get("box.svg", 300, 150);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->width(), TextureCache::RasterStep(300));
 }
 
 TEST_F(RenderPixels, MissingImageIsReportedOnceAndDrawsNothing) {

@@ -28,7 +28,8 @@ TEST(ArtPalette, DrawingsUseOnlyPaletteColours) {
         for (std::sregex_iterator it(text.begin(), text.end(), colour), end; it != end; ++it) {
             std::string hex = it->str();
             std::transform(hex.begin(), hex.end(), hex.begin(), ::tolower);
-            EXPECT_TRUE(allowed.contains(hex)) << entry.path().filename() << " uses " << hex << ", not in the palette";
+            EXPECT_TRUE(allowed.contains(hex))
+                << entry.path().filename() << " uses " << hex << ", not in the palette";
         }
     }
     EXPECT_GT(drawings, 0);

@@ -7,6 +7,8 @@
 #include "app/GameLoops.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Engine.h"
+#include "engine/pathfinding/PathfindingSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Random.h"
 #include "scenes/GameScenes.h"
@@ -37,6 +39,8 @@ int main(int argc, char** argv) {
     const bool headless = options.headless || options.script || !HasDisplay();
 
     Engine engine(EngineConfig{.headless = headless});
+    engine.AddSystem(std::make_unique<PhysicsSystem>());
+    engine.AddSystem(std::make_unique<PathfindingSystem>());
     ScriptRunner::RegisterBuiltInSteps();
     RegisterGameScenes(engine.scenes());
 

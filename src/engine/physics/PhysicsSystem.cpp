@@ -354,6 +354,8 @@ void PhysicsSystem::WriteBackBodies() {
         Rigidbody2D& rb = *bodies_[i];
         b2Body& body = *rb.body_;
         if (rb.moveTarget_) {
+            // Box2D caps a step's travel; a kinematic move still ends exactly on its target.
+            if (body.GetType() == b2_kinematicBody) body.SetTransform(ToB2(*rb.moveTarget_), body.GetAngle());
             body.SetLinearVelocity(ToB2(rb.velocity_));
             rb.moveTarget_.reset();
         }

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <chrono>
 
+#include "engine/core/GameObject.h"
 #include "engine/pathfinding/PathAgent.h"
 
 namespace tikkel {
@@ -25,7 +26,7 @@ void PathfindingSystem::OnAfterUpdate() {
     for (int served = 0; !queue_.empty() && served < maxRequestsPerFrame;) {
         PathAgent* agent = queue_.front().Get();
         queue_.pop_front();
-        if (!agent || !agent->pending_) continue;
+        if (!agent || !agent->pending_ || agent->gameObject().IsDestroying()) continue;
         agent->ComputePath(hasGraph() ? &graph_ : nullptr);
         ++served;
         if (frameBudgetMicroseconds > 0.0 &&

@@ -1,4 +1,5 @@
-// Grid path queries on the dao benchmark maps: the median time of one query, as pathbench measures it.
+// Grid path queries on the dao benchmark maps, by plain A* and by jump points: the median time of one
+// query, as pathbench measures it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,7 +15,7 @@ namespace {
 
 using namespace tikkel;
 
-void BM_DaoQueries(benchmark::State& state, const std::string& mapName) {
+void BM_DaoQueries(benchmark::State& state, const std::string& mapName, GridSearch::Method method) {
     const std::string scenarioPath = std::string(TIKKEL_SHARED_TESTDATA_DIR) + "/movingai/dao/" + mapName + ".map.scen";
     MovingAiScenario scenario;
     MovingAiMap map;
@@ -25,6 +26,7 @@ void BM_DaoQueries(benchmark::State& state, const std::string& mapName) {
         return;
     }
     GridSearch search(map.width, map.height, map.walkable);
+    search.SetMethod(method);
     std::vector<double> micros;
     for (auto _ : state) {
         for (const MovingAiQuery& q : scenario.queries) {
@@ -39,9 +41,13 @@ void BM_DaoQueries(benchmark::State& state, const std::string& mapName) {
     state.counters["queries"] = static_cast<double>(scenario.queries.size());
 }
 
-BENCHMARK_CAPTURE(BM_DaoQueries, arena, std::string("arena"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DaoQueries, den312d, std::string("den312d"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DaoQueries, den901d, std::string("den901d"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DaoQueries, ost003d, std::string("ost003d"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DaoQueries, arena_astar, std::string("arena"), GridSearch::Method::AStar)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DaoQueries, arena_jps, std::string("arena"), GridSearch::Method::JumpPoint)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DaoQueries, den312d_astar, std::string("den312d"), GridSearch::Method::AStar)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DaoQueries, den312d_jps, std::string("den312d"), GridSearch::Method::JumpPoint)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DaoQueries, den901d_astar, std::string("den901d"), GridSearch::Method::AStar)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DaoQueries, den901d_jps, std::string("den901d"), GridSearch::Method::JumpPoint)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DaoQueries, ost003d_astar, std::string("ost003d"), GridSearch::Method::AStar)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DaoQueries, ost003d_jps, std::string("ost003d"), GridSearch::Method::JumpPoint)->Unit(benchmark::kMillisecond);
 
 }  // namespace

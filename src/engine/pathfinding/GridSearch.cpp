@@ -91,12 +91,72 @@ bool GridSearch::Search(GridPoint start, GridPoint goal) {
                 Push(next, g, at);
             }
         };
-        for (int32_t d : straight)
-            if (open[at + d]) relax(at + d, 1.0);
-        for (const auto& d : diagonal)
-            if (open[at + d[0]] && open[at + d[1]] && open[at + d[2]]) relax(at + d[0], kDiagonal);
+        if (method_ == Method::AStar) {
+            for (int32_t d : straight)
+                if (open[at + d]) relax(at + d, 1.0);
+            for (const auto& d : diagonal)
+                if (open[at + d[0]] && open[at + d[1]] && open[at + d[2]]) relax(at + d[0], kDiagonal);
+            continue;
+        }
+        auto jump = [&](int dx, int dy) {
+            if (const int32_t next = Jump(at, dx, dy); next >= 0) relax(next, Distance(at, next));
+        };
+        if (current.parent < 0) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (dx || dy) jump(dx, dy);
+            continue;
+        }
+        // Only the directions a shortest path through this cell can take on from the way it came.
+        const GridPoint here = PointOf(at), from = PointOf(current.parent);
+        const int dx = (here.x > from.x) - (here.x < from.x), dy = (here.y > from.y) - (here.y < from.y);
+        if (dx && dy) {
+            jump(dx, 0);
+            jump(0, dy);
+            jump(dx, dy);
+        } else if (dx) {
+            jump(dx, 0);
+            for (int side : {-1, 1})
+                if (open[at + side * s] && !open[at - dx + side * s]) {
+                    jump(0, side);
+                    jump(dx, side);
+                }
+        } else {
+            jump(0, dy);
+            for (int side : {-1, 1})
+                if (open[at + side] && !open[at - dy * s + side]) {
+                    jump(side, 0);
+                    jump(side, dy);
+                }
+        }
     }
     return false;
+}
+
+double GridSearch::Distance(int32_t a, int32_t b) const {
+    const int dx = std::abs(a % stride_ - b % stride_), dy = std::abs(a / stride_ - b / stride_);
+    return (dx + dy) + (kDiagonal - 2.0) * std::min(dx, dy);
+}
+
+int32_t GridSearch::JumpStraight(int32_t from, int32_t step, int32_t side) const {
+    const uint8_t* open = open_.data();
+    for (int32_t at = from + step;; at += step) {
+        if (!open[at]) return -1;
+        if (at == goal_) return at;
+        // A cell beside the line that was walled off beside the previous cell: a path may turn here.
+        if ((open[at + side] && !open[at - step + side]) || (open[at - side] && !open[at - step - side])) return at;
+    }
+}
+
+int32_t GridSearch::Jump(int32_t from, int dx, int dy) const {
+    if (!dx || !dy) return JumpStraight(from, dx + dy * stride_, dx ? stride_ : 1);
+    const int32_t sx = dx, sy = dy * stride_;
+    const uint8_t* open = open_.data();
+    for (int32_t at = from;;) {
+        if (!open[at + sx] || !open[at + sy] || !open[at + sx + sy]) return -1;
+        at += sx + sy;
+        if (at == goal_ || JumpStraight(at, sx, stride_) >= 0 || JumpStraight(at, sy, 1) >= 0) return at;
+    }
 }
 
 double GridSearch::FindCost(GridPoint start, GridPoint goal) {
@@ -108,7 +168,16 @@ std::vector<GridPoint> GridSearch::FindPath(GridPoint start, GridPoint goal, dou
     const bool found = Search(start, goal);
     if (cost) *cost = found ? nodes_[static_cast<size_t>(goal_)].g : -1.0;
     if (!found) return path;
-    for (int32_t at = goal_; at >= 0; at = nodes_[static_cast<size_t>(at)].parent) path.push_back(PointOf(at));
+    // Jump points are joined by straight or diagonal runs: fill in the cells between them.
+    for (int32_t at = goal_; at >= 0; at = nodes_[static_cast<size_t>(at)].parent) {
+        const int32_t parent = nodes_[static_cast<size_t>(at)].parent;
+        GridPoint p = PointOf(at);
+        path.push_back(p);
+        if (parent < 0) break;
+        const GridPoint to = PointOf(parent);
+        const int dx = (to.x > p.x) - (to.x < p.x), dy = (to.y > p.y) - (to.y < p.y);
+        for (p = {p.x + dx, p.y + dy}; !(p == to); p = {p.x + dx, p.y + dy}) path.push_back(p);
+    }
     std::reverse(path.begin(), path.end());
     return path;
 }

@@ -11,8 +11,12 @@ namespace tikkel {
 // Shortest paths on a grid of walkable cells: 8 neighbours, straight steps cost 1 and diagonal ones √2,
 // and a diagonal step needs both cells beside it free (no cutting corners). A* with the octile
 // distance; node data lives in flat arrays stamped per search, so a search clears nothing.
+// Jump-point search (the default) finds paths of the same length while touching far fewer nodes: it
+// runs along straight and diagonal lines and queues only the cells where a path may need to turn.
 class GridSearch {
 public:
+    enum class Method { AStar, JumpPoint };
+
     GridSearch() = default;
     // walkable holds width × height cells, row by row.
     GridSearch(int width, int height, std::span<const uint8_t> walkable);
@@ -29,6 +33,8 @@ public:
     // Whether a straight segment between two cell centres crosses only walkable cells.
     bool LineOfSight(GridPoint a, GridPoint b) const;
 
+    Method method() const { return method_; }
+    void SetMethod(Method value) { method_ = value; }
     // Cells expanded by the last search.
     int expanded() const { return expanded_; }
 
@@ -51,6 +57,11 @@ private:
     double Heuristic(int32_t node) const;
     bool Search(GridPoint start, GridPoint goal);
     void Push(int32_t node, double g, int32_t parent);
+    // Octile distance between two cells; exact along the straight and diagonal runs of a jump.
+    double Distance(int32_t a, int32_t b) const;
+    // The first cell worth queueing along a line from `from`, or -1 when the line is cut off.
+    int32_t Jump(int32_t from, int dx, int dy) const;
+    int32_t JumpStraight(int32_t from, int32_t step, int32_t side) const;
 
     int width_ = 0;
     int height_ = 0;
@@ -58,6 +69,7 @@ private:
     std::vector<uint8_t> open_;  // with a blocked border all round, so neighbours need no bounds checks
     std::vector<Node> nodes_;
     std::vector<OpenEntry> heap_;
+    Method method_ = Method::JumpPoint;
     uint32_t stamp_ = 0;
     int32_t goal_ = -1;
     int goalX_ = 0;

@@ -6,6 +6,7 @@
 #include <queue>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/pathfinding/GridSearch.h"
@@ -71,15 +72,16 @@ void ExpectLegalPath(const GridSearch& grid, const std::vector<GridPoint>& path,
     EXPECT_NEAR(total, cost, 1e-9);
 }
 
-class RandomGridTest : public ::testing::TestWithParam<unsigned> {};
+class RandomGridTest : public ::testing::TestWithParam<std::tuple<GridSearch::Method, unsigned>> {};
 
 TEST_P(RandomGridTest, MatchesDijkstraEverywhere) {
-    std::mt19937 rng(GetParam());
+    std::mt19937 rng(std::get<1>(GetParam()));
     const int w = 4 + static_cast<int>(rng() % 14), h = 4 + static_cast<int>(rng() % 14);
     const double blockedShare = 0.15 + 0.3 * static_cast<double>(rng() % 100) / 100.0;
     std::vector<uint8_t> cells(static_cast<size_t>(w * h));
     for (auto& c : cells) c = std::uniform_real_distribution<double>(0, 1)(rng) < blockedShare ? 0 : 1;
     GridSearch grid(w, h, cells);
+    grid.SetMethod(std::get<0>(GetParam()));
     for (int q = 0; q < 12; ++q) {
         const GridPoint start{static_cast<int>(rng() % static_cast<unsigned>(w)), static_cast<int>(rng() % static_cast<unsigned>(h))};
         if (!grid.IsWalkable(start)) continue;
@@ -103,7 +105,14 @@ TEST_P(RandomGridTest, MatchesDijkstraEverywhere) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomGridTest, ::testing::Values(1u, 2u, 3u, 7u, 42u, 99u, 1234u, 20261223u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomGridTest,
+                         ::testing::Combine(::testing::Values(GridSearch::Method::AStar, GridSearch::Method::JumpPoint),
+                                            ::testing::Values(1u, 2u, 3u, 7u, 42u, 99u, 1234u, 20261223u)),
+                         [](const auto& param) {
+                             return std::string(std::get<0>(param.param) == GridSearch::Method::AStar ? "AStar"
+                                                                                                    : "JumpPoint") +
+                                    "_" + std::to_string(std::get<1>(param.param));
+                         });
 
 TEST(GridSearchTest, DiagonalNeedsBothSideCellsFree) {
     struct Case {
@@ -116,10 +125,12 @@ TEST(GridSearchTest, DiagonalNeedsBothSideCellsFree) {
         {{"..", "#."}, 2.0},
         {{".#", "#."}, -1.0},  // both blocked: squeezing between corners is not allowed
     };
-    for (const Case& c : cases) {
-        GridSearch grid = FromRows(c.rows);
-        EXPECT_NEAR(grid.FindCost({0, 0}, {1, 1}), c.cost, 1e-12) << c.rows[0] << "/" << c.rows[1];
-    }
+    for (const Case& c : cases)
+        for (auto method : {GridSearch::Method::AStar, GridSearch::Method::JumpPoint}) {
+            GridSearch grid = FromRows(c.rows);
+            grid.SetMethod(method);
+            EXPECT_NEAR(grid.FindCost({0, 0}, {1, 1}), c.cost, 1e-12) << c.rows[0] << "/" << c.rows[1];
+        }
 }
 
 TEST(GridSearchTest, UnreachableOrBlockedEndsGiveNoPath) {

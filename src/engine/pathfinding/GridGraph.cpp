@@ -23,6 +23,11 @@ GridPoint GridGraph::NodeAt(Vector2 world) const {
             std::clamp(static_cast<int>(std::floor(fy)), 0, std::max(depth_ - 1, 0))};
 }
 
+bool GridGraph::Contains(Vector2 world) const {
+    const Vector2 half{static_cast<float>(width_) * nodeSize_ * 0.5f, static_cast<float>(depth_) * nodeSize_ * 0.5f};
+    return std::fabs(world.x - centre_.x) <= half.x && std::fabs(world.y - centre_.y) <= half.y;
+}
+
 void GridGraph::Scan(unsigned obstacleMask, float diameter, int erosion) {
     // Shapes carry a thin skin; without the margin a wall would also block the free node beside it.
     constexpr float kSkin = 0.02f;
@@ -85,11 +90,7 @@ std::vector<Vector2> GridGraph::FindPath(Vector2 start, Vector2 goal, bool smoot
     }
     points.reserve(nodes.size());
     for (GridPoint node : nodes) points.push_back(NodePosition(node));
-    const bool goalOnGraph = goal.x == std::clamp(goal.x, NodePosition({0, 0}).x - nodeSize_ * 0.5f,
-                                                  NodePosition({width_ - 1, 0}).x + nodeSize_ * 0.5f) &&
-                             goal.y == std::clamp(goal.y, NodePosition({0, 0}).y - nodeSize_ * 0.5f,
-                                                  NodePosition({0, depth_ - 1}).y + nodeSize_ * 0.5f);
-    if (*to == goalNode && goalOnGraph) points.back() = goal;
+    if (*to == goalNode && Contains(goal)) points.back() = goal;
     return points;
 }
 

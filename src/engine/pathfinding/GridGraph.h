@@ -22,6 +22,7 @@ public:
     Vector2 centre() const { return centre_; }
 
     Vector2 NodePosition(GridPoint node) const;
+    bool Contains(Vector2 world) const;
     // The node under a world point, clamped to the grid.
     GridPoint NodeAt(Vector2 world) const;
     bool IsWalkable(GridPoint node) const { return search_.IsWalkable(node); }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
+#include "engine/physics/TransformChain.h"
 
 class b2Body;
 class b2Fixture;
@@ -82,6 +83,7 @@ private:
     Vector2 builtPosition_;  // collider pose relative to its body when the shapes were built
     float builtRotation_ = 0.0f;
     Vector2 builtScale_;
+    TransformChain restingPlace_;  // where a static collider's body was last put
     int builtLayer_ = 0;
     bool shapeDirty_ = true;
     bool inWorld_ = false;

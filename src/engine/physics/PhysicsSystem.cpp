@@ -213,6 +213,7 @@ void PhysicsSystem::DetachCollider(Collider2D& c) {
         world_->DestroyBody(c.ownBody_);
         c.ownBody_ = nullptr;
     }
+    c.restingPlace_.Clear();
     if (c.attached_) {
         std::erase(c.attached_->colliders_, &c);
         c.attached_ = nullptr;
@@ -259,12 +260,15 @@ void PhysicsSystem::SyncCollider(Collider2D& c) {
         c.ownerDirty_ = false;
     }
     if (c.ownBody_) {
-        const Vector2 position = t.position();
-        const float rotation = t.rotation();
-        const b2Transform& xf = c.ownBody_->GetTransform();
-        if (!Near(ToVector2(xf.p), position) || !SameAngle(xf.q.GetAngle() / kRadiansPerDegree, rotation))
-            c.ownBody_->SetTransform(ToB2(position), rotation * kRadiansPerDegree);
-        if (!c.shapeDirty_ && !Near(t.lossyScale(), c.builtScale_)) c.shapeDirty_ = true;
+        if (c.shapeDirty_ || !c.restingPlace_.Matches(t)) {
+            const Vector2 position = t.position();
+            const float rotation = t.rotation();
+            const b2Transform& xf = c.ownBody_->GetTransform();
+            if (!Near(ToVector2(xf.p), position) || !SameAngle(xf.q.GetAngle() / kRadiansPerDegree, rotation))
+                c.ownBody_->SetTransform(ToB2(position), rotation * kRadiansPerDegree);
+            if (!Near(t.lossyScale(), c.builtScale_)) c.shapeDirty_ = true;
+            c.restingPlace_.Record(t);
+        }
     } else if (!c.shapeDirty_) {
         // A collider on a child of its body's object is rebuilt when it moves against that object.
         const Transform& bodyTransform = c.attached_->transform();

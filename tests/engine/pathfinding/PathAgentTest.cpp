@@ -60,6 +60,26 @@ TEST_F(PathAgentTest, ScanBlocksOnlyTheNodesTheWallCovers) {
     EXPECT_TRUE(eroded.IsWalkable(eroded.NodeAt({-1.5f, 0.0f})));
 }
 
+TEST_F(PathAgentTest, SmoothingKeepsOnlyTheTurnsAndStaysClearOfTheWall) {
+    GridGraph& graph = paths->graph();
+    auto length = [](const std::vector<Vector2>& points) {
+        float total = 0.0f;
+        for (size_t i = 1; i < points.size(); ++i) total += Vector2::Distance(points[i - 1], points[i]);
+        return total;
+    };
+    EXPECT_EQ(graph.FindPath({-8.5f, -4.5f}, {-2.5f, -4.5f}).size(), 7u);
+    EXPECT_EQ(graph.FindPath({-8.5f, -4.5f}, {-2.5f, -4.5f}, true).size(), 2u) << "open floor: one straight walk";
+
+    const std::vector<Vector2> raw = graph.FindPath({-5, 0}, {5.2f, -0.3f});
+    const std::vector<Vector2> smooth = graph.FindPath({-5, 0}, {5.2f, -0.3f}, true);
+    ASSERT_FALSE(raw.empty());
+    EXPECT_LT(smooth.size(), raw.size());
+    EXPECT_LE(length(smooth), length(raw) + 1e-4f);
+    EXPECT_EQ(smooth.back(), raw.back());
+    for (size_t i = 1; i < smooth.size(); ++i)
+        EXPECT_TRUE(graph.search().LineOfSight(graph.NodeAt(smooth[i - 1]), graph.NodeAt(smooth[i])));
+}
+
 class AgentArrivalTest : public PathAgentTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(AgentArrivalTest, ReachesTheDestinationRoundTheWallAndStops) {

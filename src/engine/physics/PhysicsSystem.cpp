@@ -111,6 +111,8 @@ PhysicsSystem::PhysicsSystem()
     instance_ = this;
     world_->SetContactListener(contacts_.get());
     world_->SetContactFilter(filter_.get());
+    // A resting body would miss a static collider moved onto it (a closing door, a switched-on zone).
+    world_->SetAllowSleeping(false);
 }
 
 PhysicsSystem::~PhysicsSystem() {

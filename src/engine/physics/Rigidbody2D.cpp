@@ -93,12 +93,4 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
 
 void Rigidbody2D::MovePosition(Vector2 world) { moveTarget_ = world; }
 
-void Rigidbody2D::Sleep() {
-    if (body_) body_->SetAwake(false);
-}
-
-void Rigidbody2D::WakeUp() {
-    if (body_) body_->SetAwake(true);
-}
-
 }  // namespace tikkel

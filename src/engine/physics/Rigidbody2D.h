@@ -55,8 +55,6 @@ public:
     void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
     // Moves the body through the world to this point during the next physics step.
     void MovePosition(Vector2 world);
-    void Sleep();
-    void WakeUp();
 
     void OnEnable() override;
     void OnDisable() override;

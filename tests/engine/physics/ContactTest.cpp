@@ -115,6 +115,18 @@ TEST_F(ContactTest, HandlerDestroysTheOtherObjectAndDisablesItsOwnSensor) {
     EXPECT_EQ(zoneLog->triggerStay, 0);
 }
 
+TEST_F(ContactTest, ZoneMovedOntoARestingBodyIsEntered) {
+    GameObject* zone = Make("Zone", {10, 0});
+    Box(zone, {2, 2}, true);
+    GameObject* sitter = Make("Sitter", {0, 0});
+    Mover(sitter, {0, 0});
+    auto* log = sitter->AddComponent<ContactLog>();
+    Frames(180);  // long enough to fall asleep, were bodies allowed to
+    zone->transform().SetPosition({0, 0});
+    Frames(3);
+    EXPECT_EQ(log->triggerEnter, 1);
+}
+
 TEST_F(ContactTest, ResizingWhileOverlappingIsNoNewEntry) {
     GameObject* zone = Make("Zone", {0, 0});
     BoxCollider2D* sensor = Box(zone, {2, 2}, true);

@@ -101,6 +101,18 @@ Rigidbody2D* FindBody(const Collider2D& collider) {
     return nullptr;
 }
 
+// Resting bodies are not tested against anything; one that a static collider now reaches must wake up.
+void WakeBodiesTouching(b2World& world, const std::vector<b2Fixture*>& fixtures) {
+    struct Waker final : b2QueryCallback {
+        bool ReportFixture(b2Fixture* fixture) override {
+            if (fixture->GetBody()->GetType() != b2_staticBody) fixture->GetBody()->SetAwake(true);
+            return true;
+        }
+    } waker;
+    for (b2Fixture* f : fixtures)
+        for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) world.QueryAABB(&waker, f->GetAABB(child));
+}
+
 }  // namespace
 
 PhysicsSystem::PhysicsSystem()
@@ -111,8 +123,6 @@ PhysicsSystem::PhysicsSystem()
     instance_ = this;
     world_->SetContactListener(contacts_.get());
     world_->SetContactFilter(filter_.get());
-    // A resting body would miss a static collider moved onto it (a closing door, a switched-on zone).
-    world_->SetAllowSleeping(false);
 }
 
 PhysicsSystem::~PhysicsSystem() {
@@ -246,6 +256,7 @@ void PhysicsSystem::BuildShapes(Collider2D& c) {
     const BodyPose pose = c.attached_ ? PoseOf(c.attached_->transform()) : PoseOf(t);
     FixtureBuilder builder(c, *body, pose, c.fixtures_);
     c.DescribeShapes(builder);
+    if (!c.attached_) WakeBodiesTouching(*world_, c.fixtures_);
     c.builtPosition_ = (t.position() - pose.position).Rotated(-pose.rotation);
     c.builtRotation_ = t.rotation() - pose.rotation;
     c.builtScale_ = t.lossyScale();
@@ -266,8 +277,10 @@ void PhysicsSystem::SyncCollider(Collider2D& c) {
             const Vector2 position = t.position();
             const float rotation = t.rotation();
             const b2Transform& xf = c.ownBody_->GetTransform();
-            if (!Near(ToVector2(xf.p), position) || !SameAngle(xf.q.GetAngle() / kRadiansPerDegree, rotation))
+            if (!Near(ToVector2(xf.p), position) || !SameAngle(xf.q.GetAngle() / kRadiansPerDegree, rotation)) {
                 c.ownBody_->SetTransform(ToB2(position), rotation * kRadiansPerDegree);
+                WakeBodiesTouching(*world_, c.fixtures_);
+            }
             if (!Near(t.lossyScale(), c.builtScale_)) c.shapeDirty_ = true;
             c.restingPlace_.Record(t);
         }

@@ -9,6 +9,7 @@ class ContactTest : public PhysicsFixture {};
 struct SensorCase {
     const char* name;
     bool sensorOnMover;
+    friend void PrintTo(const SensorCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TriggerPassTest : public ContactTest, public ::testing::WithParamInterface<SensorCase> {};
@@ -46,6 +47,7 @@ struct RemovalCase {
     const char* name;
     std::function<void(GameObject&, Collider2D&)> remove;
     std::function<void(GameObject&, Collider2D&)> restore;
+    friend void PrintTo(const RemovalCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SensorRemovalTest : public ContactTest, public ::testing::WithParamInterface<RemovalCase> {};
@@ -63,7 +65,7 @@ TEST_P(SensorRemovalTest, ExitOnceAndEnterAgainWhenBack) {
     Frames(10);
     EXPECT_EQ(log->triggerExit, 1);
     const int stays = log->triggerStay;
-    Frames(10);
+    Frames(60);  // the walker rests long enough to fall asleep
     EXPECT_EQ(log->triggerStay, stays) << "no stay once the sensor is gone";
     EXPECT_EQ(log->triggerExit, 1);
 

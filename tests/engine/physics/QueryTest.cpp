@@ -34,6 +34,7 @@ struct OverlapCase {
     unsigned mask;
     QueryTriggers triggers;
     std::vector<std::string> expected;
+    friend void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OverlapMaskTest : public QueryTest, public ::testing::WithParamInterface<OverlapCase> {};

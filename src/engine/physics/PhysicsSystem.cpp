@@ -245,8 +245,6 @@ void PhysicsSystem::AttachCollider(Collider2D& c) {
         def.angle = c.transform().rotation() * kRadiansPerDegree;
         c.ownBody_ = world_->CreateBody(&def);
     }
-    c.builtParent_ = c.transform().parent();
-    c.ownerDirty_ = false;
 }
 
 void PhysicsSystem::BuildShapes(Collider2D& c) {
@@ -266,9 +264,10 @@ void PhysicsSystem::BuildShapes(Collider2D& c) {
 
 void PhysicsSystem::SyncCollider(Collider2D& c) {
     const Transform& t = c.transform();
+    // Bodies came or went, or the collider changed parents: it may belong to another body now.
     if (c.ownerDirty_ || c.builtParent_ != t.parent()) {
         Rigidbody2D* owner = FindBody(c);
-        if (c.ownerDirty_ || owner != c.attached_ || (!owner && !c.ownBody_)) AttachCollider(c);
+        if (owner != c.attached_ || (!owner && !c.ownBody_)) AttachCollider(c);
         c.builtParent_ = t.parent();
         c.ownerDirty_ = false;
     }

@@ -7,7 +7,9 @@
 #include "app/GameLoops.h"
 #include "app/dev/Gallery.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/pathfinding/PathfindingSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/SdlRuntime.h"
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
     engine.AddSystem(std::make_unique<PathfindingSystem>());
     ScriptRunner::RegisterBuiltInSteps();
     RenderSystem::RegisterScriptSteps();
+    Input::RegisterScriptSteps();
     RegisterGameScenes(engine.scenes());
     RegisterGalleryScene(engine.scenes());
 
@@ -60,6 +63,8 @@ int main(int argc, char** argv) {
         }
         script = engine.AddSystem(std::move(runner));
     }
+    engine.AddSystem(std::make_unique<Input>());
+    engine.AddSystem(std::make_unique<AudioSystem>());
 
     const std::string startScene = options.scene.value_or("SplashScene");
     if (!engine.scenes().Has(startScene)) {

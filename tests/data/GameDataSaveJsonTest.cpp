@@ -148,6 +148,14 @@ TEST(GameDataSaveJsonTest, ReadingToleratesMissingUnknownAndMistypedMembers) {
     }
 }
 
+TEST(GameDataSaveJsonTest, ANameThatIsNotUtf8IsStillWritten) {
+    GameDataSave record;
+    record.PlayerName = "Bad\xff name";
+    GameDataSave back;
+    ASSERT_TRUE(GameDataSaveFromJsonText(GameDataSaveToJsonText(record), back));
+    EXPECT_EQ(back.PlayerName, "Bad\xef\xbf\xbd name");
+}
+
 TEST(GameDataSaveJsonTest, TextThatIsNotAnObjectGivesANewRecord) {
     for (const char* text : {"", "[]", "42", "{\"Coin\":", "\"text\""}) {
         GameDataSave record = FullRecord();

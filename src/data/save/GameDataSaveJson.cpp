@@ -196,7 +196,11 @@ void Read(const Json& json, T& value) {
 
 void GameDataSaveToJson(const GameDataSave& record, nlohmann::ordered_json& out) { out = Write(record); }
 
-std::string GameDataSaveToJsonText(const GameDataSave& record) { return Write(record).dump(); }
+// Text that is not valid UTF-8 (a name typed through a broken input method) is written with
+// replacement characters rather than failing the whole save.
+std::string GameDataSaveToJsonText(const GameDataSave& record) {
+    return Write(record).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 bool GameDataSaveFromJsonText(std::string_view text, GameDataSave& record) {
     record = GameDataSave{};

@@ -62,7 +62,9 @@ void GameData::LoadData() {
     DataFake = Data;
 }
 
-void GameData::RegisterSaveData() { SaveGameManager::I().RegisterMandatoryData(kSaveKey, this); }
+void GameData::RegisterSaveData() {
+    SaveGameManager::I().RegisterMandatoryData(kSaveKey, this);
+}
 
 void GameData::Save() {
     SetDataChanged(true);
@@ -74,7 +76,9 @@ void GameData::SaveData() {
     Save();
 }
 
-void GameData::LoadStatsChar() { statsCharacter = StatsCharacter{}; }
+void GameData::LoadStatsChar() {
+    statsCharacter = StatsCharacter{};
+}
 
 void GameData::LoadAsset() {
     ListNamePlayerRandom.clear();
@@ -89,7 +93,9 @@ void GameData::LoadAsset() {
     }
 }
 
-std::string GameData::GetData() { return GameDataSaveToJsonText(Data); }
+std::string GameData::GetData() {
+    return GameDataSaveToJsonText(Data);
+}
 
 void GameData::SetData(const std::string& data) {
     if (data.empty()) {
@@ -99,7 +105,9 @@ void GameData::SetData(const std::string& data) {
     }
 }
 
-void GameData::OnAllDataLoaded() { Log::Info("All Data Loaded!!!"); }
+void GameData::OnAllDataLoaded() {
+    Log::Info("All Data Loaded!!!");
+}
 
 void GameData::UpdateDataFake() {
     DataFake.Coin = Data.Coin;
@@ -119,7 +127,9 @@ void GameData::LockSkin(int32_t id) {
     Save();
 }
 
-bool GameData::CheckSkinUnlock(int32_t id) const { return Contains(Data.listSkinUnlocked, id); }
+bool GameData::CheckSkinUnlock(int32_t id) const {
+    return Contains(Data.listSkinUnlocked, id);
+}
 
 std::vector<int32_t> GameData::ListIdSkinLock() const {
     std::vector<int32_t> locked;
@@ -130,7 +140,9 @@ std::vector<int32_t> GameData::ListIdSkinLock() const {
     return locked;
 }
 
-SkinProgressData* GameData::GetSkinAdsProgressData(int32_t id) { return FindById(Data.ListSkinAdsProgressData, id); }
+SkinProgressData* GameData::GetSkinAdsProgressData(int32_t id) {
+    return FindById(Data.ListSkinAdsProgressData, id);
+}
 
 void GameData::SetSkinAdsProgressData(const SkinProgressData& entry) {
     if (SkinProgressData* existing = GetSkinAdsProgressData(entry.id)) {
@@ -147,7 +159,9 @@ void GameData::AddListSkinIDPersonal(int32_t id) {
     Save();
 }
 
-bool GameData::IsAddedListSkinIDPersonal(int32_t id) const { return Contains(Data.listSkinIDAddedPersonal, id); }
+bool GameData::IsAddedListSkinIDPersonal(int32_t id) const {
+    return Contains(Data.listSkinIDAddedPersonal, id);
+}
 
 void GameData::AddListWeaponSkinIDPersonal(int32_t id) {
     if (Contains(Data.ListWeaponSkinIDAddedPersonal, id)) return;
@@ -170,7 +184,9 @@ void GameData::SetPresonalItemData(const PersonalItemData& item) {
     Save();
 }
 
-PersonalItemData* GameData::GetPersonalItemData(int32_t id) { return FindById(Data.ListPersonalItemData, id); }
+PersonalItemData* GameData::GetPersonalItemData(int32_t id) {
+    return FindById(Data.ListPersonalItemData, id);
+}
 
 void GameData::SetPersonalCardOpenedRewardCountData(const PersonalCardOpenedRewardCountData& item) {
     if (PersonalCardOpenedRewardCountData* existing = GetPersonalCardOpenedRewardItemData(item.id))
@@ -195,7 +211,8 @@ const SkillInfo* GameData::SkillInfoOf(SkillNameType type) const {
 }
 
 bool GameData::IsSkillUnlocked(int32_t id) const {
-    return std::any_of(Data.ListSkillData.begin(), Data.ListSkillData.end(), [&](const SkillData& s) { return s.id == id; });
+    return std::any_of(Data.ListSkillData.begin(), Data.ListSkillData.end(),
+                       [&](const SkillData& s) { return s.id == id; });
 }
 
 bool GameData::IsSkillUnlocked(SkillNameType type) const {
@@ -211,7 +228,9 @@ void GameData::SetSkillData(const SkillData& data) {
     Save();
 }
 
-SkillData* GameData::GetSkillData(int32_t id) { return FindById(Data.ListSkillData, id); }
+SkillData* GameData::GetSkillData(int32_t id) {
+    return FindById(Data.ListSkillData, id);
+}
 
 SkillData* GameData::GetSkillData(SkillNameType type) {
     const SkillInfo* info = SkillInfoOf(type);
@@ -236,7 +255,9 @@ void GameData::UnlockSkillBattle(SkillNameType type) {
     Save();
 }
 
-bool GameData::IsSkillBattleUnlocked(SkillNameType type) const { return Contains(Data.ListSkillBattleUnlocked, type); }
+bool GameData::IsSkillBattleUnlocked(SkillNameType type) const {
+    return Contains(Data.ListSkillBattleUnlocked, type);
+}
 
 bool GameData::IsSkinVictoryProgressDisplayed(int32_t id) const {
     return Contains(Data.ListIdSkinVictoryProgressDisplayed, id);
@@ -263,8 +284,9 @@ NightGamePlayData& GameData::GetNightGamePlayData(ModeGameType modeGameType) {
 }
 
 void GameData::SetNightGamePlayData(const NightGamePlayData& entry) {
-    const bool known = std::any_of(Data.ListNightGamePlayData.begin(), Data.ListNightGamePlayData.end(),
-                                   [&](const NightGamePlayData& e) { return e.modeGameType == entry.modeGameType; });
+    const bool known =
+        std::any_of(Data.ListNightGamePlayData.begin(), Data.ListNightGamePlayData.end(),
+                    [&](const NightGamePlayData& e) { return e.modeGameType == entry.modeGameType; });
     if (!known) Data.ListNightGamePlayData.push_back(entry);
     Save();
 }

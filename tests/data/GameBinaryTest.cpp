@@ -20,10 +20,10 @@ const std::string kMain = SaveGameManager::MANDATORY_SAVE_NAME;
 int RunGame(const ScopedDataDir& dir, const std::string& script) {
     const auto scriptPath = dir / "script.json";
     EXPECT_TRUE(FileSystem::WriteFileAtomic(scriptPath, script));
-    const std::string command = "TIKKEL_DATA_DIR='" + dir.path().string() + "' TIKKEL_DEVICE_ID='" +
-                                std::getenv("TIKKEL_DEVICE_ID") + "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                                TIKKEL_GAME_BINARY + "' --headless --script '" + scriptPath.string() + "' > '" +
-                                (dir / "game.log").string() + "' 2>&1";
+    const std::string command =
+        "TIKKEL_DATA_DIR='" + dir.path().string() + "' TIKKEL_DEVICE_ID='" + std::getenv("TIKKEL_DEVICE_ID") +
+        "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + TIKKEL_GAME_BINARY + "' --headless --script '" +
+        scriptPath.string() + "' > '" + (dir / "game.log").string() + "' 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -1,9 +1,8 @@
-#include "framework/pooling/PoolingManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
+#include "framework/pooling/PoolingManager.h"
 #include "support/LogCapture.h"
 
 namespace tikkel {

@@ -1,9 +1,8 @@
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdio>
@@ -72,7 +71,8 @@ TEST(SaveCrashTest, KillingTheGameDuringSavesNeverLosesTheRecord) {
         ASSERT_TRUE(loaded == done || loaded == started)
             << "run " << run << ": loaded " << loaded << ", last done " << done << ", writing " << started;
         // The main file is replaced whole, so there is never a damaged one to put aside.
-        ASSERT_FALSE(std::filesystem::exists(dir / (std::string(SaveGameManager::MANDATORY_SAVE_NAME) + ".unreadable")))
+        ASSERT_FALSE(std::filesystem::exists(
+            dir / (std::string(SaveGameManager::MANDATORY_SAVE_NAME) + ".unreadable")))
             << "run " << run;
     }
     munmap(progress, sizeof(Progress));

@@ -34,13 +34,18 @@ TEST(Base64Test, EncodesAndDecodesTheStandardAlphabetWithPadding) {
     struct Case {
         std::string bytes, text;
     };
-    const Case cases[] = {{"", ""}, {"M", "TQ=="}, {"Ma", "TWE="}, {"Man", "TWFu"},
-                          {std::string("\xff\xfe\x00", 3), "//4A"}, {"any carnal pleas", "YW55IGNhcm5hbCBwbGVhcw=="}};
+    const Case cases[] = {{"", ""},
+                          {"M", "TQ=="},
+                          {"Ma", "TWE="},
+                          {"Man", "TWFu"},
+                          {std::string("\xff\xfe\x00", 3), "//4A"},
+                          {"any carnal pleas", "YW55IGNhcm5hbCBwbGVhcw=="}};
     for (const Case& c : cases) {
         EXPECT_EQ(Base64Encode(c.bytes), c.text);
         EXPECT_EQ(Base64Decode(c.text), c.bytes);
     }
-    for (const char* bad : {"TQ=", "T===", "TQ==TQ==", "TW*u", "=TWF"}) EXPECT_FALSE(Base64Decode(bad)) << bad;
+    for (const char* bad : {"TQ=", "T===", "TQ==TQ==", "TW*u", "=TWF"})
+        EXPECT_FALSE(Base64Decode(bad)) << bad;
 }
 
 TEST(Base64Test, ScrambledTextRoundTripsAndMalformedInputGivesEmptyText) {

@@ -1,9 +1,8 @@
-#include "framework/scene/SceneFader.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "framework/events/EventDispatcher.h"
+#include "framework/scene/SceneFader.h"
 
 namespace tikkel {
 namespace {

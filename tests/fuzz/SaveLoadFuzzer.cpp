@@ -53,12 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     std::string file(reinterpret_cast<const char*>(bytes), size);
     SimpleEncrypt(file);
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(h.dir, ec)) std::filesystem::remove(entry.path(), ec);
+    for (const auto& entry : std::filesystem::directory_iterator(h.dir, ec))
+        std::filesystem::remove(entry.path(), ec);
     FileSystem::WriteFileAtomic(SaveGameManager::MainPath(SaveGameManager::MANDATORY_SAVE_NAME), file);
 
     h.data->LoadData();
 
     GameDataSave again;
-    if (!GameDataSaveFromJsonText(GameDataSaveToJsonText(h.data->Data), again) || !(again == h.data->Data)) std::abort();
+    if (!GameDataSaveFromJsonText(GameDataSaveToJsonText(h.data->Data), again) || !(again == h.data->Data))
+        std::abort();
     return 0;
 }

@@ -31,7 +31,9 @@ public:
     static void SetDeviceId(const char* deviceId) { ::setenv("TIKKEL_DEVICE_ID", deviceId, 1); }
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-    std::optional<std::string> Read(const std::string& name) const { return FileSystem::ReadFile(path_ / name); }
+    std::optional<std::string> Read(const std::string& name) const {
+        return FileSystem::ReadFile(path_ / name);
+    }
 
 private:
     std::filesystem::path path_;

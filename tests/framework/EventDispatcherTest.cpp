@@ -6,12 +6,12 @@
 #include "engine/automation/StateDump.h"
 #include "engine/core/Engine.h"
 #include "framework/events/EventDispatcher.h"
-#include "support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace tikkel {
 namespace {
 
-using testing::LogCapture;
+using test::LogCapture;
 
 // A listener that records what it heard and can be told to fail or to act during the post.
 class Listener : public Component {

@@ -3,8 +3,8 @@
 #include "framework/save/Base64.h"
 #include "framework/save/SaveGameManager.h"
 #include "framework/save/SimpleEncrypt.h"
-#include "support/LogCapture.h"
-#include "support/ScopedDataDir.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScopedDataDir.h"
 
 namespace tikkel {
 namespace {
@@ -22,7 +22,7 @@ TEST(SimpleEncryptTest, XorsWithTheRepeatingKeyAndUndoesItself) {
 }
 
 TEST(SimpleEncryptTest, UsesTheDeviceIdentifierAsTheKey) {
-    testing::ScopedDataDir dir("K3y");
+    test::ScopedDataDir dir("K3y");
     std::string data = "hello";
     SimpleEncrypt(data);
     std::string expected = "hello";
@@ -49,8 +49,8 @@ TEST(Base64Test, EncodesAndDecodesTheStandardAlphabetWithPadding) {
 }
 
 TEST(Base64Test, ScrambledTextRoundTripsAndMalformedInputGivesEmptyText) {
-    testing::ScopedDataDir dir("device-b64");
-    testing::LogCapture log;
+    test::ScopedDataDir dir("device-b64");
+    test::LogCapture log;
     SaveGameManager& manager = SaveGameManager::I();
     const std::string text = "Tikkel 夜班";
     const std::string encoded = manager.StringToEncryptBase64(text);

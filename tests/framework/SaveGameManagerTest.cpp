@@ -3,15 +3,15 @@
 #include "FakeSaveData.h"
 #include "framework/save/SaveGameManager.h"
 #include "framework/save/SimpleEncrypt.h"
-#include "support/LogCapture.h"
-#include "support/ScopedDataDir.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScopedDataDir.h"
 
 namespace tikkel {
 namespace {
 
-using testing::FakeSaveData;
-using testing::LogCapture;
-using testing::ScopedDataDir;
+using test::FakeSaveData;
+using test::LogCapture;
+using test::ScopedDataDir;
 
 const std::string kMain = SaveGameManager::MANDATORY_SAVE_NAME;
 const std::string kBackup = "_" + kMain;

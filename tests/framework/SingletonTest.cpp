@@ -9,12 +9,12 @@
 #include "framework/singletons/SingletonMono.h"
 #include "framework/singletons/SingletonResource.h"
 #include "framework/singletons/SingletonUI.h"
-#include "support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace tikkel {
 namespace {
 
-using testing::LogCapture;
+using test::LogCapture;
 
 class SceneService : public SingletonComponent<SceneService> {};
 class ManualService : public ManualSingletonMono<ManualService> {};

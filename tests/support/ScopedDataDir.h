@@ -8,7 +8,7 @@
 
 #include "engine/system/FileSystem.h"
 
-namespace tikkel::testing {
+namespace tikkel::test {
 
 // A fresh data folder and a known device identifier for one test; both are put back afterwards.
 class ScopedDataDir {
@@ -39,4 +39,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace tikkel::testing
+}  // namespace tikkel::test

@@ -15,7 +15,6 @@ std::string ApplyNumberPicture(double value, std::string_view picture) {
     const bool negative = value < 0;
     std::snprintf(buffer, sizeof buffer, "%0*.*f", intDigits + (decimals > 0 ? decimals + 1 : 0), decimals,
                   std::fabs(value));
-    // Appended rather than concatenated: g++ 12 at -O3 warns wrongly about the temporary's copy.
     std::string text = negative ? "-" : "";
     text += buffer;
     return text;

@@ -34,10 +34,10 @@ struct Harness {
         ::setenv("TIKKEL_DEVICE_ID", "fuzz-device", 1);
         Log::SetMinLevel(LogLevel::Error);
         data = CreateGameObject("GameData")->AddComponent<GameData>();
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(Get().dir, ec);
-        });
+    }
+    ~Harness() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
     }
     static Harness& Get() {
         static Harness harness;

@@ -4,24 +4,22 @@
 
 #include "app/GameLoops.h"
 #include "engine/core/Engine.h"
+#include "engine/render/RenderSystem.h"
 
 namespace tikkel {
 
 int RunWindow(Engine& engine, const AppOptions& options) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "tikkel: cannot open a window (%s); try --headless\n", SDL_GetError());
-        return 1;
-    }
     SDL_Window* window = SDL_CreateWindow("Tikkel Nights", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                           options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
-    if (!window || !renderer) {
-        std::fprintf(stderr, "tikkel: cannot open a window (%s); try --headless\n", SDL_GetError());
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
+    std::string error = window ? "" : SDL_GetError();
+    auto device = window ? RenderDevice::CreateForWindow(window, true, error) : nullptr;
+    if (!device) {
+        std::fprintf(stderr, "tikkel: cannot open a window (%s); try --headless\n", error.c_str());
         return 1;
     }
+    RenderSystem* render = engine.AddSystem(std::make_unique<RenderSystem>(std::move(device)));
+    StartSceneFrames startFrames;
+    bool screenshotRequested = false;
     Uint64 last = SDL_GetPerformanceCounter();
     while (!engine.quitRequested()) {
         SDL_Event event;
@@ -30,14 +28,12 @@ int RunWindow(Engine& engine, const AppOptions& options) {
         const Uint64 now = SDL_GetPerformanceCounter();
         engine.Step(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
         last = now;
-        // The night sky of the office block until the renderer draws the scenes.
-        SDL_SetRenderDrawColor(renderer, 0x1b, 0x16, 0x3a, 0xff);
-        SDL_RenderClear(renderer);
-        SDL_RenderPresent(renderer);
+        startFrames.Frame(engine);
+        if (options.screenshot && !screenshotRequested && startFrames.settled()) {
+            render->RequestCapture(*options.screenshot);
+            screenshotRequested = true;
+        }
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
     return engine.exitCode();
 }
 

@@ -5,8 +5,11 @@
 
 #include "app/CommandLine.h"
 #include "app/GameLoops.h"
+#include "app/dev/Gallery.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/SdlRuntime.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Random.h"
 #include "scenes/GameScenes.h"
@@ -36,9 +39,13 @@ int main(int argc, char** argv) {
     Random::Seed(options.seed ? *options.seed : std::random_device{}());
     const bool headless = options.headless || options.script || !HasDisplay();
 
+    SdlRuntime sdl(headless);
+    if (!sdl.ok()) return 1;
     Engine engine(EngineConfig{.headless = headless});
     ScriptRunner::RegisterBuiltInSteps();
+    RenderSystem::RegisterScriptSteps();
     RegisterGameScenes(engine.scenes());
+    RegisterGalleryScene(engine.scenes());
 
     const ScriptRunner* script = nullptr;
     if (options.script) {
@@ -49,7 +56,6 @@ int main(int argc, char** argv) {
         }
         script = engine.AddSystem(std::move(runner));
     }
-    if (options.screenshot) std::fprintf(stderr, "tikkel: --screenshot is not available yet\n");
 
     const std::string startScene = options.scene.value_or("SplashScene");
     if (!engine.scenes().Has(startScene)) {

@@ -15,7 +15,9 @@ std::string ApplyNumberPicture(double value, std::string_view picture) {
     const bool negative = value < 0;
     std::snprintf(buffer, sizeof buffer, "%0*.*f", intDigits + (decimals > 0 ? decimals + 1 : 0), decimals,
                   std::fabs(value));
-    return (negative ? "-" : "") + std::string(buffer);
+    std::string text = negative ? "-" : "";
+    text += buffer;
+    return text;
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/math/Vector2.h"
+#include "engine/render/Texture.h"
+
+struct SDL_Renderer;
+
+namespace tikkel {
+
+// Images under the assets folder by relative path ("art/dev/lamp.svg"), loaded once. PNGs keep their
+// pixel size; SVGs are rasterised at the size they are drawn, rounded up to a step so that a sprite
+// whose size changes a little from frame to frame does not rasterise again every frame.
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // The image drawn at about drawWidth × drawHeight pixels (0 = its own size); null when it cannot be
+    // loaded (reported once, naming the file).
+    const Texture* Get(std::string_view path, int drawWidth = 0, int drawHeight = 0);
+    // Size of the image as authored: pixels of a PNG, the view box of an SVG; zero when missing.
+    Vector2 NativeSize(std::string_view path);
+    static bool IsVector(std::string_view path);
+    // Size an SVG is rasterised at when drawn at `pixels`.
+    static int RasterStep(int pixels);
+    void Clear();
+
+private:
+    struct Entry {
+        Vector2 nativeSize;
+        std::unique_ptr<Texture> texture;  // a PNG, or an SVG at its own size
+        std::unordered_map<long long, std::unique_ptr<Texture>> sized;
+    };
+    Entry* Find(std::string_view path);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::string, Entry> entries_;
+    std::unordered_set<std::string> missing_;
+};
+
+}  // namespace tikkel

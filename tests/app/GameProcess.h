@@ -1,0 +1,52 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace tikkel::test {
+
+struct GameRun {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+// Runs the real game binary with its own data folder and device id, as a player's machine would.
+inline GameRun RunGame(const std::string& arguments, const std::filesystem::path& dataDir) {
+    const std::string command = "TIKKEL_DEVICE_ID=test-device TIKKEL_DATA_DIR='" + dataDir.string() + "' '" +
+                                TIKKEL_GAME_BINARY + "' " + arguments + " 2>&1";
+    GameRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    size_t n;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// A fresh folder under the system temp dir, removed when the test ends.
+class ScratchDir {
+public:
+    explicit ScratchDir(const std::string& name)
+        : path_(std::filesystem::temp_directory_path() / ("tikkel-e2e-" + name)) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchDir() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path Write(const std::string& file, const std::string& text) const {
+        std::ofstream(path_ / file) << text;
+        return path_ / file;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace tikkel::test

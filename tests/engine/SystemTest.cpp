@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/system/DeviceInfo.h"
+#include "engine/system/FileSystem.h"
+#include "engine/system/Format.h"
+#include "engine/system/Preferences.h"
+
+namespace tikkel {
+namespace {
+
+class TempDataDir : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("tikkel-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        FileSystem::SetDataDirectory(dir);
+        Preferences::Reload();
+    }
+    void TearDown() override {
+        FileSystem::SetDataDirectory({});
+        Preferences::Reload();
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path dir;
+};
+
+using PreferencesTest = TempDataDir;
+
+TEST_F(PreferencesTest, ValuesSurviveARestart) {
+    Preferences::SetInt("WinCount", 3);
+    Preferences::SetFloat("Volume", 0.25f);
+    Preferences::SetString("StartVersion", "1.4.2 任务");
+    Preferences::Reload();  // as a new process would
+    EXPECT_EQ(Preferences::GetInt("WinCount"), 3);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("Volume"), 0.25f);
+    EXPECT_EQ(Preferences::GetString("StartVersion"), "1.4.2 任务");
+    Preferences::DeleteKey("WinCount");
+    Preferences::Reload();
+    EXPECT_FALSE(Preferences::HasKey("WinCount"));
+    EXPECT_EQ(Preferences::GetInt("WinCount", -1), -1);
+}
+
+TEST_F(PreferencesTest, WrongTypeOrUnreadableFileGivesDefaults) {
+    Preferences::SetString("IsRated", "yes");
+    EXPECT_EQ(Preferences::GetInt("IsRated", 7), 7);
+    FileSystem::WriteFileAtomic(dir / "preferences.json", "{not json");
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetString("IsRated", "none"), "none");
+    Preferences::SetInt("Fresh", 1);  // the store still works and rewrites a clean file
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("Fresh"), 1);
+}
+
+using FileSystemTest = TempDataDir;
+
+TEST_F(FileSystemTest, AtomicWriteReplacesWholeFilesAndLeavesNoTemporary) {
+    const auto file = dir / "nested" / "save.dat";
+    ASSERT_TRUE(FileSystem::WriteFileAtomic(file, "first version"));
+    ASSERT_TRUE(FileSystem::WriteFileAtomic(file, "v2"));
+    EXPECT_EQ(FileSystem::ReadFile(file), "v2");
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+    EXPECT_FALSE(FileSystem::ReadFile(dir / "absent").has_value());
+}
+
+TEST(DeviceInfoTest, OverrideAndStableDerivedIdentifier) {
+    ::setenv("TIKKEL_DEVICE_ID", "device-under-test", 1);
+    EXPECT_EQ(DeviceInfo::UniqueIdentifier(), "device-under-test");
+    ::unsetenv("TIKKEL_DEVICE_ID");
+    const std::string id = DeviceInfo::UniqueIdentifier();
+    EXPECT_EQ(id.size(), 40u);
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(DeviceInfo::UniqueIdentifier(), id);
+}
+
+TEST(FormatTest, PositionalPlaceholders) {
+    struct Case {
+        std::string expected;
+        std::string actual;
+    };
+    const Case cases[] = {
+        {"Tag Orvane log ready", Format("Tag Orvane log {0}", "ready")},
+        {"b a b", Format("{1} {0} {1}", "a", "b")},
+        {"05:09", Format("{0:00}:{1:00}", 5, 9)},
+        {"125:00", Format("{0:00}:{1:00}", 125, 0)},
+        {"2.5", Format("{0:0.0}", 2.46)},
+        {"{2} stays", Format("{2} stays", 1)},
+        {"{0}", Format("{{0}}", 1)},
+        {"open {", Format("open {", 1)},
+        {"True", Format("{0}", true)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
+}
+
+}  // namespace
+}  // namespace tikkel

@@ -1,0 +1,175 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <cassert>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/UiRaycaster.h"
+
+namespace tikkel {
+namespace {
+
+std::vector<GameObject*> Chain(GameObject* o) {
+    std::vector<GameObject*> chain;
+    for (; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) chain.push_back(o);
+    return chain;
+}
+
+bool Contains(const std::vector<GameObject*>& chain, GameObject* o) {
+    return std::find(chain.begin(), chain.end(), o) != chain.end();
+}
+
+}  // namespace
+
+EventSystem::EventSystem() {
+    assert(!current_ && "one event system per engine");
+    current_ = this;
+}
+
+EventSystem::~EventSystem() {
+    if (current_ == this) current_ = nullptr;
+}
+
+EventSystem& EventSystem::Get() {
+    if (!current_) Engine::Get().AddSystem(std::make_unique<EventSystem>());
+    return *current_;
+}
+
+void EventSystem::ProcessPointer(int pointerId, Vector2 position, bool down) {
+    Pointer& p = pointers_[pointerId];
+    p.data.pointerId = pointerId;
+    p.data.delta = p.down || pointerId == kMousePointer ? position - p.data.position : Vector2{};
+    p.data.position = position;
+    GameObject* hit = UiRaycaster::Raycast(position);
+    p.data.hit = hit;
+    if (down || pointerId == kMousePointer) UpdateHover(p, hit);
+
+    if (down && !p.down) {
+        p.down = true;
+        Press(p);
+    } else if (down) {
+        Move(p);
+    } else if (p.down) {
+        Move(p);
+        p.down = false;
+        Release(p);
+        if (pointerId != kMousePointer) UpdateHover(p, nullptr);
+    }
+    if (!p.down && pointerId != kMousePointer) pointers_.erase(pointerId);
+}
+
+void EventSystem::Press(Pointer& p) {
+    PointerEventData& d = p.data;
+    d.pressPosition = d.position;
+    d.delta = {};
+    d.eligibleForClick = true;
+    d.dragging = false;
+    GameObject* hit = d.hit.Get();
+
+    GameObject* selectable = nullptr;
+    FindHandler<ISelectHandler>(hit, &selectable);
+    SetSelected(selectable);
+
+    GameObject* pressed = nullptr;
+    if (auto* handler = FindHandler<IPointerDownHandler>(hit, &pressed)) handler->OnPointerDown(d);
+    if (!pressed) FindHandler<IPointerClickHandler>(hit, &pressed);
+    d.pointerPress = pressed;
+
+    GameObject* draggable = nullptr;
+    FindHandler<IDragHandler>(d.hit.Get(), &draggable);
+    d.pointerDrag = draggable;
+    if (auto* handler = HandlerOn<IInitializePotentialDragHandler>(draggable)) handler->OnInitializePotentialDrag(d);
+}
+
+void EventSystem::Move(Pointer& p) {
+    PointerEventData& d = p.data;
+    GameObject* draggable = d.pointerDrag.Get();
+    if (!draggable) return;
+    const bool begins = !d.dragging && (d.position - d.pressPosition).Magnitude() >= dragThreshold;
+    if (begins) {
+        d.dragging = true;
+        if (auto* handler = HandlerOn<IBeginDragHandler>(draggable)) handler->OnBeginDrag(d);
+        // Dragging something else than what was pressed cancels the press (a button inside a scroll view).
+        if (GameObject* pressed = d.pointerPress.Get(); pressed && pressed != d.pointerDrag.Get()) {
+            if (auto* handler = HandlerOn<IPointerUpHandler>(pressed)) handler->OnPointerUp(d);
+            d.eligibleForClick = false;
+            d.pointerPress.Reset();
+        }
+    }
+    if (d.dragging && (begins || d.delta != Vector2{}))
+        if (auto* handler = HandlerOn<IDragHandler>(d.pointerDrag.Get())) handler->OnDrag(d);
+}
+
+void EventSystem::Release(Pointer& p) {
+    PointerEventData& d = p.data;
+    GameObject* pressed = d.pointerPress.Get();
+    if (auto* handler = HandlerOn<IPointerUpHandler>(pressed)) handler->OnPointerUp(d);
+    GameObject* clickTarget = nullptr;
+    FindHandler<IPointerClickHandler>(d.hit.Get(), &clickTarget);
+    if (pressed && d.eligibleForClick && pressed == clickTarget && d.pointerPress)
+        if (auto* handler = HandlerOn<IPointerClickHandler>(pressed)) handler->OnPointerClick(d);
+    if (d.dragging) {
+        if (auto* handler = FindHandler<IDropHandler>(d.hit.Get())) handler->OnDrop(d);
+        if (auto* handler = HandlerOn<IEndDragHandler>(d.pointerDrag.Get())) handler->OnEndDrag(d);
+    }
+    d.pointerPress.Reset();
+    d.pointerDrag.Reset();
+    d.dragging = false;
+    d.eligibleForClick = false;
+}
+
+void EventSystem::UpdateHover(Pointer& p, GameObject* now) {
+    GameObject* before = p.hovered.Get();
+    if (before == now) return;
+    const auto oldChain = Chain(before), newChain = Chain(now);
+    p.hovered = now;
+    for (GameObject* o : oldChain)
+        if (!Contains(newChain, o))
+            if (auto* handler = HandlerOn<IPointerExitHandler>(o)) handler->OnPointerExit(p.data);
+    for (auto it = newChain.rbegin(); it != newChain.rend(); ++it)
+        if (!Contains(oldChain, *it))
+            if (auto* handler = HandlerOn<IPointerEnterHandler>(*it)) handler->OnPointerEnter(p.data);
+}
+
+void EventSystem::ProcessScroll(Vector2 position, Vector2 wheelSteps) {
+    PointerEventData d;
+    d.pointerId = kMousePointer;
+    d.position = position;
+    d.scrollDelta = wheelSteps;
+    d.hit = UiRaycaster::Raycast(position);
+    if (auto* handler = FindHandler<IScrollHandler>(d.hit.Get())) handler->OnScroll(d);
+}
+
+void EventSystem::SetSelected(GameObject* object) {
+    GameObject* before = selected_.Get();
+    if (before == object) return;
+    selected_ = object;
+    if (auto* handler = HandlerOn<ISelectHandler>(before)) handler->OnDeselect();
+    if (auto* handler = HandlerOn<ISelectHandler>(object)) handler->OnSelect();
+}
+
+void EventSystem::SubmitText(std::string_view utf8) {
+    if (auto* handler = HandlerOn<ITextInputHandler>(selected_.Get())) handler->OnTextInput(utf8);
+}
+
+void EventSystem::SubmitComposition(std::string_view utf8) {
+    if (auto* handler = HandlerOn<ITextInputHandler>(selected_.Get())) handler->OnTextComposition(utf8);
+}
+
+void EventSystem::SubmitEditKey(int sdlKeycode) {
+    if (auto* handler = HandlerOn<ITextInputHandler>(selected_.Get())) handler->OnEditKey(sdlKeycode);
+}
+
+bool EventSystem::IsPointerOverUi(int pointerId) const {
+    const auto it = pointers_.find(pointerId);
+    return it != pointers_.end() && static_cast<bool>(it->second.data.hit);
+}
+
+bool EventSystem::IsPointerDown(int pointerId) const {
+    const auto it = pointers_.find(pointerId);
+    return it != pointers_.end() && it->second.down;
+}
+
+}  // namespace tikkel

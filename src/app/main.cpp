@@ -7,7 +7,9 @@
 #include "app/GameLoops.h"
 #include "app/dev/Gallery.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/platform/SdlRuntime.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/system/FileSystem.h"
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
     Engine engine(EngineConfig{.headless = headless});
     ScriptRunner::RegisterBuiltInSteps();
     RenderSystem::RegisterScriptSteps();
+    Input::RegisterScriptSteps();
     RegisterGameScenes(engine.scenes());
     RegisterGalleryScene(engine.scenes());
 
@@ -56,6 +59,8 @@ int main(int argc, char** argv) {
         }
         script = engine.AddSystem(std::move(runner));
     }
+    engine.AddSystem(std::make_unique<Input>());
+    engine.AddSystem(std::make_unique<AudioSystem>());
 
     const std::string startScene = options.scene.value_or("SplashScene");
     if (!engine.scenes().Has(startScene)) {

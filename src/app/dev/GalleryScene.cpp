@@ -49,8 +49,9 @@ void RegisterGalleryScene(SceneManager& scenes) {
     scenes.Register("Gallery", [] {
         GameObject* cameraObject = CreateGameObject("Main Camera");
         cameraObject->AddComponent<Camera>()->orthographicSize = 5.4f;
-        // Two columns by two rows; each facility fills its own region.
+        // Each facility fills its own region; the right half is for the UI toolkit and animation.
         BuildGalleryRendering({"Rendering", {0.0f, 0.0f, 0.5f, 0.5f}});
+        BuildGalleryNight({"Night lights", {0.0f, 0.5f, 0.5f, 0.5f}});
     });
 }
 

@@ -101,6 +101,11 @@ void Tween::Restart() {
     }
 }
 
+Tween& Tween::Goto(float seconds) {
+    if (auto c = Lock()) c->Goto(seconds);
+    return *this;
+}
+
 void Tween::Complete() {
     if (auto c = Lock()) c->Complete();
 }

@@ -41,6 +41,8 @@ public:
     void Play();
     // From the beginning again, delay included.
     void Restart();
+    // Moves to that many seconds from the start (delay included) and stays playing from there.
+    Tween& Goto(float seconds);
     // Jumps to the end and finishes (OnComplete runs).
     void Complete();
     void Kill(bool complete = false);

@@ -4,7 +4,11 @@
 #include <cassert>
 #include <vector>
 
+#include <SDL_events.h>
+
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UiRaycaster.h"
 
@@ -29,7 +33,50 @@ EventSystem::EventSystem() {
 }
 
 EventSystem::~EventSystem() {
+    if (Input* input = Input::TryGet(); input && input == hookedInput_) input->RemoveEventHook(hook_);
     if (current_ == this) current_ = nullptr;
+}
+
+void EventSystem::OnFrameStart() {
+    Input* input = Input::TryGet();
+    if (!input) return;
+    if (input != hookedInput_) {
+        hookedInput_ = input;
+        hook_ = input->AddEventHook([this](const SDL_Event& event) { return HandleSdlEvent(&event); });
+    }
+    // The input system counts down from the top-left; the UI counts up from the bottom-left.
+    const float height = Canvas::ScreenSize().y;
+    for (const Pointer& p : input->pointers()) {
+        const int id = p.id == Pointer::kMouse ? kMousePointer : p.id;
+        const Vector2 at{p.position.x, height - p.position.y};
+        if (p.down && !p.held) ProcessPointer(id, at, true);  // pressed and released within one frame
+        ProcessPointer(id, at, p.held);
+    }
+}
+
+bool EventSystem::HandleSdlEvent(const void* sdlEvent) {
+    const SDL_Event& event = *static_cast<const SDL_Event*>(sdlEvent);
+    if (event.type == SDL_MOUSEWHEEL) {
+        if (const Pointer* mouse = Input::TryGet() ? Input::TryGet()->GetPointer(Pointer::kMouse) : nullptr)
+            ProcessScroll({mouse->position.x, Canvas::ScreenSize().y - mouse->position.y},
+                          {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
+        return false;
+    }
+    if (!HandlerOn<ITextInputHandler>(selected_.Get())) return false;
+    switch (event.type) {
+        case SDL_TEXTINPUT:
+            SubmitText(event.text.text);
+            return true;
+        case SDL_TEXTEDITING:
+            SubmitComposition(event.edit.text);
+            return true;
+        case SDL_KEYDOWN:
+            // A focused field keeps the keys from the game; releases still go through so no key sticks.
+            SubmitEditKey(event.key.keysym.sym);
+            return true;
+        default:
+            return false;
+    }
 }
 
 EventSystem& EventSystem::Get() {
@@ -38,7 +85,7 @@ EventSystem& EventSystem::Get() {
 }
 
 void EventSystem::ProcessPointer(int pointerId, Vector2 position, bool down) {
-    Pointer& p = pointers_[pointerId];
+    PointerState& p = pointers_[pointerId];
     p.data.pointerId = pointerId;
     p.data.delta = p.down || pointerId == kMousePointer ? position - p.data.position : Vector2{};
     p.data.position = position;
@@ -60,7 +107,7 @@ void EventSystem::ProcessPointer(int pointerId, Vector2 position, bool down) {
     if (!p.down && pointerId != kMousePointer) pointers_.erase(pointerId);
 }
 
-void EventSystem::Press(Pointer& p) {
+void EventSystem::Press(PointerState& p) {
     PointerEventData& d = p.data;
     d.pressPosition = d.position;
     d.delta = {};
@@ -83,7 +130,7 @@ void EventSystem::Press(Pointer& p) {
     if (auto* handler = HandlerOn<IInitializePotentialDragHandler>(draggable)) handler->OnInitializePotentialDrag(d);
 }
 
-void EventSystem::Move(Pointer& p) {
+void EventSystem::Move(PointerState& p) {
     PointerEventData& d = p.data;
     GameObject* draggable = d.pointerDrag.Get();
     if (!draggable) return;
@@ -102,7 +149,7 @@ void EventSystem::Move(Pointer& p) {
         if (auto* handler = HandlerOn<IDragHandler>(d.pointerDrag.Get())) handler->OnDrag(d);
 }
 
-void EventSystem::Release(Pointer& p) {
+void EventSystem::Release(PointerState& p) {
     PointerEventData& d = p.data;
     GameObject* pressed = d.pointerPress.Get();
     if (auto* handler = HandlerOn<IPointerUpHandler>(pressed)) handler->OnPointerUp(d);
@@ -120,7 +167,7 @@ void EventSystem::Release(Pointer& p) {
     d.eligibleForClick = false;
 }
 
-void EventSystem::UpdateHover(Pointer& p, GameObject* now) {
+void EventSystem::UpdateHover(PointerState& p, GameObject* now) {
     GameObject* before = p.hovered.Get();
     if (before == now) return;
     const auto oldChain = Chain(before), newChain = Chain(now);

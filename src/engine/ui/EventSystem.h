@@ -28,6 +28,10 @@ public:
 
     float dragThreshold = 10.0f;  // output pixels
 
+    // Feeds the frame's mouse and touches from the input system, and takes typed text and editing
+    // keys away from the game while a text field has the focus.
+    void OnFrameStart() override;
+
     // One pointer's state this frame; transitions between calls make the events.
     void ProcessPointer(int pointerId, Vector2 position, bool down);
     void ProcessScroll(Vector2 position, Vector2 wheelSteps);
@@ -49,17 +53,21 @@ public:
     static H* HandlerOn(GameObject* object);
 
 private:
-    struct Pointer {
+    struct PointerState {
         PointerEventData data;
         bool down = false;
         Ref<GameObject> hovered;
     };
-    void Press(Pointer& p);
-    void Move(Pointer& p);
-    void Release(Pointer& p);
-    void UpdateHover(Pointer& p, GameObject* now);
+    void Press(PointerState& p);
+    void Move(PointerState& p);
+    void Release(PointerState& p);
+    void UpdateHover(PointerState& p, GameObject* now);
 
-    std::map<int, Pointer> pointers_;
+    bool HandleSdlEvent(const void* sdlEvent);
+
+    std::map<int, PointerState> pointers_;
+    const void* hookedInput_ = nullptr;
+    int hook_ = 0;
     Ref<GameObject> selected_;
     static inline EventSystem* current_ = nullptr;
 };

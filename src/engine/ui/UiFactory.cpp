@@ -15,7 +15,7 @@
 namespace tikkel::UiFactory {
 namespace {
 
-constexpr Color kTrack = Color::FromHex(0x2a2450);
+constexpr Color kTrack = Color::FromHex(0x5a4a9a);
 constexpr Color kAccent = Color::FromHex(0xffc83d);
 constexpr Color kLight = Color::FromHex(0xfff4e0);
 

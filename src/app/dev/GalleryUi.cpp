@@ -277,7 +277,7 @@ void Shakes(GameObject& grid) {
     Image& content = UiFactory::CreatePanel("content", body, {80, 80}, kRed, 14.0f);
     content.rectTransform().SetAnchoredPosition({-50, 10});
     Dot(body, {-50, 10}, 8, kCream);  // where it rests
-    tween::ShakeAnchorPos(content.rectTransform(), 2.0f, {30, 30}, 10, 90).SetEase(Ease::Linear).SetLoops(-1).Goto(0.35f);
+    tween::ShakeAnchorPos(content.rectTransform(), 2.0f, {24, 24}, 10, 0.0f).SetEase(Ease::Linear).SetLoops(-1).Goto(0.35f);
     Image& kick = UiFactory::CreatePanel("Kick", body, {60, 60}, kGreen, 14.0f);
     kick.rectTransform().SetAnchoredPosition({50, 10});
     tween::PunchAnchorPos(kick.rectTransform(), {0, 40}, 1.0f, 5).SetLoops(-1).Goto(0.12f);

@@ -20,7 +20,8 @@ bool ShakeTween::Startup() {
     start_ = getter_();
     const int shakes = std::max(1, static_cast<int>(std::lround(vibrato_ * duration)));
     offsets_.assign(1, Vector2{});
-    float angle = Random::Range(0.0f, 360.0f);
+    // The first kick leaves along +x give or take the randomness: with none, a straight side-to-side rattle.
+    float angle = Random::Range(-randomness_, randomness_);
     for (int i = 0; i < shakes; ++i) {
         const float size = fadeOut_ ? static_cast<float>(shakes - i) / static_cast<float>(shakes) : 1.0f;
         const Vector2 direction = Vector2::Right().Rotated(angle);

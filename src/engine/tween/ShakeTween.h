@@ -8,9 +8,9 @@
 
 namespace tikkel {
 
-// Shakes a 2D value about where it was: `vibrato` random offsets a second, each turned from the
-// opposite of the last by up to `randomness` degrees, shrinking to nothing when `fadeOut`; it always
-// ends exactly where it began.
+// Shakes a 2D value about where it was: `vibrato` offsets a second, the first along +x and each one
+// opposite the last, turned by up to `randomness` degrees at random; they shrink to nothing when
+// `fadeOut`. It always ends exactly where it began.
 class ShakeTween final : public TweenCore {
 public:
     ShakeTween(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 strength, int vibrato,

@@ -20,6 +20,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiLayoutLoader.h"
 #include "engine/ui/UiTweens.h"
 
 namespace tikkel {
@@ -208,23 +209,13 @@ void Groups(GameObject& grid) {
     }
 }
 
+// Built from a layout file, as menus and popups are.
 void Layouts(GameObject& grid) {
-    GameObject& body = Card(grid, "Layout groups");
-    RectTransform& row = UiFactory::CreateRect("Row", body, {200, 50});
-    row.SetAnchoredPosition({0, 55});
-    auto* h = row.gameObject().AddComponent<HorizontalLayoutGroup>();
-    h->spacing = 6;
-    h->childAlignment = ChildAlignment::MiddleCenter;
-    for (Color c : {kGold, kCyan, kRed, kGreen}) UiFactory::CreatePanel("Chip", row.gameObject(), {40, 40}, c, 20.0f);
-    RectTransform& column = UiFactory::CreateRect("Column", body, {200, 110});
-    column.SetAnchoredPosition({0, -35});
-    auto* v = column.gameObject().AddComponent<VerticalLayoutGroup>();
-    v->spacing = 6;
-    v->childControlWidth = v->childForceExpandWidth = true;
-    for (const char* name : {"Daily reward", "Spin wheel", "Skins"}) {
-        Image& item = UiFactory::CreatePanel(name, column.gameObject(), {0, 32}, kPanelLight, 8.0f);
-        Label(item.gameObject(), name, {200, 32}, {}, 18.0f);
-    }
+    GameObject& body = Card(grid, "Layout (JSON)");
+    if (GameObject* card = UiLayoutLoader::Load("ui/dev/LayoutCard.json", body))
+        for (const char* name : {"DailyButton", "SpinButton", "SkinsButton"})
+            if (GameObject* button = UiFactory::FindChild(*card, name))
+                UiFactory::FindChild(*button, "Label")->GetComponent<Text>()->SetColor(kCream);
 }
 
 // A card whose subject moves: a faint track shows where it goes.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 #include <vector>
 
 #include <SDL_events.h>
@@ -46,12 +47,19 @@ void EventSystem::OnFrameStart() {
     }
     // The input system counts down from the top-left; the UI counts up from the bottom-left.
     const float height = Canvas::ScreenSize().y;
+    std::vector<int> seen;
     for (const Pointer& p : input->pointers()) {
         const int id = p.id == Pointer::kMouse ? kMousePointer : p.id;
         const Vector2 at{p.position.x, height - p.position.y};
         if (p.down && !p.held) ProcessPointer(id, at, true);  // pressed and released within one frame
         ProcessPointer(id, at, p.held);
+        seen.push_back(id);
     }
+    // A finger the input system no longer reports has been lifted, wherever it was last seen.
+    for (int id : std::exchange(fromInput_, seen))
+        if (std::find(seen.begin(), seen.end(), id) == seen.end())
+            if (auto it = pointers_.find(id); it != pointers_.end() && it->second.down)
+                ProcessPointer(id, it->second.data.position, false);
 }
 
 bool EventSystem::HandleSdlEvent(const void* sdlEvent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 #include <string_view>
 
 #include "engine/core/EngineSystem.h"
@@ -66,6 +67,7 @@ private:
     bool HandleSdlEvent(const void* sdlEvent);
 
     std::map<int, PointerState> pointers_;
+    std::vector<int> fromInput_;  // pointer ids the input system reported last frame
     const void* hookedInput_ = nullptr;
     int hook_ = 0;
     Ref<GameObject> selected_;

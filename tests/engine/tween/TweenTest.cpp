@@ -161,6 +161,8 @@ TEST_F(TweenControl, PauseRestartAndComplete) {
     EXPECT_EQ(value, 0.0f);
     Frames(15);
     EXPECT_NEAR(value, 0.25f, 1e-4f);
+    t.Goto(0.75f);
+    EXPECT_NEAR(value, 0.75f, 1e-4f);
     t.Complete();
     EXPECT_EQ(value, 1.0f);
     EXPECT_EQ(completes, 1);

@@ -25,15 +25,17 @@ class FakeCanvas : public Renderer {
 public:
     void SubmitAt(RenderContext& context, const Pose&, const DrawOverride&) const override {
         for (int i = 0; i < kPanels; ++i) {
-            const Rect panel{static_cast<float>(i % 15) * 84.0f + 4, static_cast<float>(i / 15) * 70.0f + 4, 78, 60};
+            const Rect panel{static_cast<float>(i % 15) * 84.0f + 4, static_cast<float>(i / 15) * 70.0f + 4,
+                             78, 60};
             context.drawList.FillRect({1000, i}, panel, Color::FromHex(0x2c2454, 0.85f), 12);
         }
         TextStyle style;
         style.fontSize = 22;
         style.effect = TextEffect::Outline;
         for (int i = 0; i < kTexts; ++i)
-            context.text.Draw(context.drawList, {1001, i}, i % 2 ? "任务完成" : "Coins 1250",
-                              style, {static_cast<float>(i % 10) * 128.0f, 600.0f + static_cast<float>(i / 10) * 24.0f, 128, 24});
+            context.text.Draw(
+                context.drawList, {1001, i}, i % 2 ? "任务完成" : "Coins 1250", style,
+                {static_cast<float>(i % 10) * 128.0f, 600.0f + static_cast<float>(i / 10) * 24.0f, 128, 24});
     }
 };
 
@@ -42,7 +44,8 @@ void BuildScene() {
     camera->orthographicSize = 5.4f;
     for (int i = 0; i < kSprites; ++i) {
         GameObject* o = CreateGameObject("Sprite");
-        o->transform().SetPosition({std::fmod(i * 0.731f, 19.0f) - 9.5f, std::fmod(i * 0.377f, 10.4f) - 5.2f});
+        o->transform().SetPosition(
+            {std::fmod(i * 0.731f, 19.0f) - 9.5f, std::fmod(i * 0.377f, 10.4f) - 5.2f});
         if (i % 10 == 0) o->transform().SetRotation(static_cast<float>(i % 360));
         auto* sprite = o->AddComponent<SpriteRenderer>();
         sprite->sprite = i % 3 == 0 ? "art/dev/coin.svg" : "art/dev/tikkel.svg";

@@ -28,6 +28,8 @@ int RunWindow(Engine& engine, const AppOptions& options) {
         engine.Step(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
         last = now;
         startFrames.Frame(engine);
+        // A minimised window presents without waiting for vsync: do not spin.
+        if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) SDL_Delay(20);
         if (options.screenshot && !screenshotRequested && startFrames.settled()) {
             render->RequestCapture(*options.screenshot);
             screenshotRequested = true;

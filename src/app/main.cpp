@@ -10,6 +10,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/pathfinding/PathfindingSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/SdlRuntime.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
     SdlRuntime sdl(headless);
     if (!sdl.ok()) return 1;
     Engine engine(EngineConfig{.headless = headless});
+    engine.AddSystem(std::make_unique<PhysicsSystem>());
+    engine.AddSystem(std::make_unique<PathfindingSystem>());
     ScriptRunner::RegisterBuiltInSteps();
     RenderSystem::RegisterScriptSteps();
     Input::RegisterScriptSteps();

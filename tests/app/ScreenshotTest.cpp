@@ -26,7 +26,8 @@ TEST(Screenshot, HeadlessPictureHasTheAskedSizeAndTheSameBytesEveryRun) {
     ScratchDir dir("screenshot");
     const auto first = dir.path() / "first.png", second = dir.path() / "second.png";
     for (const auto& file : {first, second}) {
-        const auto run = RunGame("--headless --scene Gallery --size 480x270 --screenshot '" + file.string() + "'", dir.path());
+        const auto run = RunGame(
+            "--headless --scene Gallery --size 480x270 --screenshot '" + file.string() + "'", dir.path());
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
     const auto a = FileSystem::ReadFile(first), b = FileSystem::ReadFile(second);
@@ -39,7 +40,8 @@ TEST(Screenshot, HeadlessPictureHasTheAskedSizeAndTheSameBytesEveryRun) {
 TEST(Screenshot, ScriptStepWritesPicturesAndReportsFailures) {
     ScratchDir dir("screenshot-step");
     const auto shot = dir.path() / "mid.png";
-    const auto script = dir.Write("shots.json", R"([{"wait": 0.1}, {"screenshot": ")" + shot.string() + R"("}, {"quit": true}])");
+    const auto script = dir.Write(
+        "shots.json", R"([{"wait": 0.1}, {"screenshot": ")" + shot.string() + R"("}, {"quit": true}])");
     auto run = RunGame("--scene Gallery --script '" + script.string() + "'", dir.path());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(SizeOf(shot).width, 1280);

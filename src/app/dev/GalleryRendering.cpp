@@ -69,7 +69,10 @@ void BuildGalleryRendering(const GalleryRegion& region) {
     } labels[] = {
         {"MissionText", "任务完成", {-5.0f, -1.4f}, TextEffect::Outline},
         {"StartText", "开始游戏", {-5.0f, -2.6f}, TextEffect::Shadow},
-        {"WrapText", "A long line of Latin text wraps inside its box, 中文也会换行。", {0.2f, -2.3f}, TextEffect::None},
+        {"WrapText",
+         "A long line of Latin text wraps inside its box, 中文也会换行。",
+         {0.2f, -2.3f},
+         TextEffect::None},
     };
     for (const auto& label : labels) {
         GameObject* object = CreateGameObject(label.name, root);

@@ -18,10 +18,11 @@ public:
         const Camera* camera = Camera::main();
         if (!camera) return;
         const CameraView view = camera->View();
-        const Rect pixels{area.x * view.outputSize.x, area.y * view.outputSize.y, area.width * view.outputSize.x,
-                          area.height * view.outputSize.y};
+        const Rect pixels{area.x * view.outputSize.x, area.y * view.outputSize.y,
+                          area.width * view.outputSize.x, area.height * view.outputSize.y};
         const float ppu = view.pixelsPerUnit();
-        const float scale = std::min(pixels.width / (kGalleryWidth * ppu), pixels.height / (kGalleryHeight * ppu));
+        const float scale =
+            std::min(pixels.width / (kGalleryWidth * ppu), pixels.height / (kGalleryHeight * ppu));
         transform().SetPosition(view.ScreenToWorld(pixels.center()));
         transform().SetLocalScale({scale, scale});
     }

@@ -4,7 +4,9 @@
 
 namespace tikkel {
 
-AudioClip::~AudioClip() { Mix_FreeChunk(chunk_); }
+AudioClip::~AudioClip() {
+    Mix_FreeChunk(chunk_);
+}
 
 double AudioClip::lengthSeconds() const {
     int frequency = 0, channels = 0;

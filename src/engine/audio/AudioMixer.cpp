@@ -5,7 +5,9 @@
 
 namespace tikkel {
 
-float AudioMixer::DbToLinear(float dB) { return dB <= kSilentDb ? 0.0f : std::pow(10.0f, dB / 20.0f); }
+float AudioMixer::DbToLinear(float dB) {
+    return dB <= kSilentDb ? 0.0f : std::pow(10.0f, dB / 20.0f);
+}
 
 float AudioMixer::LinearToDb(float linear) {
     return linear <= 0.0001f ? kSilentDb : std::max(kSilentDb, 20.0f * std::log10(linear));

@@ -13,7 +13,8 @@ void AudioSource::PlayOneShot(std::string_view oneShotClip, float volumeScale) {
     AudioSystem* audio = AudioSystem::TryGet();
     if (!audio) return;
     std::erase_if(oneShots_, [&](const OneShot& s) { return !audio->IsPlaying(s.sound); });
-    const SoundHandle sound = audio->Play(audio->LoadClip(oneShotClip), EffectiveVolume(volumeScale), false, group);
+    const SoundHandle sound =
+        audio->Play(audio->LoadClip(oneShotClip), EffectiveVolume(volumeScale), false, group);
     if (sound.valid()) oneShots_.push_back({sound, volumeScale});
 }
 

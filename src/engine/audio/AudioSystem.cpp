@@ -22,9 +22,13 @@ bool OpenDevice() {
     return false;
 }
 
-int MixVolume(float linear) { return static_cast<int>(std::lround(std::clamp(linear, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixVolume(float linear) {
+    return static_cast<int>(std::lround(std::clamp(linear, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
-std::string AudioAssetPath(std::string_view path) { return "audio/" + std::string(path); }
+std::string AudioAssetPath(std::string_view path) {
+    return "audio/" + std::string(path);
+}
 
 }  // namespace
 
@@ -75,8 +79,9 @@ const AudioClip* AudioSystem::LoadClip(std::string_view path) {
     Mix_Chunk* chunk = nullptr;
     if (bytes) chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
     if (!chunk) {
-        Log::Error("Sound " + (FileSystem::AssetsDirectory() / AudioAssetPath(path)).string() + ": " +
-                   (bytes ? std::string("cannot be decoded (") + Mix_GetError() + ")" : std::string("not found")));
+        Log::Error(
+            "Sound " + (FileSystem::AssetsDirectory() / AudioAssetPath(path)).string() + ": " +
+            (bytes ? std::string("cannot be decoded (") + Mix_GetError() + ")" : std::string("not found")));
         missing_.insert(key);
         return nullptr;
     }
@@ -119,8 +124,7 @@ void AudioSystem::PlayMusic(std::string_view path, float fadeSeconds, bool loop)
     pendingMusic_ = std::string(path);
     pendingFade_ = fadeSeconds;
     pendingLoop_ = loop;
-    if (Mix_PlayingMusic() && !Mix_FadingMusic())
-        Mix_FadeOutMusic(static_cast<int>(fadeSeconds * 1000.0f));
+    if (Mix_PlayingMusic() && !Mix_FadingMusic()) Mix_FadeOutMusic(static_cast<int>(fadeSeconds * 1000.0f));
     StartPendingMusic();
 }
 
@@ -138,11 +142,13 @@ void AudioSystem::StartPendingMusic() {
     music_.reset();
     auto next = std::make_unique<Music>();
     if (auto bytes = FileSystem::ReadAsset(AudioAssetPath(path))) next->bytes = std::move(*bytes);
-    next->music = next->bytes.empty() ? nullptr
-                                      : Mix_LoadMUS_RW(SDL_RWFromConstMem(next->bytes.data(), static_cast<int>(next->bytes.size())), 1);
+    next->music =
+        next->bytes.empty()
+            ? nullptr
+            : Mix_LoadMUS_RW(SDL_RWFromConstMem(next->bytes.data(), static_cast<int>(next->bytes.size())), 1);
     if (!next->music) {
-        Log::Error("Music " + (FileSystem::AssetsDirectory() / AudioAssetPath(path)).string() + " cannot be played: " +
-                   (next->bytes.empty() ? "not found" : Mix_GetError()));
+        Log::Error("Music " + (FileSystem::AssetsDirectory() / AudioAssetPath(path)).string() +
+                   " cannot be played: " + (next->bytes.empty() ? "not found" : Mix_GetError()));
         return;
     }
     Mix_VolumeMusic(MixVolume(mixer_.EffectiveLinear(AudioMixer::Group::Music)));

@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cassert>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -56,20 +56,29 @@ int Input::ScancodeFor(std::string_view name) {
     return SDL_GetScancodeFromName(std::string(name).c_str());
 }
 
-bool Input::GetKey(std::string_view name) const { return keysHeld_.contains(ScancodeFor(name)); }
-bool Input::GetKeyDown(std::string_view name) const { return keysDown_.contains(ScancodeFor(name)); }
-bool Input::GetKeyUp(std::string_view name) const { return keysUp_.contains(ScancodeFor(name)); }
+bool Input::GetKey(std::string_view name) const {
+    return keysHeld_.contains(ScancodeFor(name));
+}
+bool Input::GetKeyDown(std::string_view name) const {
+    return keysDown_.contains(ScancodeFor(name));
+}
+bool Input::GetKeyUp(std::string_view name) const {
+    return keysUp_.contains(ScancodeFor(name));
+}
 
 Vector2 Input::stick() const {
     if (stickOverride_) {
         const Vector2 v = *stickOverride_;
         return v.Magnitude() > 1.0f ? v.Normalized() : v;
     }
-    auto held = [&](SDL_Scancode a, SDL_Scancode b) { return keysHeld_.contains(a) || keysHeld_.contains(b); };
+    auto held = [&](SDL_Scancode a, SDL_Scancode b) {
+        return keysHeld_.contains(a) || keysHeld_.contains(b);
+    };
     auto button = [&](SDL_GameControllerButton b) { return buttonsHeld_.contains(b); };
     Vector2 v = padStick_;
-    v.x += (held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) || button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) ? 1.0f : 0.0f) -
-           (held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A) || button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) ? 1.0f : 0.0f);
+    v.x +=
+        (held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) || button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) ? 1.0f : 0.0f) -
+        (held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A) || button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) ? 1.0f : 0.0f);
     v.y += (held(SDL_SCANCODE_UP, SDL_SCANCODE_W) || button(SDL_CONTROLLER_BUTTON_DPAD_UP) ? 1.0f : 0.0f) -
            (held(SDL_SCANCODE_DOWN, SDL_SCANCODE_S) || button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) ? 1.0f : 0.0f);
     return v.Magnitude() > 1.0f ? v.Normalized() : v;
@@ -95,9 +104,13 @@ void Input::InjectKey(std::string_view name, bool pressed) {
     if (const int code = ScancodeFor(name); code != SDL_SCANCODE_UNKNOWN) SetKey(code, pressed);
 }
 
-void Input::InjectPointer(int id, Vector2 position, bool pressed) { SetPointer(id, position, pressed, true); }
+void Input::InjectPointer(int id, Vector2 position, bool pressed) {
+    SetPointer(id, position, pressed, true);
+}
 
-void Input::InjectGamepadButton(SDL_GameControllerButton button, bool pressed) { SetButton(button, pressed); }
+void Input::InjectGamepadButton(SDL_GameControllerButton button, bool pressed) {
+    SetButton(button, pressed);
+}
 
 void Input::SetKey(int scancode, bool pressed) {
     if (pressed && keysHeld_.insert(scancode).second) keysDown_.insert(scancode);

@@ -39,7 +39,8 @@ private:
 };
 
 double SecondsOf(const Json& step, const char* field, double fallback) {
-    return step.contains(field) && step[field].is_number() ? std::max(0.0, step[field].get<double>()) : fallback;
+    return step.contains(field) && step[field].is_number() ? std::max(0.0, step[field].get<double>())
+                                                           : fallback;
 }
 
 }  // namespace
@@ -57,17 +58,18 @@ void Input::RegisterScriptSteps() {
             [key](Input& in) { in.InjectKey(key, false); });
     });
     // {"stick": [1, 0], "for": 2.0}
-    Automation::RegisterStep("stick", [](const Json& step, std::string& error) -> std::unique_ptr<ScriptStep> {
-        const Json& axis = step["stick"];
-        if (!axis.is_array() || axis.size() != 2 || !axis[0].is_number() || !axis[1].is_number()) {
-            error = "\"stick\" needs [x, y]";
-            return nullptr;
-        }
-        const Vector2 value{axis[0].get<float>(), axis[1].get<float>()};
-        return std::make_unique<HeldInputStep>(
-            SecondsOf(step, "for", 0.0), [value](Input& in) { in.SetStickOverride(value); },
-            [](Input& in) { in.SetStickOverride(std::nullopt); });
-    });
+    Automation::RegisterStep(
+        "stick", [](const Json& step, std::string& error) -> std::unique_ptr<ScriptStep> {
+            const Json& axis = step["stick"];
+            if (!axis.is_array() || axis.size() != 2 || !axis[0].is_number() || !axis[1].is_number()) {
+                error = "\"stick\" needs [x, y]";
+                return nullptr;
+            }
+            const Vector2 value{axis[0].get<float>(), axis[1].get<float>()};
+            return std::make_unique<HeldInputStep>(
+                SecondsOf(step, "for", 0.0), [value](Input& in) { in.SetStickOverride(value); },
+                [](Input& in) { in.SetStickOverride(std::nullopt); });
+        });
 }
 
 }  // namespace tikkel

@@ -32,7 +32,9 @@ GameWindow::~GameWindow() {
     if (Input* input = Input::TryGet()) input->RemoveEventHook(hook_);
 }
 
-bool GameWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+bool GameWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
 void GameWindow::ToggleFullscreen() {
     SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -56,10 +58,17 @@ bool GameWindow::HandleEvent(const SDL_Event& event) {
     }
     if (event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(window_)) {
         switch (event.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_LOST: SetFocused(false); break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocused(true); break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED: RememberSize(); break;
-            default: break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                SetFocused(false);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                SetFocused(true);
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                RememberSize();
+                break;
+            default:
+                break;
         }
     }
     return false;
@@ -95,7 +104,8 @@ void GameWindow::OnFrameStart() {
     SDL_GetWindowSize(window_, &w, &h);
     SDL_GetWindowSizeInPixels(window_, &pw, &ph);
     if (Input* input = Input::TryGet(); input && w > 0 && h > 0)
-        input->SetPixelScale({static_cast<float>(pw) / static_cast<float>(w), static_cast<float>(ph) / static_cast<float>(h)});
+        input->SetPixelScale(
+            {static_cast<float>(pw) / static_cast<float>(w), static_cast<float>(ph) / static_cast<float>(h)});
 }
 
 }  // namespace tikkel

@@ -17,8 +17,9 @@ public:
     DarknessLayer();
     ~DarknessLayer() override;
 
-    Vector2 size;       // world units; zero covers the whole view
-    float glow = 0.18f;  // light also added over the frame, so pools read as coloured light, not just less dark
+    Vector2 size;  // world units; zero covers the whole view
+    float glow =
+        0.18f;  // light also added over the frame, so pools read as coloured light, not just less dark
 
     void SubmitAt(RenderContext& context, const Pose& pose, const DrawOverride& override) const override;
 

@@ -9,7 +9,8 @@ void LineRenderer::SubmitAt(RenderContext& context, const Pose& pose, const Draw
     LineDraw line;
     line.points.reserve(points.size());
     for (const Vector2& p : points) {
-        const Vector2 world = useWorldSpace ? p : pose.position + Vector2::Scale(p, pose.scale).Rotated(pose.rotation);
+        const Vector2 world =
+            useWorldSpace ? p : pose.position + Vector2::Scale(p, pose.scale).Rotated(pose.rotation);
         line.points.push_back(context.camera.WorldToScreen(world));
     }
     const float scale = useWorldSpace ? 1.0f : std::fabs(pose.scale.y);

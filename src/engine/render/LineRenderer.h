@@ -13,7 +13,7 @@ public:
     std::vector<Vector2> points;
     float width = 0.1f;  // world units
     bool useWorldSpace = false;
-    bool loop = false;   // joins the last point back to the first
+    bool loop = false;  // joins the last point back to the first
 
     void SubmitAt(RenderContext& context, const Pose& pose, const DrawOverride& override) const override;
 };

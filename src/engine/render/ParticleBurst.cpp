@@ -55,7 +55,8 @@ void ParticleBurst::SubmitAt(RenderContext& context, const Pose& pose, const Dra
         const float diameter = (size + (endSize - size) * t) * ppu;
         if (diameter < 0.5f) continue;
         const Vector2 world =
-            localSpace ? pose.position + Vector2::Scale(p.position, pose.scale).Rotated(pose.rotation) : p.position + shift;
+            localSpace ? pose.position + Vector2::Scale(p.position, pose.scale).Rotated(pose.rotation)
+                       : p.position + shift;
         const Vector2 at = context.camera.WorldToScreen(world);
         const Color tint = Color::Lerp(color, endColor, t) * override.tint;
         if (texture) {

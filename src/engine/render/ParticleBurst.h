@@ -16,19 +16,19 @@ class ParticleBurst : public Renderer {
 public:
     int count = 24;
     float speedMin = 2.0f, speedMax = 5.0f;  // world units per second
-    float lifetime = 1.0f;                    // seconds
-    float size = 0.2f;                        // world units, diameter at birth
-    float endSize = 0.0f;                     // diameter when it dies
-    Color endColor = Color(1, 1, 1, 0);       // colour reached at the end of a life (start is `color`)
+    float lifetime = 1.0f;                   // seconds
+    float size = 0.2f;                       // world units, diameter at birth
+    float endSize = 0.0f;                    // diameter when it dies
+    Color endColor = Color(1, 1, 1, 0);      // colour reached at the end of a life (start is `color`)
     Vector2 gravity{0.0f, -9.8f};
-    float spreadDegrees = 360.0f;             // cone around `direction`
+    float spreadDegrees = 360.0f;  // cone around `direction`
     float directionDegrees = 90.0f;
-    std::string sprite;                       // optional image instead of discs
+    std::string sprite;  // optional image instead of discs
     bool burstOnStart = true;
-    bool loopBurst = false;                   // bursts again once every particle is gone
+    bool loopBurst = false;  // bursts again once every particle is gone
     bool destroyWhenDone = false;
-    bool localSpace = false;                  // particles move with the object instead of staying behind
-    float prewarmSeconds = 0.0f;              // the first burst starts this far into its life
+    bool localSpace = false;      // particles move with the object instead of staying behind
+    float prewarmSeconds = 0.0f;  // the first burst starts this far into its life
     uint32_t seed = 1;
 
     // Adds `n` particles at the object's position (count when n is negative).

@@ -25,9 +25,11 @@ void SpriteRenderer::SubmitAt(RenderContext& context, const Pose& pose, const Dr
         return;
     const Vector2 screenPivot{pivot.x, 1.0f - pivot.y};
     TextureDraw draw;
-    draw.texture = context.textures.Get(sprite, static_cast<int>(std::ceil(pixels.x)), static_cast<int>(std::ceil(pixels.y)));
+    draw.texture = context.textures.Get(sprite, static_cast<int>(std::ceil(pixels.x)),
+                                        static_cast<int>(std::ceil(pixels.y)));
     if (!draw.texture) return;
-    draw.dest = {anchor.x - screenPivot.x * pixels.x, anchor.y - screenPivot.y * pixels.y, pixels.x, pixels.y};
+    draw.dest = {anchor.x - screenPivot.x * pixels.x, anchor.y - screenPivot.y * pixels.y, pixels.x,
+                 pixels.y};
     draw.pivot = screenPivot;
     draw.rotation = -pose.rotation;
     draw.flipX = flipX != (world.x < 0.0f);

@@ -135,9 +135,8 @@ TEST_F(InputFixture, EventsReachTheGameUnlessAHookTakesThem) {
         e.key.keysym.mod = mod;
         return e;
     };
-    const int hook = input->AddEventHook([](const SDL_Event& e) {
-        return e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_Q;
-    });
+    const int hook = input->AddEventHook(
+        [](const SDL_Event& e) { return e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_Q; });
     input->HandleEvent(key(SDL_SCANCODE_Q, true));
     input->HandleEvent(key(SDL_SCANCODE_E, true));
     EXPECT_FALSE(input->GetKey("q"));

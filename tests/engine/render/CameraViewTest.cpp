@@ -36,7 +36,8 @@ TEST_P(CameraViewSizes, MapsTheViewEdgesAndRoundTrips) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, CameraViewSizes,
-                         ::testing::Values(ViewCase{{1280, 720}, 8.5f, {0, 0}}, ViewCase{{1024, 768}, 8.5f, {30, -12}},
+                         ::testing::Values(ViewCase{{1280, 720}, 8.5f, {0, 0}},
+                                           ViewCase{{1024, 768}, 8.5f, {30, -12}},
                                            ViewCase{{720, 1280}, 5.0f, {-4.5f, 2.25f}},
                                            ViewCase{{64, 64}, 1.0f, {0.5f, 0.5f}}));
 

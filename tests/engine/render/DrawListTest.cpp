@@ -14,7 +14,8 @@ TEST(DrawList, SortsByLayerThenOrderAndKeepsSubmissionOrderForTies) {
         list.FillRect(submitted[i], {static_cast<float>(i), 0, 1, 1}, Color::White());
     list.Sort();
     std::vector<int> order;
-    for (const DrawCommand& c : list.commands()) order.push_back(static_cast<int>(std::get<RectDraw>(c.shape).rect.x));
+    for (const DrawCommand& c : list.commands())
+        order.push_back(static_cast<int>(std::get<RectDraw>(c.shape).rect.x));
     EXPECT_EQ(order, (std::vector<int>{4, 2, 1, 5, 6, 0, 3}));
 }
 

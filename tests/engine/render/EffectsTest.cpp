@@ -10,7 +10,9 @@ namespace {
 
 using test::Rgba;
 
-int Brightness(const Rgba& p) { return p[0] + p[1] + p[2]; }
+int Brightness(const Rgba& p) {
+    return p[0] + p[1] + p[2];
+}
 
 class Effects : public test::RenderFixture {};
 

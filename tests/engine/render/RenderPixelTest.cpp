@@ -37,10 +37,22 @@ struct PlacementCase {
 TEST_F(RenderPixels, SpriteTintLandsWhereItsPoseAndPivotPutIt) {
     // 32 pixels per unit, the world origin at pixel (32, 32), world y up.
     const PlacementCase cases[] = {
-        {"centred", {0, 0}, {0.5f, 0.5f}, 0, {0.5f, 0.5f}, {{26, 26}, {37, 37}}, {{22, 32}, {41, 32}, {32, 22}}},
+        {"centred",
+         {0, 0},
+         {0.5f, 0.5f},
+         0,
+         {0.5f, 0.5f},
+         {{26, 26}, {37, 37}},
+         {{22, 32}, {41, 32}, {32, 22}}},
         {"bottom-left pivot", {0, 0}, {0, 0}, 0, {0.5f, 0.5f}, {{40, 20}, {33, 30}}, {{28, 28}, {40, 36}}},
         {"moved right and down", {0.5f, -0.5f}, {0.5f, 0.5f}, 0, {0.5f, 0.5f}, {{48, 48}}, {{32, 32}}},
-        {"turned a quarter", {0, 0}, {0.5f, 0.5f}, 90, {1.0f, 0.25f}, {{32, 20}, {32, 44}}, {{20, 32}, {44, 32}}},
+        {"turned a quarter",
+         {0, 0},
+         {0.5f, 0.5f},
+         90,
+         {1.0f, 0.25f},
+         {{32, 20}, {32, 44}},
+         {{20, 32}, {44, 32}}},
     };
     AddCamera();
     SpriteRenderer* sprite = AddWhiteSprite({}, {}, Color(1, 0, 0));
@@ -98,8 +110,9 @@ TEST_F(RenderPixels, ScreenDrawsAreClearedAfterTheirFrame) {
 }
 
 TEST_F(RenderPixels, VectorImagesRasteriseAtTheSizeDrawn) {
-    std::ofstream(assets_ / "box.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
-                                          R"(<rect width="40" height="20" fill="#ff0000"/></svg>)";
+    std::ofstream(assets_ / "box.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
+           R"(<rect width="40" height="20" fill="#ff0000"/></svg>)";
     TextureCache& textures = render->textures();
     EXPECT_EQ(textures.NativeSize("box.svg"), (Vector2{40, 20}));
     const Texture* large = textures.Get("box.svg", 300, 150);
@@ -108,6 +121,16 @@ TEST_F(RenderPixels, VectorImagesRasteriseAtTheSizeDrawn) {
     EXPECT_EQ(large->height(), TextureCache::RasterStep(300) / 2);
     EXPECT_EQ(textures.Get("box.svg", 298, 149), large) << "nearby sizes share a raster";
     EXPECT_EQ(textures.Get("box.svg")->width(), 40);
+
+    // A sprite whose size keeps changing keeps only a few rasters.
+    for (int w = 100; w < 1000; w += 40) {
+        textures.Get("box.svg", w, w / 2);
+        textures.EndFrame();
+    }
+    EXPECT_EQ(textures.rasterCount("box.svg"), TextureCache::kMaxRastersPerImage);
+    const Texture* again = textures.Get("box.svg", 300, 150);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->width(), TextureCache::RasterStep(300));
 }
 
 TEST_F(RenderPixels, MissingImageIsReportedOnceAndDrawsNothing) {

@@ -32,7 +32,8 @@ TEST(LineBreaker, BreaksAtSpacesBetweenIdeographsAndInsideOverlongWords) {
         {"Tap 开始游戏 now", 5, {"Tap 开", "始游戏", "now"}},
         {"", 5, {""}},
     };
-    for (const auto& c : cases) EXPECT_EQ(LineBreaker::Break(c.text, c.width, CountCharacters), c.expected) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(LineBreaker::Break(c.text, c.width, CountCharacters), c.expected) << c.text;
 }
 
 }  // namespace

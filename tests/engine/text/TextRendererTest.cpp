@@ -78,9 +78,12 @@ TEST_F(TextRendering, AlignmentPlacesLinesInTheBox) {
         ASSERT_EQ(list.size(), 1u);
         const Rect dest = std::get<TextureDraw>(list.commands()[0].shape).dest;
         EXPECT_NEAR(dest.x, c.x, 1.0f);
-        if (c.y == -1) EXPECT_NEAR(dest.center().y, box.center().y, 4.0f);
-        else if (c.y == -2) EXPECT_NEAR(dest.yMax(), box.yMax(), 6.0f);
-        else EXPECT_NEAR(dest.y, c.y, 1.0f);
+        if (c.y == -1)
+            EXPECT_NEAR(dest.center().y, box.center().y, 4.0f);
+        else if (c.y == -2)
+            EXPECT_NEAR(dest.yMax(), box.yMax(), 6.0f);
+        else
+            EXPECT_NEAR(dest.y, c.y, 1.0f);
     }
 }
 
@@ -110,7 +113,8 @@ TEST_F(TextRendering, OutlineAndShadowDrawBehindTheText) {
 
 // Every line of the stress-test file, raw, is laid out and drawn wrapped in a narrow box.
 TEST_F(TextRendering, MalformedTextNeverBreaksDrawing) {
-    const std::filesystem::path file = std::filesystem::path(TIKKEL_SHARED_TESTDATA_DIR) / "text" / "UTF-8-test.txt";
+    const std::filesystem::path file =
+        std::filesystem::path(TIKKEL_SHARED_TESTDATA_DIR) / "text" / "UTF-8-test.txt";
     const auto bytes = FileSystem::ReadFile(file);
     if (!bytes) GTEST_SKIP() << "shared test data not found at " << file;
     TextStyle style;

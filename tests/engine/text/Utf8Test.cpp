@@ -22,8 +22,14 @@ TEST(Utf8, ReplacesEachMaximalInvalidSubpart) {
         std::string input, expected;
     } cases[] = {
         {"valid mixed", "ab 任务完成 \xF0\x9F\x98\x80", "ab 任务完成 \xF0\x9F\x98\x80"},
-        {"lone continuation bytes", "a\x80\xBF" "b", "a" + Repeat(kFffd, 2) + "b"},
-        {"truncated three-byte sequence", "\xE4\xBB" "x", kFffd + "x"},
+        {"lone continuation bytes",
+         "a\x80\xBF"
+         "b",
+         "a" + Repeat(kFffd, 2) + "b"},
+        {"truncated three-byte sequence",
+         "\xE4\xBB"
+         "x",
+         kFffd + "x"},
         {"truncated at the end", "ok\xF0\x9F\x98", "ok" + kFffd},
         {"overlong slash", "\xC0\xAF", Repeat(kFffd, 2)},
         {"overlong three-byte", "\xE0\x80\xAF", Repeat(kFffd, 3)},
@@ -49,13 +55,15 @@ TEST(Utf8, NextDecodesWhatSanitizeKeeps) {
 // The stress-test file is full of malformed sequences: sanitised it must be well-formed, and a
 // second pass must change nothing.
 TEST(Utf8, StressTestFileComesOutWellFormed) {
-    const std::filesystem::path file = std::filesystem::path(TIKKEL_SHARED_TESTDATA_DIR) / "text" / "UTF-8-test.txt";
+    const std::filesystem::path file =
+        std::filesystem::path(TIKKEL_SHARED_TESTDATA_DIR) / "text" / "UTF-8-test.txt";
     const auto bytes = FileSystem::ReadFile(file);
     if (!bytes) GTEST_SKIP() << "shared test data not found at " << file;
     const std::string clean = Utf8::Sanitize(*bytes);
     EXPECT_EQ(Utf8::Sanitize(clean), clean);
     EXPECT_NE(clean.find(kFffd), std::string::npos);
-    EXPECT_NE(clean.find("\xCE\xBA\xE1\xBD\xB9\xCF\x83\xCE\xBC\xCE\xB5"), std::string::npos) << "valid text survives";
+    EXPECT_NE(clean.find("\xCE\xBA\xE1\xBD\xB9\xCF\x83\xCE\xBC\xCE\xB5"), std::string::npos)
+        << "valid text survives";
 }
 
 }  // namespace

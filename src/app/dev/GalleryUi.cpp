@@ -73,8 +73,8 @@ Image& Dot(GameObject& parent, Vector2 at, float size, Color color) {
 // A titled card in the board's grid; returns the area below the title, origin at its centre.
 GameObject& Card(GameObject& grid, const std::string& title) {
     Image& card = UiFactory::CreatePanel(title, grid, kCell, kPanel, 18.0f);
-    Text& heading = Label(card.gameObject(), title, {kCell.x - 16.0f, 36.0f}, {0.0f, kCell.y * 0.5f - 24.0f}, 22.0f,
-                          kGold);
+    Text& heading = Label(card.gameObject(), title, {kCell.x - 16.0f, 36.0f}, {0.0f, kCell.y * 0.5f - 24.0f},
+                          22.0f, kGold);
     heading.effect = TextEffect::Shadow;
     heading.effectSize = 2.0f;
     RectTransform& body = UiFactory::CreateRect("Body", card.gameObject(), {kCell.x, kCell.y - 48.0f});
@@ -110,9 +110,11 @@ void Sliders(GameObject& grid) {
     Slider& slider = UiFactory::CreateSlider("Volume", body, {180, 16}, 0.6f);
     slider.GetComponent<RectTransform>()->SetAnchoredPosition({0, 40});
     Text& value = Label(body, "60 %", {180, 40}, {0, -10}, 28.0f);
-    slider.onValueChanged.AddListener([&value](float v) { value.text = std::to_string(std::lround(v * 100)) + " %"; });
+    slider.onValueChanged.AddListener(
+        [&value](float v) { value.text = std::to_string(std::lround(v * 100)) + " %"; });
     // The slider glides by itself, so its fill and handle are seen moving.
-    tween::To([&slider] { return slider.value(); }, [&slider](float v) { slider.SetValue(v); }, 0.15f, 1.6f, &slider)
+    tween::To([&slider] { return slider.value(); }, [&slider](float v) { slider.SetValue(v); }, 0.15f, 1.6f,
+              &slider)
         .SetEase(Ease::InOutSine)
         .SetLoops(-1, LoopType::Yoyo)
         .Goto(0.5f);
@@ -186,7 +188,10 @@ void Texts(GameObject& grid) {
     warning.effectSize = 3.0f;
     warning.effectColor = Color::FromHex(0x1a1230);
     // The time-up pulse: bigger and red, and back, twice.
-    tween::Scale(warning.transform(), 1.2f, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).Goto(0.3f);
+    tween::Scale(warning.transform(), 1.2f, 0.5f)
+        .SetEase(Ease::Linear)
+        .SetLoops(-1, LoopType::Yoyo)
+        .Goto(0.3f);
     Text& shadow = Label(body, "触摸：\n3/9", {210, 60}, {0, -28}, 24.0f, kCyan);
     shadow.effect = TextEffect::Shadow;
     Text& fitted = Label(body, "A long line shrinks to fit its box", {200, 28}, {0, -78}, 30.0f);
@@ -198,7 +203,8 @@ void Texts(GameObject& grid) {
 void Groups(GameObject& grid) {
     GameObject& body = Card(grid, "Canvas group");
     for (int i = 0; i < 2; ++i) {
-        Image& panel = UiFactory::CreatePanel(i == 0 ? "Solid" : "Faded", body, {90, 140}, kPanelLight, 14.0f);
+        Image& panel =
+            UiFactory::CreatePanel(i == 0 ? "Solid" : "Faded", body, {90, 140}, kPanelLight, 14.0f);
         panel.rectTransform().SetAnchoredPosition({i == 0 ? -52.0f : 52.0f, 0.0f});
         Dot(panel.gameObject(), {0, 30}, 40, kGold);
         Label(panel.gameObject(), i == 0 ? "1.0" : "fade", {80, 30}, {0, -30});
@@ -223,7 +229,10 @@ void Moves(GameObject& grid) {
     GameObject& body = Card(grid, "Move (anchored)");
     for (int i = 0; i <= 8; ++i) Dot(body, {-80.0f + 20.0f * static_cast<float>(i), 0.0f}, 6, kTrack);
     Image& mover = Dot(body, {-80, 0}, 40, kGold);
-    tween::AnchorPosX(mover.rectTransform(), 80, 1.2f).SetEase(Ease::InOutQuad).SetLoops(-1, LoopType::Yoyo).Goto(0.5f);
+    tween::AnchorPosX(mover.rectTransform(), 80, 1.2f)
+        .SetEase(Ease::InOutQuad)
+        .SetLoops(-1, LoopType::Yoyo)
+        .Goto(0.5f);
     Label(body, "in-out quad, yoyo", {210, 30}, {0, -70}, 16.0f);
 }
 
@@ -268,7 +277,10 @@ void Shakes(GameObject& grid) {
     Image& content = UiFactory::CreatePanel("content", body, {80, 80}, kRed, 14.0f);
     content.rectTransform().SetAnchoredPosition({-50, 10});
     Dot(body, {-50, 10}, 8, kCream);  // where it rests
-    tween::ShakeAnchorPos(content.rectTransform(), 2.0f, {24, 24}, 10, 0.0f).SetEase(Ease::Linear).SetLoops(-1).Goto(0.35f);
+    tween::ShakeAnchorPos(content.rectTransform(), 2.0f, {24, 24}, 10, 0.0f)
+        .SetEase(Ease::Linear)
+        .SetLoops(-1)
+        .Goto(0.35f);
     Image& kick = UiFactory::CreatePanel("Kick", body, {60, 60}, kGreen, 14.0f);
     kick.rectTransform().SetAnchoredPosition({50, 10});
     tween::PunchAnchorPos(kick.rectTransform(), {0, 40}, 1.0f, 5).SetLoops(-1).Goto(0.12f);
@@ -281,8 +293,8 @@ void Jumps(GameObject& grid) {
     for (int i = 0; i <= 16; ++i) {
         const float t = static_cast<float>(i) / 16.0f;
         const float hop = t * 2.0f - std::floor(t * 2.0f);
-        Dot(body, Vector2::Lerp(from, to, t) + Vector2{0, i == 16 ? 0.0f : 4.0f * 70.0f * hop * (1.0f - hop)}, 6,
-            kTrack);
+        Dot(body, Vector2::Lerp(from, to, t) + Vector2{0, i == 16 ? 0.0f : 4.0f * 70.0f * hop * (1.0f - hop)},
+            6, kTrack);
     }
     Image& leaf = Dot(body, from, 34, kGreen);
     tween::JumpAnchorPos(leaf.rectTransform(), to, 70, 2, 1.6f).SetEase(Ease::Linear).SetLoops(-1).Goto(0.5f);
@@ -296,21 +308,28 @@ void Paths(GameObject& grid) {
     all.insert(all.end(), points.begin(), points.end());
     for (size_t s = 0; s + 1 < all.size(); ++s)
         for (int i = 0; i < 8; ++i) {
-            const auto at = [&](int k) { return all[static_cast<size_t>(std::clamp(k, 0, static_cast<int>(all.size()) - 1))]; };
+            const auto at = [&](int k) {
+                return all[static_cast<size_t>(std::clamp(k, 0, static_cast<int>(all.size()) - 1))];
+            };
             const int k = static_cast<int>(s);
-            Dot(body, PathTween::CatmullRom(at(k - 1), at(k), at(k + 1), at(k + 2), static_cast<float>(i) / 8.0f), 6,
-                kTrack);
+            Dot(body,
+                PathTween::CatmullRom(at(k - 1), at(k), at(k + 1), at(k + 2), static_cast<float>(i) / 8.0f),
+                6, kTrack);
         }
     Image& coin = UiFactory::CreatePanel("Coin", body, {36, 36}, Color::White());
     coin.sprite = "art/dev/coin.svg";
     coin.rectTransform().SetAnchoredPosition(start);
     // The fly-in: along the curve, then a pop and a fade, then back to the start.
     Sequence s = tween::MakeSequence();
-    s.Append(tween::LocalPath(coin.transform(), [&] {
-         std::vector<Vector2> local;
-         for (Vector2 p : points) local.push_back(coin.transform().localPosition() + (p - start));
-         return local;
-     }(), 1.2f).SetEase(Ease::InOutQuad))
+    s.Append(tween::LocalPath(
+                 coin.transform(),
+                 [&] {
+                     std::vector<Vector2> local;
+                     for (Vector2 p : points) local.push_back(coin.transform().localPosition() + (p - start));
+                     return local;
+                 }(),
+                 1.2f)
+                 .SetEase(Ease::InOutQuad))
         .Append(tween::Scale(coin.transform(), 1.6f, 0.25f))
         .Join(tween::Fade(coin, 0.0f, 0.25f))
         .AppendInterval(0.2f)
@@ -338,8 +357,8 @@ void BuildGalleryUi(const GalleryRegion& region) {
     layout->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     layout->constraintCount = 4;
     layout->childAlignment = ChildAlignment::MiddleCenter;
-    for (auto build : {Buttons, Toggles, Sliders, Inputs, Scrolling, Fills, Texts, Groups, Layouts, Moves, Scales,
-                       Rotates, Tints, Shakes, Jumps, Paths})
+    for (auto build : {Buttons, Toggles, Sliders, Inputs, Scrolling, Fills, Texts, Groups, Layouts, Moves,
+                       Scales, Rotates, Tints, Shakes, Jumps, Paths})
         build(grid.gameObject());
     canvas.UpdateLayout();
 }

@@ -5,9 +5,13 @@
 
 namespace tikkel {
 
-JumpTween::JumpTween(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end, float power,
-                     int jumps)
-    : getter_(std::move(getter)), setter_(std::move(setter)), end_(end), power_(power), jumps_(std::max(1, jumps)) {}
+JumpTween::JumpTween(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
+                     float power, int jumps)
+    : getter_(std::move(getter)),
+      setter_(std::move(setter)),
+      end_(end),
+      power_(power),
+      jumps_(std::max(1, jumps)) {}
 
 bool JumpTween::Startup() {
     start_ = getter_();

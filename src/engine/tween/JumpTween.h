@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/tween/TweenCore.h"
 #include "engine/math/Vector2.h"
+#include "engine/tween/TweenCore.h"
 
 namespace tikkel {
 

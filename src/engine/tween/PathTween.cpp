@@ -6,7 +6,9 @@ namespace tikkel {
 
 PathTween::PathTween(std::function<Vector2()> getter, std::function<void(Vector2)> setter,
                      std::vector<Vector2> points, int resolution)
-    : getter_(std::move(getter)), setter_(std::move(setter)), points_(std::move(points)),
+    : getter_(std::move(getter)),
+      setter_(std::move(setter)),
+      points_(std::move(points)),
       resolution_(std::max(1, resolution)) {}
 
 Vector2 PathTween::CatmullRom(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, float t) {

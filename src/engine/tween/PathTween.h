@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/tween/TweenCore.h"
 #include "engine/math/Vector2.h"
+#include "engine/tween/TweenCore.h"
 
 namespace tikkel {
 
@@ -12,8 +12,8 @@ namespace tikkel {
 // speed along the curve (measured with `resolution` samples per segment).
 class PathTween final : public TweenCore {
 public:
-    PathTween(std::function<Vector2()> getter, std::function<void(Vector2)> setter, std::vector<Vector2> points,
-              int resolution);
+    PathTween(std::function<Vector2()> getter, std::function<void(Vector2)> setter,
+              std::vector<Vector2> points, int resolution);
 
     // The curve through p1..p2 at t, with p0 and p3 as the neighbours that shape it.
     static Vector2 CatmullRom(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, float t);
@@ -29,7 +29,7 @@ private:
     std::function<void(Vector2)> setter_;
     std::vector<Vector2> points_;  // the start, then the given points
     int resolution_;
-    std::vector<float> lengths_;   // running length at each sample
+    std::vector<float> lengths_;  // running length at each sample
 };
 
 }  // namespace tikkel

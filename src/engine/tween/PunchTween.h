@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/tween/TweenCore.h"
 #include "engine/math/Vector2.h"
+#include "engine/tween/TweenCore.h"
 
 namespace tikkel {
 
@@ -11,8 +11,8 @@ namespace tikkel {
 // past the rest point scaled by `elasticity` (0: none, 1: as far as the kick); ends where it began.
 class PunchTween final : public TweenCore {
 public:
-    PunchTween(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 punch, int vibrato,
-               float elasticity);
+    PunchTween(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 punch,
+               int vibrato, float elasticity);
 
 protected:
     bool Startup() override;

@@ -38,7 +38,8 @@ void SequenceCore::Apply(float position, int) {
         TweenCore& tween = *item.tween;
         const double local = time - item.at;
         if (tween.killed || (local < 0.0 && !tween.started())) return;
-        if (forwards && tween.completed() && local >= tween.fullDuration()) return;  // already left at its end
+        if (forwards && tween.completed() && local >= tween.fullDuration())
+            return;  // already left at its end
         tween.Goto(std::clamp(local, 0.0, tween.fullDuration()));
     };
     // Callbacks may add items; walk over indices of what was there.

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/tween/TweenCore.h"
 #include "engine/math/Vector2.h"
+#include "engine/tween/TweenCore.h"
 
 namespace tikkel {
 
@@ -13,8 +13,8 @@ namespace tikkel {
 // `fadeOut`. It always ends exactly where it began.
 class ShakeTween final : public TweenCore {
 public:
-    ShakeTween(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 strength, int vibrato,
-               float randomness, bool fadeOut);
+    ShakeTween(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 strength,
+               int vibrato, float randomness, bool fadeOut);
 
 protected:
     bool Startup() override;

@@ -53,8 +53,8 @@ public:
     bool killed = false;
     bool nested = false;  // owned and driven by a sequence
     bool hasTarget = false;
-    Ref<Object> liveness;              // once this is destroyed the tween stops without touching anything
-    const void* targetKey = nullptr;   // what kill-by-target compares with
+    Ref<Object> liveness;             // once this is destroyed the tween stops without touching anything
+    const void* targetKey = nullptr;  // what kill-by-target compares with
     std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
 
 protected:

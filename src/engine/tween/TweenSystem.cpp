@@ -10,7 +10,9 @@
 namespace tikkel {
 namespace {
 
-bool Live(const TweenCore& t) { return !t.killed && !t.nested && !(t.completed() && t.loops >= 0); }
+bool Live(const TweenCore& t) {
+    return !t.killed && !t.nested && !(t.completed() && t.loops >= 0);
+}
 
 }  // namespace
 
@@ -28,7 +30,9 @@ TweenSystem& TweenSystem::Get() {
     return *current_;
 }
 
-void TweenSystem::Add(std::shared_ptr<TweenCore> tween) { tweens_.push_back(std::move(tween)); }
+void TweenSystem::Add(std::shared_ptr<TweenCore> tween) {
+    tweens_.push_back(std::move(tween));
+}
 
 void TweenSystem::OnAfterUpdate() {
     // Differences of the engine's double clocks, so a second of tweening ends on the 60th frame.
@@ -78,7 +82,8 @@ bool TweenSystem::IsTweening(const void* targetKey) const {
 }
 
 size_t TweenSystem::activeCount() const {
-    return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return Live(*t); }));
+    return static_cast<size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return Live(*t); }));
 }
 
 }  // namespace tikkel

@@ -32,7 +32,8 @@ struct TweenValue<Color> {
     static Color Add(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
     // The largest channel change, so a speed of 1 fades black to white in one second.
     static float Distance(Color a, Color b) {
-        return std::max({std::fabs(b.r - a.r), std::fabs(b.g - a.g), std::fabs(b.b - a.b), std::fabs(b.a - a.a)});
+        return std::max(
+            {std::fabs(b.r - a.r), std::fabs(b.g - a.g), std::fabs(b.b - a.b), std::fabs(b.a - a.a)});
     }
 };
 

@@ -15,7 +15,9 @@
 namespace tikkel::tween {
 namespace {
 
-const void* KeyOf(const Object* target) { return target; }
+const void* KeyOf(const Object* target) {
+    return target;
+}
 
 template <class T>
 Tween Value(std::function<T()> getter, std::function<void(T)> setter, T end, float duration, const void* key,
@@ -27,7 +29,8 @@ Tween Value(std::function<T()> getter, std::function<void(T)> setter, T end, flo
 
 // A transform lives as long as its object; the handle on the object is what is checked.
 template <class T>
-Tween OnTransform(Transform& t, std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
+Tween OnTransform(Transform& t, std::function<T()> getter, std::function<void(T)> setter, T end,
+                  float duration) {
     return Value<T>(std::move(getter), std::move(setter), end, duration, &t, &t.gameObject());
 }
 
@@ -64,14 +67,16 @@ Tween Start(std::shared_ptr<TweenCore> core, const void* targetKey, Object* live
     return handle;
 }
 
-Tween To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration, Object* target) {
+Tween To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration,
+         Object* target) {
     return Value<float>(std::move(getter), std::move(setter), end, duration, KeyOf(target), target);
 }
 Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end, float duration,
          Object* target) {
     return Value<Vector2>(std::move(getter), std::move(setter), end, duration, KeyOf(target), target);
 }
-Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration, Object* target) {
+Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration,
+         Object* target) {
     return Value<Color>(std::move(getter), std::move(setter), end, duration, KeyOf(target), target);
 }
 
@@ -80,11 +85,19 @@ Tween Move(Transform& t, Vector2 end, float duration) {
 }
 Tween MoveX(Transform& t, float end, float duration) {
     return OnTransform<float>(
-        t, [&t] { return t.position().x; }, [&t](float x) { t.SetPosition({x, t.position().y}); }, end, duration);
+        t, [&t] { return t.position().x; },
+        [&t](float x) {
+            t.SetPosition({x, t.position().y});
+        },
+        end, duration);
 }
 Tween MoveY(Transform& t, float end, float duration) {
     return OnTransform<float>(
-        t, [&t] { return t.position().y; }, [&t](float y) { t.SetPosition({t.position().x, y}); }, end, duration);
+        t, [&t] { return t.position().y; },
+        [&t](float y) {
+            t.SetPosition({t.position().x, y});
+        },
+        end, duration);
 }
 Tween LocalMove(Transform& t, Vector2 end, float duration) {
     return OnTransform<Vector2>(t, LocalPositionGetter(t), LocalPositionSetter(t), end, duration);
@@ -92,27 +105,41 @@ Tween LocalMove(Transform& t, Vector2 end, float duration) {
 Tween LocalMoveX(Transform& t, float end, float duration) {
     return OnTransform<float>(
         t, [&t] { return t.localPosition().x; },
-        [&t](float x) { t.SetLocalPosition({x, t.localPosition().y}); }, end, duration);
+        [&t](float x) {
+            t.SetLocalPosition({x, t.localPosition().y});
+        },
+        end, duration);
 }
 Tween LocalMoveY(Transform& t, float end, float duration) {
     return OnTransform<float>(
         t, [&t] { return t.localPosition().y; },
-        [&t](float y) { t.SetLocalPosition({t.localPosition().x, y}); }, end, duration);
+        [&t](float y) {
+            t.SetLocalPosition({t.localPosition().x, y});
+        },
+        end, duration);
 }
 Tween Scale(Transform& t, Vector2 end, float duration) {
     return OnTransform<Vector2>(
         t, [&t] { return t.localScale(); }, [&t](Vector2 s) { t.SetLocalScale(s); }, end, duration);
 }
-Tween Scale(Transform& t, float end, float duration) { return Scale(t, Vector2{end, end}, duration); }
+Tween Scale(Transform& t, float end, float duration) {
+    return Scale(t, Vector2{end, end}, duration);
+}
 Tween ScaleX(Transform& t, float end, float duration) {
     return OnTransform<float>(
-        t, [&t] { return t.localScale().x; }, [&t](float x) { t.SetLocalScale({x, t.localScale().y}); }, end,
-        duration);
+        t, [&t] { return t.localScale().x; },
+        [&t](float x) {
+            t.SetLocalScale({x, t.localScale().y});
+        },
+        end, duration);
 }
 Tween ScaleY(Transform& t, float end, float duration) {
     return OnTransform<float>(
-        t, [&t] { return t.localScale().y; }, [&t](float y) { t.SetLocalScale({t.localScale().x, y}); }, end,
-        duration);
+        t, [&t] { return t.localScale().y; },
+        [&t](float y) {
+            t.SetLocalScale({t.localScale().x, y});
+        },
+        end, duration);
 }
 Tween Rotate(Transform& t, float endDegrees, float duration) {
     return OnTransform<float>(
@@ -120,72 +147,78 @@ Tween Rotate(Transform& t, float endDegrees, float duration) {
 }
 Tween LocalRotate(Transform& t, float endDegrees, float duration) {
     return OnTransform<float>(
-        t, [&t] { return t.localRotation(); }, [&t](float r) { t.SetLocalRotation(r); }, endDegrees, duration);
+        t, [&t] { return t.localRotation(); }, [&t](float r) { t.SetLocalRotation(r); }, endDegrees,
+        duration);
 }
 
 Tween Fade(IFadeTarget& target, float endAlpha, float duration) {
     Object* owner = dynamic_cast<Object*>(&target);
-    return Value<float>(
-        [&target] { return target.alpha(); }, [&target](float a) { target.SetAlpha(a); }, endAlpha, duration,
-        owner ? KeyOf(owner) : &target, owner);
+    return Value<float>([&target] { return target.alpha(); }, [&target](float a) { target.SetAlpha(a); },
+                        endAlpha, duration, owner ? KeyOf(owner) : &target, owner);
 }
 Tween Tint(IColorTarget& target, Color end, float duration) {
     Object* owner = dynamic_cast<Object*>(&target);
-    return Value<Color>(
-        [&target] { return target.color(); }, [&target](Color c) { target.SetColor(c); }, end, duration,
-        owner ? KeyOf(owner) : &target, owner);
+    return Value<Color>([&target] { return target.color(); }, [&target](Color c) { target.SetColor(c); }, end,
+                        duration, owner ? KeyOf(owner) : &target, owner);
 }
 
-Tween ShakePosition(Transform& t, float duration, Vector2 strength, int vibrato, float randomness, bool fadeOut) {
-    return Make<ShakeTween>(&t, &t.gameObject(), duration, LocalPositionGetter(t), LocalPositionSetter(t), strength,
-                            vibrato, randomness, fadeOut);
+Tween ShakePosition(Transform& t, float duration, Vector2 strength, int vibrato, float randomness,
+                    bool fadeOut) {
+    return Make<ShakeTween>(&t, &t.gameObject(), duration, LocalPositionGetter(t), LocalPositionSetter(t),
+                            strength, vibrato, randomness, fadeOut);
 }
-Tween ShakeScale(Transform& t, float duration, Vector2 strength, int vibrato, float randomness, bool fadeOut) {
+Tween ShakeScale(Transform& t, float duration, Vector2 strength, int vibrato, float randomness,
+                 bool fadeOut) {
     return Make<ShakeTween>(
-        &t, &t.gameObject(), duration, [&t] { return t.localScale(); }, [&t](Vector2 s) { t.SetLocalScale(s); },
-        strength, vibrato, randomness, fadeOut);
+        &t, &t.gameObject(), duration, [&t] { return t.localScale(); },
+        [&t](Vector2 s) { t.SetLocalScale(s); }, strength, vibrato, randomness, fadeOut);
 }
-Tween Shake(std::function<Vector2()> getter, std::function<void(Vector2)> setter, float duration, Vector2 strength,
-            int vibrato, float randomness, bool fadeOut, Object* target) {
-    return Make<ShakeTween>(KeyOf(target), target, duration, std::move(getter), std::move(setter), strength, vibrato,
-                            randomness, fadeOut);
+Tween Shake(std::function<Vector2()> getter, std::function<void(Vector2)> setter, float duration,
+            Vector2 strength, int vibrato, float randomness, bool fadeOut, Object* target) {
+    return Make<ShakeTween>(KeyOf(target), target, duration, std::move(getter), std::move(setter), strength,
+                            vibrato, randomness, fadeOut);
 }
 
 Tween PunchPosition(Transform& t, Vector2 punch, float duration, int vibrato, float elasticity) {
-    return Make<PunchTween>(&t, &t.gameObject(), duration, LocalPositionGetter(t), LocalPositionSetter(t), punch,
-                            vibrato, elasticity);
+    return Make<PunchTween>(&t, &t.gameObject(), duration, LocalPositionGetter(t), LocalPositionSetter(t),
+                            punch, vibrato, elasticity);
 }
 Tween PunchScale(Transform& t, Vector2 punch, float duration, int vibrato, float elasticity) {
     return Make<PunchTween>(
-        &t, &t.gameObject(), duration, [&t] { return t.localScale(); }, [&t](Vector2 s) { t.SetLocalScale(s); },
-        punch, vibrato, elasticity);
+        &t, &t.gameObject(), duration, [&t] { return t.localScale(); },
+        [&t](Vector2 s) { t.SetLocalScale(s); }, punch, vibrato, elasticity);
 }
 Tween PunchRotation(Transform& t, float punchDegrees, float duration, int vibrato, float elasticity) {
     return Make<PunchTween>(
-        &t, &t.gameObject(), duration, [&t] { return Vector2{t.localRotation(), 0.0f}; },
+        &t, &t.gameObject(), duration,
+        [&t] {
+            return Vector2{t.localRotation(), 0.0f};
+        },
         [&t](Vector2 r) { t.SetLocalRotation(r.x); }, Vector2{punchDegrees, 0.0f}, vibrato, elasticity);
 }
-Tween Punch(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 punch, float duration,
-            int vibrato, float elasticity, Object* target) {
-    return Make<PunchTween>(KeyOf(target), target, duration, std::move(getter), std::move(setter), punch, vibrato,
-                            elasticity);
+Tween Punch(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 punch,
+            float duration, int vibrato, float elasticity, Object* target) {
+    return Make<PunchTween>(KeyOf(target), target, duration, std::move(getter), std::move(setter), punch,
+                            vibrato, elasticity);
 }
 
 Tween Jump(Transform& t, Vector2 end, float power, int jumps, float duration) {
-    return Make<JumpTween>(&t, &t.gameObject(), duration, PositionGetter(t), PositionSetter(t), end, power, jumps);
-}
-Tween LocalJump(Transform& t, Vector2 end, float power, int jumps, float duration) {
-    return Make<JumpTween>(&t, &t.gameObject(), duration, LocalPositionGetter(t), LocalPositionSetter(t), end, power,
+    return Make<JumpTween>(&t, &t.gameObject(), duration, PositionGetter(t), PositionSetter(t), end, power,
                            jumps);
 }
-Tween Jump(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end, float power, int jumps,
-           float duration, Object* target) {
-    return Make<JumpTween>(KeyOf(target), target, duration, std::move(getter), std::move(setter), end, power, jumps);
+Tween LocalJump(Transform& t, Vector2 end, float power, int jumps, float duration) {
+    return Make<JumpTween>(&t, &t.gameObject(), duration, LocalPositionGetter(t), LocalPositionSetter(t), end,
+                           power, jumps);
+}
+Tween Jump(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end, float power,
+           int jumps, float duration, Object* target) {
+    return Make<JumpTween>(KeyOf(target), target, duration, std::move(getter), std::move(setter), end, power,
+                           jumps);
 }
 
 Tween Path(Transform& t, std::vector<Vector2> points, float duration, int resolution) {
-    return Make<PathTween>(&t, &t.gameObject(), duration, PositionGetter(t), PositionSetter(t), std::move(points),
-                           resolution);
+    return Make<PathTween>(&t, &t.gameObject(), duration, PositionGetter(t), PositionSetter(t),
+                           std::move(points), resolution);
 }
 Tween LocalPath(Transform& t, std::vector<Vector2> points, float duration, int resolution) {
     return Make<PathTween>(&t, &t.gameObject(), duration, LocalPositionGetter(t), LocalPositionSetter(t),
@@ -199,9 +232,17 @@ Sequence MakeSequence() {
     return handle;
 }
 
-int Kill(const Transform& t, bool complete) { return TweenSystem::Get().Kill(&t, complete); }
-int Kill(const Object& target, bool complete) { return TweenSystem::Get().Kill(KeyOf(&target), complete); }
-bool IsTweening(const Transform& t) { return TweenSystem::Get().IsTweening(&t); }
-bool IsTweening(const Object& target) { return TweenSystem::Get().IsTweening(KeyOf(&target)); }
+int Kill(const Transform& t, bool complete) {
+    return TweenSystem::Get().Kill(&t, complete);
+}
+int Kill(const Object& target, bool complete) {
+    return TweenSystem::Get().Kill(KeyOf(&target), complete);
+}
+bool IsTweening(const Transform& t) {
+    return TweenSystem::Get().IsTweening(&t);
+}
+bool IsTweening(const Object& target) {
+    return TweenSystem::Get().IsTweening(KeyOf(&target));
+}
 
 }  // namespace tikkel::tween

@@ -49,20 +49,23 @@ Tween ShakePosition(Transform& transform, float duration, Vector2 strength, int 
                     float randomness = 90.0f, bool fadeOut = true);
 Tween ShakeScale(Transform& transform, float duration, Vector2 strength, int vibrato = 10,
                  float randomness = 90.0f, bool fadeOut = true);
-Tween Shake(std::function<Vector2()> getter, std::function<void(Vector2)> setter, float duration, Vector2 strength,
-            int vibrato = 10, float randomness = 90.0f, bool fadeOut = true, Object* target = nullptr);
-Tween PunchPosition(Transform& transform, Vector2 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
-Tween PunchScale(Transform& transform, Vector2 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
+Tween Shake(std::function<Vector2()> getter, std::function<void(Vector2)> setter, float duration,
+            Vector2 strength, int vibrato = 10, float randomness = 90.0f, bool fadeOut = true,
+            Object* target = nullptr);
+Tween PunchPosition(Transform& transform, Vector2 punch, float duration, int vibrato = 10,
+                    float elasticity = 1.0f);
+Tween PunchScale(Transform& transform, Vector2 punch, float duration, int vibrato = 10,
+                 float elasticity = 1.0f);
 Tween PunchRotation(Transform& transform, float punchDegrees, float duration, int vibrato = 10,
                     float elasticity = 1.0f);
-Tween Punch(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 punch, float duration,
-            int vibrato = 10, float elasticity = 1.0f, Object* target = nullptr);
+Tween Punch(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 punch,
+            float duration, int vibrato = 10, float elasticity = 1.0f, Object* target = nullptr);
 
 // Hops to `end` (world or local position) `jumps` times, rising `power` above the straight line.
 Tween Jump(Transform& transform, Vector2 end, float power, int jumps, float duration);
 Tween LocalJump(Transform& transform, Vector2 end, float power, int jumps, float duration);
-Tween Jump(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end, float power, int jumps,
-           float duration, Object* target = nullptr);
+Tween Jump(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end, float power,
+           int jumps, float duration, Object* target = nullptr);
 
 // Along a smooth curve through the current position and `points`, at an even speed.
 Tween Path(Transform& transform, std::vector<Vector2> points, float duration, int resolution = 10);

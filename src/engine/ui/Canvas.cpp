@@ -6,8 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
-#include "engine/ui/UiLayoutPass.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayoutPass.h"
 #include "engine/ui/UiPainter.h"
 
 namespace tikkel {
@@ -35,7 +35,9 @@ void Canvas::Awake() {
     UpdateLayout();
 }
 
-RectTransform& Canvas::rectTransform() const { return *GetComponent<RectTransform>(); }
+RectTransform& Canvas::rectTransform() const {
+    return *GetComponent<RectTransform>();
+}
 
 float Canvas::scaleFactor() const {
     if (renderMode != CanvasRenderMode::ScreenSpaceOverlay) return 1.0f;

@@ -7,7 +7,8 @@ namespace {
 
 template <class Fn>
 void ForGroupsUp(const GameObject& object, Fn&& fn) {
-    for (const GameObject* o = &object; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
+    for (const GameObject* o = &object; o;
+         o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
         for (const CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
             if (!g->enabled()) continue;
             if (!fn(*g) || g->ignoreParentGroups) return;

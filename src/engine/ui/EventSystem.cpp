@@ -1,11 +1,11 @@
 #include "engine/ui/EventSystem.h"
 
+#include <SDL_events.h>
+
 #include <algorithm>
 #include <cassert>
 #include <utility>
 #include <vector>
-
-#include <SDL_events.h>
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -18,7 +18,8 @@ namespace {
 
 std::vector<GameObject*> Chain(GameObject* o) {
     std::vector<GameObject*> chain;
-    for (; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) chain.push_back(o);
+    for (; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
+        chain.push_back(o);
     return chain;
 }
 
@@ -135,7 +136,8 @@ void EventSystem::Press(PointerState& p) {
     GameObject* draggable = nullptr;
     FindHandler<IDragHandler>(d.hit.Get(), &draggable);
     d.pointerDrag = draggable;
-    if (auto* handler = HandlerOn<IInitializePotentialDragHandler>(draggable)) handler->OnInitializePotentialDrag(d);
+    if (auto* handler = HandlerOn<IInitializePotentialDragHandler>(draggable))
+        handler->OnInitializePotentialDrag(d);
 }
 
 void EventSystem::Move(PointerState& p) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <map>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
@@ -85,7 +85,8 @@ H* EventSystem::HandlerOn(GameObject* object) {
 
 template <class H>
 H* EventSystem::FindHandler(GameObject* from, GameObject** owner) {
-    for (GameObject* o = from; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
+    for (GameObject* o = from; o;
+         o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
         if (H* handler = HandlerOn<H>(o)) {
             if (owner) *owner = o;
             return handler;

@@ -9,7 +9,9 @@
 
 namespace tikkel {
 
-void Image::SetFillAmount(float value) { fillAmount_ = std::clamp(value, 0.0f, 1.0f); }
+void Image::SetFillAmount(float value) {
+    fillAmount_ = std::clamp(value, 0.0f, 1.0f);
+}
 
 void Image::Paint(UiPainter& painter) const {
     const RectTransform& rt = rectTransform();
@@ -39,7 +41,8 @@ void Image::Paint(UiPainter& painter) const {
 
     switch (type) {
         case Type::Filled:
-            painter.Mesh(rt, texture, ImageMesh::Filled(local, fillMethod, fillOrigin, fillAmount_, fillClockwise, c));
+            painter.Mesh(rt, texture,
+                         ImageMesh::Filled(local, fillMethod, fillOrigin, fillAmount_, fillClockwise, c));
             return;
         case Type::Sliced:
             if (texture) {

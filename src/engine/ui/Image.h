@@ -13,13 +13,13 @@ class Image : public Graphic {
 public:
     enum class Type { Simple, Sliced, Filled };
 
-    std::string sprite;        // asset path; empty draws a flat panel
+    std::string sprite;  // asset path; empty draws a flat panel
     Type type = Type::Simple;
     float cornerRadius = 0.0f;  // of a flat panel, in canvas units
     bool preserveAspect = false;
-    SliceBorder sliceBorder;    // of a sliced sprite, in the sprite's own pixels
+    SliceBorder sliceBorder;  // of a sliced sprite, in the sprite's own pixels
     FillMethod fillMethod = FillMethod::Radial360;
-    int fillOrigin = 0;         // a FillOrigin or RadialOrigin value
+    int fillOrigin = 0;  // a FillOrigin or RadialOrigin value
     bool fillClockwise = true;
 
     float fillAmount() const { return fillAmount_; }

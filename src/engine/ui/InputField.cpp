@@ -46,7 +46,8 @@ void InputField::SetText(std::string value) {
     if (characterLimit > 0 && CodePoints(clean) > static_cast<size_t>(characterLimit)) {
         std::string cut;
         size_t pos = 0;
-        for (int i = 0; i < characterLimit && pos < clean.size(); ++i) Utf8::Append(cut, Utf8::Next(clean, pos));
+        for (int i = 0; i < characterLimit && pos < clean.size(); ++i)
+            Utf8::Append(cut, Utf8::Next(clean, pos));
         clean = std::move(cut);
     }
     if (clean == text_) return;
@@ -61,7 +62,8 @@ void InputField::LateUpdate() {
         const bool caret = focused_ && std::fmod(Time::unscaledTime(), 1.0) < 0.5;
         shown->text = text_ + composition_ + (caret ? "|" : "");
     }
-    if (Graphic* hint = placeholder.Get()) hint->SetEnabled(text_.empty() && composition_.empty() && !focused_);
+    if (Graphic* hint = placeholder.Get())
+        hint->SetEnabled(text_.empty() && composition_.empty() && !focused_);
 }
 
 void InputField::OnDisable() {

@@ -10,8 +10,17 @@ namespace tikkel {
 class RectTransform;
 
 // Where a block of children sits in the space left over.
-enum class ChildAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-                            LowerCenter, LowerRight };
+enum class ChildAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 struct Padding {
     float left = 0.0f, right = 0.0f, top = 0.0f, bottom = 0.0f;
@@ -31,7 +40,8 @@ public:
     // The children that take part, and the preferred size of one of them: on an axis the group
     // controls, what its layout group or layout element asks for (else nothing); otherwise its size.
     std::vector<RectTransform*> LayoutChildren() const;
-    static Vector2 PreferredSizeOf(RectTransform& child, bool controlWidth = false, bool controlHeight = false);
+    static Vector2 PreferredSizeOf(RectTransform& child, bool controlWidth = false,
+                                   bool controlHeight = false);
 
 protected:
     // Fraction (0, 0.5, 1) of the left-over space put before the block, along x and y (y from the top).

@@ -7,9 +7,15 @@
 namespace tikkel {
 namespace {
 // Along the group's axis, and across it.
-float Along(Vector2 v, bool vertical) { return vertical ? v.y : v.x; }
-float Across(Vector2 v, bool vertical) { return vertical ? v.x : v.y; }
-Vector2 Make(float along, float across, bool vertical) { return vertical ? Vector2{across, along} : Vector2{along, across}; }
+float Along(Vector2 v, bool vertical) {
+    return vertical ? v.y : v.x;
+}
+float Across(Vector2 v, bool vertical) {
+    return vertical ? v.x : v.y;
+}
+Vector2 Make(float along, float across, bool vertical) {
+    return vertical ? Vector2{across, along} : Vector2{along, across};
+}
 }  // namespace
 
 Vector2 LinearLayoutGroup::PreferredSize() const {

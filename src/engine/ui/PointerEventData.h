@@ -11,14 +11,14 @@ class GameObject;
 struct PointerEventData {
     int pointerId = 0;
     Vector2 position;
-    Vector2 delta;          // since the pointer's last event
-    Vector2 pressPosition;  // where it went down
-    Ref<GameObject> hit;    // the top-most element under the pointer now (may be none)
+    Vector2 delta;                 // since the pointer's last event
+    Vector2 pressPosition;         // where it went down
+    Ref<GameObject> hit;           // the top-most element under the pointer now (may be none)
     Ref<GameObject> pointerPress;  // the object that took the press
     Ref<GameObject> pointerDrag;   // the object being dragged
     bool dragging = false;
     bool eligibleForClick = false;
-    Vector2 scrollDelta;    // wheel steps, for scroll events
+    Vector2 scrollDelta;  // wheel steps, for scroll events
 };
 
 }  // namespace tikkel

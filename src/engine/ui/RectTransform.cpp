@@ -10,7 +10,9 @@ RectTransform* RectTransform::parentRect() const {
     return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
 }
 
-Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+Canvas* RectTransform::canvas() const {
+    return gameObject().GetComponentInParent<Canvas>();
+}
 
 Rect RectTransform::ParentRect() const {
     const RectTransform* parent = parentRect();
@@ -107,8 +109,8 @@ void RectTransform::Stretch() {
 std::array<Vector2, 4> RectTransform::GetWorldCorners() const {
     const Rect r = rect();
     const Transform& t = transform();
-    return {t.TransformPoint({r.x, r.y}), t.TransformPoint({r.x, r.yMax()}), t.TransformPoint({r.xMax(), r.yMax()}),
-            t.TransformPoint({r.xMax(), r.y})};
+    return {t.TransformPoint({r.x, r.y}), t.TransformPoint({r.x, r.yMax()}),
+            t.TransformPoint({r.xMax(), r.yMax()}), t.TransformPoint({r.xMax(), r.y})};
 }
 
 bool RectTransform::ScreenPointToLocal(Vector2 screen, Vector2& local) const {

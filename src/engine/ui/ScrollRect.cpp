@@ -71,12 +71,16 @@ Vector2 ScrollRect::Offset(Vector2 delta) const {
     const float minX = box.x + delta.x, maxX = box.xMax() + delta.x;
     const float minY = box.y + delta.y, maxY = box.yMax() + delta.y;
     if (horizontal) {
-        if (minX > view.x) offset.x = view.x - minX;
-        else if (maxX < view.xMax()) offset.x = view.xMax() - maxX;
+        if (minX > view.x)
+            offset.x = view.x - minX;
+        else if (maxX < view.xMax())
+            offset.x = view.xMax() - maxX;
     }
     if (vertical) {
-        if (minY > view.y) offset.y = view.y - minY;
-        else if (maxY < view.yMax()) offset.y = view.yMax() - maxY;
+        if (minY > view.y)
+            offset.y = view.y - minY;
+        else if (maxY < view.yMax())
+            offset.y = view.yMax() - maxY;
     }
     return offset;
 }
@@ -92,7 +96,9 @@ void ScrollRect::SetContentPosition(Vector2 position) {
     onValueChanged.Invoke(normalizedPosition());
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    velocity_ = {};
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     RectTransform* v = View();
@@ -119,7 +125,9 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::OnScroll(PointerEventData& data) {
     RectTransform* c = content.Get();

@@ -10,13 +10,15 @@ void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::InteractableAt(gameObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable && CanvasGroup::InteractableAt(gameObject());
+}
 
 void Selectable::LateUpdate() {
     Graphic* graphic = targetGraphic.Get();
     if (!graphic) return;
     const bool usable = IsInteractable();
-    graphic->SetStateTint(!usable ? colors.disabled
+    graphic->SetStateTint(!usable    ? colors.disabled
                           : pressed_ ? colors.pressed
                           : hovered_ ? colors.highlighted
                                      : colors.normal);
@@ -27,9 +29,17 @@ void Selectable::OnDisable() {
     if (Graphic* graphic = targetGraphic.Get()) graphic->SetStateTint(colors.normal);
 }
 
-void Selectable::OnPointerDown(PointerEventData&) { pressed_ = IsInteractable(); }
-void Selectable::OnPointerUp(PointerEventData&) { pressed_ = false; }
-void Selectable::OnPointerEnter(PointerEventData&) { hovered_ = true; }
-void Selectable::OnPointerExit(PointerEventData&) { hovered_ = false; }
+void Selectable::OnPointerDown(PointerEventData&) {
+    pressed_ = IsInteractable();
+}
+void Selectable::OnPointerUp(PointerEventData&) {
+    pressed_ = false;
+}
+void Selectable::OnPointerEnter(PointerEventData&) {
+    hovered_ = true;
+}
+void Selectable::OnPointerExit(PointerEventData&) {
+    hovered_ = false;
+}
 
 }  // namespace tikkel

@@ -9,17 +9,25 @@
 
 namespace tikkel {
 namespace {
-bool Reversed(Slider::Direction d) { return d == Slider::Direction::RightToLeft || d == Slider::Direction::TopToBottom; }
-bool Vertical(Slider::Direction d) { return d == Slider::Direction::BottomToTop || d == Slider::Direction::TopToBottom; }
+bool Reversed(Slider::Direction d) {
+    return d == Slider::Direction::RightToLeft || d == Slider::Direction::TopToBottom;
+}
+bool Vertical(Slider::Direction d) {
+    return d == Slider::Direction::BottomToTop || d == Slider::Direction::TopToBottom;
+}
 }  // namespace
 
-void Slider::Start() { ShowValue(); }
+void Slider::Start() {
+    ShowValue();
+}
 
 float Slider::normalizedValue() const {
     return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0.0f;
 }
 
-void Slider::SetNormalizedValue(float value) { SetValue(minValue + (maxValue - minValue) * value); }
+void Slider::SetNormalizedValue(float value) {
+    SetValue(minValue + (maxValue - minValue) * value);
+}
 
 void Slider::SetValue(float value, bool notify) {
     float v = std::clamp(value, std::min(minValue, maxValue), std::max(minValue, maxValue));

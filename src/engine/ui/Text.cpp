@@ -40,8 +40,8 @@ void Text::Paint(UiPainter& painter) const {
     if (c.a <= 0.0f) return;
     const RectTransform& rt = rectTransform();
     const Rect box = painter.OutputBox(rt);
-    painter.context().text.Draw(painter.context().drawList, painter.key(), text, StyleAt(painter.PixelScale(rt), c),
-                                box, painter.clip());
+    painter.context().text.Draw(painter.context().drawList, painter.key(), text,
+                                StyleAt(painter.PixelScale(rt), c), box, painter.clip());
 }
 
 }  // namespace tikkel

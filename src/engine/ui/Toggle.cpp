@@ -5,7 +5,9 @@
 
 namespace tikkel {
 
-void Toggle::Start() { ShowState(); }
+void Toggle::Start() {
+    ShowState();
+}
 
 void Toggle::ShowState() {
     if (Graphic* check = graphic.Get()) check->SetEnabled(isOn_);

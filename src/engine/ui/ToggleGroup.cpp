@@ -10,6 +10,8 @@ void ToggleGroup::NotifyOn(Toggle& toggle) {
         if (other != &toggle && other->group.Get() == this) other->SetIsOn(false);
 }
 
-bool ToggleGroup::CanTurnOff(const Toggle&) const { return allowSwitchOff; }
+bool ToggleGroup::CanTurnOff(const Toggle&) const {
+    return allowSwitchOff;
+}
 
 }  // namespace tikkel

@@ -21,16 +21,15 @@ namespace {
 bool NameMatches(const GameObject& o, std::string_view nameOrPath) {
     if (o.name() == nameOrPath) return true;
     const std::string path = o.Path();
-    return path == nameOrPath ||
-           (path.size() > nameOrPath.size() && path.ends_with(nameOrPath) &&
-            path[path.size() - nameOrPath.size() - 1] == '/');
+    return path == nameOrPath || (path.size() > nameOrPath.size() && path.ends_with(nameOrPath) &&
+                                  path[path.size() - nameOrPath.size() - 1] == '/');
 }
 
 // A selectable must be interactable; anything else that answers presses counts as well.
 bool Interactable(GameObject& o) {
     if (const Selectable* s = EventSystem::HandlerOn<Selectable>(&o)) return s->IsInteractable();
-    return EventSystem::HandlerOn<IPointerClickHandler>(&o) || EventSystem::HandlerOn<IPointerDownHandler>(&o) ||
-           EventSystem::HandlerOn<IDragHandler>(&o);
+    return EventSystem::HandlerOn<IPointerClickHandler>(&o) ||
+           EventSystem::HandlerOn<IPointerDownHandler>(&o) || EventSystem::HandlerOn<IDragHandler>(&o);
 }
 
 class TapStep : public ScriptStep {
@@ -52,8 +51,8 @@ public:
             return StepStatus::Failed;
         }
         events.ProcessPointer(EventSystem::kScriptPointer, at_, true);
-        if (GameObject* hit = UiRaycaster::Raycast(at_); hit && !hit->transform().IsChildOf(element->transform()) &&
-                                                         hit != element)
+        if (GameObject* hit = UiRaycaster::Raycast(at_);
+            hit && !hit->transform().IsChildOf(element->transform()) && hit != element)
             Log::Info(Format("tap on '{0}' landed on '{1}', which covers it", target_, hit->Path()));
         pressed_ = true;
         return StepStatus::Running;
@@ -79,23 +78,23 @@ GameObject* FindTapTarget(std::string_view nameOrPath) {
 }
 
 void RegisterScriptSteps() {
-    Automation::RegisterStep("tap", [](const nlohmann::ordered_json& step,
-                                       std::string& error) -> std::unique_ptr<ScriptStep> {
-        const auto& target = step["tap"];
-        if (!target.is_string() || target.get<std::string>().empty()) {
-            error = "\"tap\" needs an object name or path";
-            return nullptr;
-        }
-        double timeout = 1.0;
-        if (step.contains("timeout")) {
-            if (!step["timeout"].is_number()) {
-                error = "\"timeout\" of a tap must be a number of seconds";
+    Automation::RegisterStep(
+        "tap", [](const nlohmann::ordered_json& step, std::string& error) -> std::unique_ptr<ScriptStep> {
+            const auto& target = step["tap"];
+            if (!target.is_string() || target.get<std::string>().empty()) {
+                error = "\"tap\" needs an object name or path";
                 return nullptr;
             }
-            timeout = step["timeout"].get<double>();
-        }
-        return std::make_unique<TapStep>(target.get<std::string>(), timeout);
-    });
+            double timeout = 1.0;
+            if (step.contains("timeout")) {
+                if (!step["timeout"].is_number()) {
+                    error = "\"timeout\" of a tap must be a number of seconds";
+                    return nullptr;
+                }
+                timeout = step["timeout"].get<double>();
+            }
+            return std::make_unique<TapStep>(target.get<std::string>(), timeout);
+        });
 }
 
 }  // namespace tikkel::UiAutomation

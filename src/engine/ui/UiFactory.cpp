@@ -73,12 +73,13 @@ Toggle& CreateToggle(std::string name, GameObject& parent, Vector2 size, std::st
     Image& box = CreatePanel("Background", root.gameObject(), {size.y, size.y}, kTrack, size.y * 0.2f);
     box.rectTransform().SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
     box.rectTransform().SetAnchoredPosition({size.y * 0.5f, 0.0f});
-    Image& check = CreatePanel("Checkmark", box.gameObject(), {size.y * 0.6f, size.y * 0.6f}, kAccent, size.y * 0.12f);
+    Image& check =
+        CreatePanel("Checkmark", box.gameObject(), {size.y * 0.6f, size.y * 0.6f}, kAccent, size.y * 0.12f);
     toggle->targetGraphic = &box;
     toggle->graphic = &check;
     if (!label.empty()) {
-        Text& text = CreateText("Label", root.gameObject(), {size.x - size.y * 1.3f, size.y}, std::move(label),
-                                size.y * 0.6f);
+        Text& text = CreateText("Label", root.gameObject(), {size.x - size.y * 1.3f, size.y},
+                                std::move(label), size.y * 0.6f);
         text.align = TextAlign::Left;
         text.SetColor(kLight);
         text.rectTransform().SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
@@ -99,7 +100,8 @@ Slider& CreateSlider(std::string name, GameObject& parent, Vector2 size, float v
     fill.rectTransform().SetSizeDelta({});
     fill.rectTransform().SetAnchoredPosition({});
     RectTransform& handleArea = Stretched("Handle Slide Area", track.gameObject());
-    Image& handle = CreatePanel("Handle", handleArea.gameObject(), {size.y * 1.6f, size.y * 1.6f}, kLight, size.y * 0.8f);
+    Image& handle =
+        CreatePanel("Handle", handleArea.gameObject(), {size.y * 1.6f, size.y * 1.6f}, kLight, size.y * 0.8f);
     handle.rectTransform().SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
     handle.rectTransform().SetAnchoredPosition({});
     slider->fillRect = &fill.rectTransform();

@@ -28,8 +28,10 @@ namespace UiFactory {
 Canvas& CreateCanvas(std::string name, int sortingOrder = 0);
 // An object with a rectangle of that size centred in its parent.
 RectTransform& CreateRect(std::string name, GameObject& parent, Vector2 size = {100.0f, 100.0f});
-Image& CreatePanel(std::string name, GameObject& parent, Vector2 size, Color color, float cornerRadius = 0.0f);
-Text& CreateText(std::string name, GameObject& parent, Vector2 size, std::string text, float fontSize = 36.0f);
+Image& CreatePanel(std::string name, GameObject& parent, Vector2 size, Color color,
+                   float cornerRadius = 0.0f);
+Text& CreateText(std::string name, GameObject& parent, Vector2 size, std::string text,
+                 float fontSize = 36.0f);
 Button& CreateButton(std::string name, GameObject& parent, Vector2 size, std::string label, Color color);
 Toggle& CreateToggle(std::string name, GameObject& parent, Vector2 size, std::string label, bool on);
 Slider& CreateSlider(std::string name, GameObject& parent, Vector2 size, float value);

@@ -1,9 +1,8 @@
 #include "engine/ui/UiLayoutLoader.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/core/Engine.h"
@@ -30,9 +29,10 @@ namespace {
 using Json = nlohmann::json;
 
 const std::set<std::string> kKeys = {
-    "type", "name", "anchorMin", "anchorMax", "pivot", "size", "position", "stretch", "active", "color",
-    "sprite", "radius", "raycast", "fill", "text", "fontSize", "align", "valign", "textColor", "effect",
-    "wrap", "autoSize", "label", "value", "placeholder", "content", "mask", "group", "layout", "fit", "children"};
+    "type",        "name",    "anchorMin", "anchorMax", "pivot",   "size",     "position", "stretch",
+    "active",      "color",   "sprite",    "radius",    "raycast", "fill",     "text",     "fontSize",
+    "align",       "valign",  "textColor", "effect",    "wrap",    "autoSize", "label",    "value",
+    "placeholder", "content", "mask",      "group",     "layout",  "fit",      "children"};
 
 class Builder {
 public:
@@ -60,19 +60,24 @@ public:
         if (type == "rect") {
             object = &UiFactory::CreateRect(name, parent, size).gameObject();
         } else if (type == "image") {
-            object = &UiFactory::CreatePanel(name, parent, size, Color::White(), Num(e, "radius", 0.0f)).gameObject();
+            object = &UiFactory::CreatePanel(name, parent, size, Color::White(), Num(e, "radius", 0.0f))
+                          .gameObject();
         } else if (type == "text") {
-            object = &UiFactory::CreateText(name, parent, size, e.value("text", ""), Num(e, "fontSize", 36.0f))
-                          .gameObject();
+            object =
+                &UiFactory::CreateText(name, parent, size, e.value("text", ""), Num(e, "fontSize", 36.0f))
+                     .gameObject();
         } else if (type == "button") {
-            object = &UiFactory::CreateButton(name, parent, size, e.value("label", ""), Color::White()).gameObject();
-        } else if (type == "toggle") {
-            object = &UiFactory::CreateToggle(name, parent, size, e.value("label", ""), Bool(e, "value", false))
+            object = &UiFactory::CreateButton(name, parent, size, e.value("label", ""), Color::White())
                           .gameObject();
+        } else if (type == "toggle") {
+            object =
+                &UiFactory::CreateToggle(name, parent, size, e.value("label", ""), Bool(e, "value", false))
+                     .gameObject();
         } else if (type == "slider") {
             object = &UiFactory::CreateSlider(name, parent, size, Num(e, "value", 0.0f)).gameObject();
         } else if (type == "input") {
-            object = &UiFactory::CreateInputField(name, parent, size, e.value("placeholder", "")).gameObject();
+            object =
+                &UiFactory::CreateInputField(name, parent, size, e.value("placeholder", "")).gameObject();
         } else if (type == "scroll") {
             ScrollRect& scroll = UiFactory::CreateScrollView(name, parent, size, Vec(e, "content", size));
             object = &scroll.gameObject();
@@ -89,7 +94,8 @@ public:
             if (!e["children"].is_array())
                 Error(path, "\"children\" must be an array");
             else
-                for (const Json& child : e["children"]) Element(child, childHolder ? *childHolder : *object, path);
+                for (const Json& child : e["children"])
+                    Element(child, childHolder ? *childHolder : *object, path);
             path_ = path;
         }
         if (e.contains("active")) object->SetActive(Bool(e, "active", true));
@@ -98,7 +104,8 @@ public:
 
 private:
     void Error(const std::string& path, const std::string& message) {
-        const std::string text = std::string(source_) + ": " + (path.empty() ? "(root)" : path) + ": " + message;
+        const std::string text =
+            std::string(source_) + ": " + (path.empty() ? "(root)" : path) + ": " + message;
         Log::Error(text);
         if (errors_) errors_->push_back(text);
     }
@@ -171,17 +178,22 @@ private:
         }
         Text* text = o.GetComponent<Text>();
         if (!text) return;
-        if (e.contains("textColor")) text->SetColor(ColorOf(e, "textColor", text->color()));
-        else if (e.contains("color")) text->SetColor(ColorOf(e, "color", text->color()));
-        text->align = Choice<TextAlign>(e, "align",
-                                        {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}},
-                                        text->align);
-        text->verticalAlign = Choice<TextVerticalAlign>(
-            e, "valign",
-            {{"top", TextVerticalAlign::Top}, {"middle", TextVerticalAlign::Middle}, {"bottom", TextVerticalAlign::Bottom}},
-            text->verticalAlign);
+        if (e.contains("textColor"))
+            text->SetColor(ColorOf(e, "textColor", text->color()));
+        else if (e.contains("color"))
+            text->SetColor(ColorOf(e, "color", text->color()));
+        text->align = Choice<TextAlign>(
+            e, "align",
+            {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}},
+            text->align);
+        text->verticalAlign = Choice<TextVerticalAlign>(e, "valign",
+                                                        {{"top", TextVerticalAlign::Top},
+                                                         {"middle", TextVerticalAlign::Middle},
+                                                         {"bottom", TextVerticalAlign::Bottom}},
+                                                        text->verticalAlign);
         text->effect = Choice<TextEffect>(
-            e, "effect", {{"none", TextEffect::None}, {"outline", TextEffect::Outline}, {"shadow", TextEffect::Shadow}},
+            e, "effect",
+            {{"none", TextEffect::None}, {"outline", TextEffect::Outline}, {"shadow", TextEffect::Shadow}},
             text->effect);
         text->wrap = Bool(e, "wrap", text->wrap);
         text->autoSize = Bool(e, "autoSize", text->autoSize);
@@ -194,23 +206,24 @@ private:
             return;
         }
         image.type = Image::Type::Filled;
-        image.fillMethod = Choice<FillMethod>(
-            f, "method",
-            {{"horizontal", FillMethod::Horizontal}, {"vertical", FillMethod::Vertical}, {"radial", FillMethod::Radial360}},
-            image.fillMethod);
+        image.fillMethod = Choice<FillMethod>(f, "method",
+                                              {{"horizontal", FillMethod::Horizontal},
+                                               {"vertical", FillMethod::Vertical},
+                                               {"radial", FillMethod::Radial360}},
+                                              image.fillMethod);
         const bool radial = image.fillMethod == FillMethod::Radial360;
         image.fillOrigin = radial ? static_cast<int>(Choice<RadialOrigin>(f, "origin",
-                                                                         {{"bottom", RadialOrigin::Bottom},
-                                                                          {"right", RadialOrigin::Right},
-                                                                          {"top", RadialOrigin::Top},
-                                                                          {"left", RadialOrigin::Left}},
-                                                                         RadialOrigin::Bottom))
+                                                                          {{"bottom", RadialOrigin::Bottom},
+                                                                           {"right", RadialOrigin::Right},
+                                                                           {"top", RadialOrigin::Top},
+                                                                           {"left", RadialOrigin::Left}},
+                                                                          RadialOrigin::Bottom))
                                   : static_cast<int>(Choice<FillOrigin>(f, "origin",
-                                                                       {{"left", FillOrigin::Left},
-                                                                        {"right", FillOrigin::Right},
-                                                                        {"bottom", FillOrigin::Bottom},
-                                                                        {"top", FillOrigin::Top}},
-                                                                       FillOrigin::Left));
+                                                                        {{"left", FillOrigin::Left},
+                                                                         {"right", FillOrigin::Right},
+                                                                         {"bottom", FillOrigin::Bottom},
+                                                                         {"top", FillOrigin::Top}},
+                                                                        FillOrigin::Left));
         image.SetFillAmount(Num(f, "amount", 1.0f));
         image.fillClockwise = Bool(f, "clockwise", true);
     }
@@ -238,9 +251,10 @@ private:
         const std::string type = l.value("type", "");
         LayoutGroup* group = nullptr;
         if (type == "horizontal" || type == "vertical") {
-            LinearLayoutGroup* linear = type == "horizontal"
-                                            ? static_cast<LinearLayoutGroup*>(o.AddComponent<HorizontalLayoutGroup>())
-                                            : o.AddComponent<VerticalLayoutGroup>();
+            LinearLayoutGroup* linear =
+                type == "horizontal"
+                    ? static_cast<LinearLayoutGroup*>(o.AddComponent<HorizontalLayoutGroup>())
+                    : o.AddComponent<VerticalLayoutGroup>();
             linear->spacing = Num(l, "spacing", 0.0f);
             linear->childControlWidth = Bool(l, "controlWidth", false);
             linear->childControlHeight = Bool(l, "controlHeight", false);
@@ -262,19 +276,23 @@ private:
         }
         if (l.contains("padding")) {
             const Json& p = l["padding"];
-            if (p.is_array() && p.size() == 4 && std::all_of(p.begin(), p.end(), [](const Json& v) { return v.is_number(); }))
+            if (p.is_array() && p.size() == 4 &&
+                std::all_of(p.begin(), p.end(), [](const Json& v) { return v.is_number(); }))
                 group->padding = {p[0].get<float>(), p[1].get<float>(), p[2].get<float>(), p[3].get<float>()};
             else
                 Error(path_, "\"padding\" must be four numbers: left, right, top, bottom");
         }
-        group->childAlignment = Choice<ChildAlignment>(
-            l, "align",
-            {{"upper-left", ChildAlignment::UpperLeft}, {"upper-center", ChildAlignment::UpperCenter},
-             {"upper-right", ChildAlignment::UpperRight}, {"middle-left", ChildAlignment::MiddleLeft},
-             {"middle-center", ChildAlignment::MiddleCenter}, {"middle-right", ChildAlignment::MiddleRight},
-             {"lower-left", ChildAlignment::LowerLeft}, {"lower-center", ChildAlignment::LowerCenter},
-             {"lower-right", ChildAlignment::LowerRight}},
-            group->childAlignment);
+        group->childAlignment = Choice<ChildAlignment>(l, "align",
+                                                       {{"upper-left", ChildAlignment::UpperLeft},
+                                                        {"upper-center", ChildAlignment::UpperCenter},
+                                                        {"upper-right", ChildAlignment::UpperRight},
+                                                        {"middle-left", ChildAlignment::MiddleLeft},
+                                                        {"middle-center", ChildAlignment::MiddleCenter},
+                                                        {"middle-right", ChildAlignment::MiddleRight},
+                                                        {"lower-left", ChildAlignment::LowerLeft},
+                                                        {"lower-center", ChildAlignment::LowerCenter},
+                                                        {"lower-right", ChildAlignment::LowerRight}},
+                                                       group->childAlignment);
     }
 
     std::string_view source_;
@@ -284,7 +302,8 @@ private:
 
 }  // namespace
 
-GameObject* Build(std::string_view json, std::string_view source, GameObject& parent, std::vector<std::string>* errors) {
+GameObject* Build(std::string_view json, std::string_view source, GameObject& parent,
+                  std::vector<std::string>* errors) {
     Json document = Json::parse(json, nullptr, false);
     Builder builder(source, errors);
     if (document.is_discarded()) {

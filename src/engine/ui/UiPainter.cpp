@@ -77,7 +77,8 @@ float UiPainter::PixelScale(const RectTransform& rt) const {
     return Vector2::Distance(a, b);
 }
 
-void UiPainter::Mesh(const RectTransform& rt, const Texture* texture, std::vector<MeshVertex> vertices) const {
+void UiPainter::Mesh(const RectTransform& rt, const Texture* texture,
+                     std::vector<MeshVertex> vertices) const {
     if (vertices.empty()) return;
     for (MeshVertex& v : vertices) v.position = ToOutput(rt.transform().TransformPoint(v.position));
     context_.drawList.Add(key_, MeshDraw{texture, std::move(vertices), {}}, clip_);

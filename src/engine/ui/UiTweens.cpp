@@ -20,17 +20,25 @@ Tween AnchorPos(RectTransform& rt, Vector2 end, float duration) {
 }
 Tween AnchorPosX(RectTransform& rt, float end, float duration) {
     return To([&rt] { return rt.anchoredPosition().x; },
-              [&rt](float x) { rt.SetAnchoredPosition({x, rt.anchoredPosition().y}); }, end, duration, &rt);
+              [&rt](float x) {
+                  rt.SetAnchoredPosition({x, rt.anchoredPosition().y});
+              },
+              end, duration, &rt);
 }
 Tween AnchorPosY(RectTransform& rt, float end, float duration) {
     return To([&rt] { return rt.anchoredPosition().y; },
-              [&rt](float y) { rt.SetAnchoredPosition({rt.anchoredPosition().x, y}); }, end, duration, &rt);
+              [&rt](float y) {
+                  rt.SetAnchoredPosition({rt.anchoredPosition().x, y});
+              },
+              end, duration, &rt);
 }
 Tween SizeDelta(RectTransform& rt, Vector2 end, float duration) {
     return To([&rt] { return rt.sizeDelta(); }, [&rt](Vector2 s) { rt.SetSizeDelta(s); }, end, duration, &rt);
 }
-Tween ShakeAnchorPos(RectTransform& rt, float duration, Vector2 strength, int vibrato, float randomness, bool fadeOut) {
-    return Shake(AnchoredGetter(rt), AnchoredSetter(rt), duration, strength, vibrato, randomness, fadeOut, &rt);
+Tween ShakeAnchorPos(RectTransform& rt, float duration, Vector2 strength, int vibrato, float randomness,
+                     bool fadeOut) {
+    return Shake(AnchoredGetter(rt), AnchoredSetter(rt), duration, strength, vibrato, randomness, fadeOut,
+                 &rt);
 }
 Tween PunchAnchorPos(RectTransform& rt, Vector2 punch, float duration, int vibrato, float elasticity) {
     return Punch(AnchoredGetter(rt), AnchoredSetter(rt), punch, duration, vibrato, elasticity, &rt);
@@ -39,8 +47,8 @@ Tween JumpAnchorPos(RectTransform& rt, Vector2 end, float power, int jumps, floa
     return Jump(AnchoredGetter(rt), AnchoredSetter(rt), end, power, jumps, duration, &rt);
 }
 Tween Fill(Image& image, float endAmount, float duration) {
-    return To([&image] { return image.fillAmount(); }, [&image](float a) { image.SetFillAmount(a); }, endAmount,
-              duration, &image);
+    return To([&image] { return image.fillAmount(); }, [&image](float a) { image.SetFillAmount(a); },
+              endAmount, duration, &image);
 }
 
 }  // namespace tikkel::tween

@@ -16,11 +16,11 @@ TEST_F(SequenceTiming, AppendJoinInsertIntervalAndCallbacksKeepTheirPlaces) {
     Transform& t = o->transform();
     std::string log;
     Sequence s = tween::MakeSequence();
-    s.Append(tween::LocalMoveX(t, 1.0f, 0.5f).SetEase(Ease::Linear))           // 0.0 – 0.5
-        .Join(tween::ScaleX(t, 2.0f, 0.25f).SetEase(Ease::Linear))             // 0.0 – 0.25
-        .AppendInterval(0.25f)                                                  // 0.5 – 0.75
-        .AppendCallback([&] { log += "c"; })                                    // 0.75
-        .Append(tween::LocalMoveY(t, 1.0f, 0.25f).SetEase(Ease::Linear))       // 0.75 – 1.0
+    s.Append(tween::LocalMoveX(t, 1.0f, 0.5f).SetEase(Ease::Linear))             // 0.0 – 0.5
+        .Join(tween::ScaleX(t, 2.0f, 0.25f).SetEase(Ease::Linear))               // 0.0 – 0.25
+        .AppendInterval(0.25f)                                                   // 0.5 – 0.75
+        .AppendCallback([&] { log += "c"; })                                     // 0.75
+        .Append(tween::LocalMoveY(t, 1.0f, 0.25f).SetEase(Ease::Linear))         // 0.75 – 1.0
         .Insert(0.1f, tween::LocalRotate(t, 90.0f, 0.1f).SetEase(Ease::Linear))  // 0.1 – 0.2
         .OnComplete([&] { log += "done"; });
     EXPECT_DOUBLE_EQ(s.Duration(), 1.0);

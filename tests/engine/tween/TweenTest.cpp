@@ -198,9 +198,9 @@ TEST_F(TweenControl, KillByTargetStopsOnlyThatTargetsTweens) {
 TEST_F(TweenControl, TweenOnADestroyedObjectStopsWithoutTouchingIt) {
     GameObject* o = CreateGameObject("o");
     int updates = 0, completes = 0;
-    Tween t = tween::Move(o->transform(), {5.0f, 5.0f}, 1.0f)
-                  .OnUpdate([&] { ++updates; })
-                  .OnComplete([&] { ++completes; });
+    Tween t = tween::Move(o->transform(), {5.0f, 5.0f}, 1.0f).OnUpdate([&] { ++updates; }).OnComplete([&] {
+        ++completes;
+    });
     Frames(10);
     Destroy(o);
     Frames(1);  // the object goes at the end of this frame

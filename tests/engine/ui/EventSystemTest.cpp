@@ -35,8 +35,12 @@ public:
     void OnPointerClick(PointerEventData&) override { Add("click"); }
     void OnPointerEnter(PointerEventData&) override { Add("enter"); }
     void OnPointerExit(PointerEventData&) override { Add("exit"); }
-    void OnBeginDrag(PointerEventData& d) override { Add("begin@" + std::to_string(static_cast<int>(d.position.x))); }
-    void OnDrag(PointerEventData& d) override { Add("drag@" + std::to_string(static_cast<int>(d.position.x))); }
+    void OnBeginDrag(PointerEventData& d) override {
+        Add("begin@" + std::to_string(static_cast<int>(d.position.x)));
+    }
+    void OnDrag(PointerEventData& d) override {
+        Add("drag@" + std::to_string(static_cast<int>(d.position.x)));
+    }
     void OnEndDrag(PointerEventData&) override { Add("end"); }
     void OnDrop(PointerEventData&) override { Add("drop"); }
 
@@ -124,7 +128,8 @@ TEST_F(PointerEvents, CanvasGroupsDecideWhatBlocksAndWhatWorks) {
     // A group that ignores its parents is not held back by one that does not block.
     group->blocksRaycasts = false;
     auto* inner = UiFactory::CreatePanel("Inner", popup.gameObject(), {50, 50}, Color::Clear())
-                      .gameObject().AddComponent<CanvasGroup>();
+                      .gameObject()
+                      .AddComponent<CanvasGroup>();
     inner->ignoreParentGroups = true;
     EXPECT_EQ(UiRaycaster::Raycast(kCentre)->name(), "Inner");
     EXPECT_EQ(UiRaycaster::Raycast(kCentre + Vector2{80, 0})->name(), "Under");
@@ -164,8 +169,8 @@ TEST_F(PointerEvents, DragRunsBeginDragEndAndDropInOrderPastTheThreshold) {
     events.ProcessPointer(1, kCentre + Vector2{300, 0}, true);
     events.ProcessPointer(1, kCentre + Vector2{300, 0}, false);
     // Released over another element: no click, a drop there instead.
-    EXPECT_EQ(Take(), (Log{"Handle:down", "Handle:begin@1000", "Handle:drag@1000", "Handle:drag@1260", "Handle:up",
-                           "Slot:drop", "Handle:end"}));
+    EXPECT_EQ(Take(), (Log{"Handle:down", "Handle:begin@1000", "Handle:drag@1000", "Handle:drag@1260",
+                           "Handle:up", "Slot:drop", "Handle:end"}));
 }
 
 TEST_F(PointerEvents, EnterAndExitFollowTheMouseAndTouchesLeaveOnRelease) {

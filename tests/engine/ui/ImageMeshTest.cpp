@@ -14,12 +14,13 @@ TEST(ImageFill, RadialCoversItsShareOfTheRectangle) {
         float amount;
         float share;
     };
-    for (const Case& c : {Case{0.0f, 0.0f}, Case{0.25f, 0.25f}, Case{0.5f, 0.5f}, Case{0.75f, 0.75f}, Case{1.0f, 1.0f}}) {
+    for (const Case& c :
+         {Case{0.0f, 0.0f}, Case{0.25f, 0.25f}, Case{0.5f, 0.5f}, Case{0.75f, 0.75f}, Case{1.0f, 1.0f}}) {
         SCOPED_TRACE(c.amount);
         for (int origin = 0; origin < 4; ++origin)
             for (bool clockwise : {true, false}) {
-                const auto mesh =
-                    ImageMesh::Filled(kRect, FillMethod::Radial360, origin, c.amount, clockwise, Color::White());
+                const auto mesh = ImageMesh::Filled(kRect, FillMethod::Radial360, origin, c.amount, clockwise,
+                                                    Color::White());
                 // A quarter turn from an edge's middle to the next edge's middle covers a quarter.
                 EXPECT_NEAR(ImageMesh::Area(mesh), c.share * 5000.0f, 1.0f) << origin << clockwise;
             }
@@ -27,8 +28,8 @@ TEST(ImageFill, RadialCoversItsShareOfTheRectangle) {
 }
 
 TEST(ImageFill, RadialQuarterFromTheTopClockwiseIsTheTopRightQuarter) {
-    const auto mesh =
-        ImageMesh::Filled(kRect, FillMethod::Radial360, static_cast<int>(RadialOrigin::Top), 0.25f, true, Color::White());
+    const auto mesh = ImageMesh::Filled(kRect, FillMethod::Radial360, static_cast<int>(RadialOrigin::Top),
+                                        0.25f, true, Color::White());
     for (const MeshVertex& v : mesh) {
         EXPECT_GE(v.position.x, -1e-4f);
         EXPECT_GE(v.position.y, -1e-4f);
@@ -41,15 +42,15 @@ TEST(ImageFill, RadialQuarterFromTheTopClockwiseIsTheTopRightQuarter) {
 }
 
 TEST(ImageFill, StraightFillsGrowFromTheirOrigin) {
-    const auto right = ImageMesh::Filled(kRect, FillMethod::Horizontal, static_cast<int>(FillOrigin::Right), 0.3f,
-                                         true, Color::White());
+    const auto right = ImageMesh::Filled(kRect, FillMethod::Horizontal, static_cast<int>(FillOrigin::Right),
+                                         0.3f, true, Color::White());
     float minX = 1e9f;
     for (const MeshVertex& v : right) minX = std::min(minX, v.position.x);
     EXPECT_NEAR(minX, 20.0f, 1e-4f);
     EXPECT_NEAR(ImageMesh::Area(right), 1500.0f, 1e-2f);
 
-    const auto bottom = ImageMesh::Filled(kRect, FillMethod::Vertical, static_cast<int>(FillOrigin::Bottom), 0.5f,
-                                          true, Color::White());
+    const auto bottom = ImageMesh::Filled(kRect, FillMethod::Vertical, static_cast<int>(FillOrigin::Bottom),
+                                          0.5f, true, Color::White());
     float maxY = -1e9f;
     for (const MeshVertex& v : bottom) maxY = std::max(maxY, v.position.y);
     EXPECT_NEAR(maxY, 0.0f, 1e-4f);

@@ -3,9 +3,9 @@
 
 #include <cstring>
 
+#include "UiFixture.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SdlRuntime.h"
-#include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 

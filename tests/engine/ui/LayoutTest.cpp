@@ -21,13 +21,13 @@ TEST_F(CanvasLayout, ReferenceResolutionScalesUniformlyAtEveryWindowShape) {
         float scale;
     };
     const Case cases[] = {
-        {{1920, 1080}, 0.5f, 1.0f},       // the reference itself
+        {{1920, 1080}, 0.5f, 1.0f},        // the reference itself
         {{1280, 720}, 0.5f, 2.0f / 3.0f},  // same shape, smaller
         {{1024, 768}, 0.0f, 1024.0f / 1920.0f},
         {{1024, 768}, 1.0f, 768.0f / 1080.0f},
-        {{1024, 768}, 0.5f, 0.6157f},      // geometric mean of the two
-        {{720, 1280}, 0.5f, 0.6667f},      // phone held upright
-        {{2560, 1080}, 1.0f, 1.0f},        // 21:9 matched on height
+        {{1024, 768}, 0.5f, 0.6157f},  // geometric mean of the two
+        {{720, 1280}, 0.5f, 0.6667f},  // phone held upright
+        {{2560, 1080}, 1.0f, 1.0f},    // 21:9 matched on height
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " match " << c.match);
@@ -62,7 +62,7 @@ TEST_F(CanvasLayout, AnchoredElementsHoldTheirEdgesAsTheWindowChanges) {
         SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
         SetScreen(screen);
         canvas.UpdateLayout();
-        const float s = screen.y / 1080.0f;  // matched on height
+        const float s = screen.y / 1080.0f;       // matched on height
         const auto c = corner.GetWorldCorners();  // screen pixels for an overlay
         ExpectNear(c[2], {screen.x - 40 * s, screen.y - 40 * s});
         ExpectNear(c[0], {screen.x - 240 * s, screen.y - 140 * s});

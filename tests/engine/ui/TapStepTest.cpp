@@ -62,7 +62,8 @@ TEST_F(TapStep, ACoveringBlockerTakesTheTapAndAMissingElementFails) {
     Canvas& canvas = UiFactory::CreateCanvas("Canvas");
     int clicks = 0;
     MakeButton(canvas, "HomeMenu", "PlayButton", clicks);
-    Image& blocker = UiFactory::CreatePanel("blockClickObj", canvas.gameObject(), {1920, 1080}, Color::Clear());
+    Image& blocker =
+        UiFactory::CreatePanel("blockClickObj", canvas.gameObject(), {1920, 1080}, Color::Clear());
     EXPECT_EQ(Run(R"([{"tap": "PlayButton"}])"), "");
     EXPECT_EQ(clicks, 0);
     blocker.gameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false;

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -25,7 +24,8 @@ protected:
 };
 
 TEST_F(Widgets, ButtonTintsByStateAndListenersMayRemoveThemselves) {
-    Button& button = UiFactory::CreateButton("Play", canvas->gameObject(), {300, 100}, "Play", Color::White());
+    Button& button =
+        UiFactory::CreateButton("Play", canvas->gameObject(), {300, 100}, "Play", Color::White());
     Graphic& face = *button.GetComponent<Image>();
     int first = 0, second = 0;
     int id = 0;
@@ -74,8 +74,10 @@ TEST_F(Widgets, TogglesFlipAndAGroupKeepsOneOn) {
     music.group = group;
     sound.group = group;
     Frames();
-    const Vector2 musicBox = Centre(*UiFactory::FindChild(music.gameObject(), "Background")->GetComponent<RectTransform>());
-    const Vector2 soundBox = Centre(*UiFactory::FindChild(sound.gameObject(), "Background")->GetComponent<RectTransform>());
+    const Vector2 musicBox =
+        Centre(*UiFactory::FindChild(music.gameObject(), "Background")->GetComponent<RectTransform>());
+    const Vector2 soundBox =
+        Centre(*UiFactory::FindChild(sound.gameObject(), "Background")->GetComponent<RectTransform>());
     Tap(soundBox);
     EXPECT_TRUE(sound.isOn());
     EXPECT_FALSE(music.isOn());

@@ -243,5 +243,27 @@ TEST_F(TweenControl, ATweenMayKillItselfFromItsOwnUpdate) {
     EXPECT_EQ(updates, 3);
 }
 
+// A tween made inside another system's hook brings the tween system into being mid-pass.
+class TweenMaker : public EngineSystem {
+public:
+    explicit TweenMaker(float& value) : value_(value) {}
+    void OnFrameStart() override {
+        if (!made_) tween::To([this] { return value_; }, [this](float v) { value_ = v; }, 1.0f, 0.5f);
+        made_ = true;
+    }
+
+private:
+    float& value_;
+    bool made_ = false;
+};
+
+TEST(TweenSystemStart, MadeOnFirstUseInsideAnotherSystemsHook) {
+    Engine engine;
+    float value = 0.0f;
+    engine.AddSystem(std::make_unique<TweenMaker>(value));
+    for (int i = 0; i < 30; ++i) engine.StepHeadless();
+    EXPECT_EQ(value, 1.0f);
+}
+
 }  // namespace
 }  // namespace tikkel

@@ -338,7 +338,7 @@ void Paths(GameObject& grid) {
             coin.transform().SetLocalScale(Vector2::One());
             coin.SetAlpha(1.0f);
         });
-    s.SetLoops(-1).Goto(0.7f);
+    s.SetTarget(&coin.transform(), &coin.gameObject()).SetLoops(-1).Goto(0.7f);
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace tikkel {
 class SequenceCore;
 
 // A handle to a sequence: tweens and callbacks on one timeline that loops, eases and is killed as one.
-// Placing a tween hands it over: from then on only the sequence drives it.
+// Placing a tween hands it over: from then on only the sequence drives it (its length must be known, so
+// a speed-based setting is dropped and endless loops are not allowed).
 class Sequence : public Tween {
 public:
     Sequence() = default;

@@ -8,7 +8,7 @@
 
 namespace tikkel {
 
-// A handle to a running tween: settings chain (`Scale(t, 1.2f, 0.5f).SetEase(Ease::Linear).SetLoops(2,
+// A handle to a running tween: settings chain (`tween::Scale(t, 1.2f, 0.5f).SetEase(Ease::Linear).SetLoops(2,
 // LoopType::Yoyo)`), and every call is harmless once the tween has finished or been killed.
 // A tween starts on its own; it may be placed in a sequence in the frame it was made.
 class Tween {

@@ -165,7 +165,7 @@ void EventSystem::Release(PointerState& p) {
     if (auto* handler = HandlerOn<IPointerUpHandler>(pressed)) handler->OnPointerUp(d);
     GameObject* clickTarget = nullptr;
     FindHandler<IPointerClickHandler>(d.hit.Get(), &clickTarget);
-    if (pressed && d.eligibleForClick && pressed == clickTarget && d.pointerPress)
+    if (pressed && d.eligibleForClick && pressed == clickTarget)
         if (auto* handler = HandlerOn<IPointerClickHandler>(pressed)) handler->OnPointerClick(d);
     if (d.dragging) {
         if (auto* handler = FindHandler<IDropHandler>(d.hit.Get())) handler->OnDrop(d);

@@ -157,6 +157,30 @@ TEST_F(PointerEvents, HigherCanvasesAndMasksAreRespected) {
     EXPECT_EQ(Take(), (Log{"Wide:down", "Wide:up", "Wide:click"}));
 }
 
+TEST_F(PointerEvents, WorldCanvasesAreHitThroughTheCameraAndLieUnderOverlays) {
+    // With no camera the view is 10 units high on 1080 pixels, centred on the origin: 108 pixels a unit
+    // (screen positions count up from the bottom).
+    Canvas& world = UiFactory::CreateCanvas("WorldCanvas");
+    world.renderMode = CanvasRenderMode::WorldSpace;
+    world.rectTransform().SetSizeDelta({4, 2});
+    world.transform().SetPosition({3, 1});
+    Image& sign = Panel("Sign", world.gameObject(), {2, 1}, {1, 0});
+    Logged(sign);
+    Tap({960 + 4 * 108, 540 + 1 * 108});     // world (4, 1): the sign's centre
+    Tap({960 + 2.5f * 108, 540 + 1 * 108});  // world (2.5, 1): on the canvas, left of the sign
+    EXPECT_EQ(Take(), (Log{"Sign:down", "Sign:up", "Sign:click"}));
+    Vector2 local;
+    ASSERT_TRUE(sign.rectTransform().ScreenPointToLocal({960 + 4.5f * 108, 540 + 1.25f * 108}, local));
+    EXPECT_NEAR(local.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(local.y, 0.25f, 1e-4f);
+    // An overlay over the same pixels wins, whatever the orders say.
+    world.sortingOrder = 100;
+    Image& cover = Panel("Cover", canvas->gameObject(), {200, 200}, {4 * 108, 1 * 108});
+    Logged(cover);
+    Tap({960 + 4 * 108, 540 + 1 * 108});
+    EXPECT_EQ(Take(), (Log{"Cover:down", "Cover:up", "Cover:click"}));
+}
+
 TEST_F(PointerEvents, DragRunsBeginDragEndAndDropInOrderPastTheThreshold) {
     Image& handle = Panel("Handle", canvas->gameObject(), {100, 100});
     Logged(handle);

@@ -7,9 +7,15 @@
 #include "app/GameLoops.h"
 #include "app/dev/Gallery.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/pathfinding/PathfindingSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/SdlRuntime.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiAutomation.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Random.h"
 #include "scenes/GameScenes.h"
@@ -42,8 +48,12 @@ int main(int argc, char** argv) {
     SdlRuntime sdl(headless);
     if (!sdl.ok()) return 1;
     Engine engine(EngineConfig{.headless = headless});
+    engine.AddSystem(std::make_unique<PhysicsSystem>());
+    engine.AddSystem(std::make_unique<PathfindingSystem>());
     ScriptRunner::RegisterBuiltInSteps();
     RenderSystem::RegisterScriptSteps();
+    Input::RegisterScriptSteps();
+    UiAutomation::RegisterScriptSteps();
     RegisterGameScenes(engine.scenes());
     RegisterGalleryScene(engine.scenes());
 
@@ -56,6 +66,9 @@ int main(int argc, char** argv) {
         }
         script = engine.AddSystem(std::move(runner));
     }
+    engine.AddSystem(std::make_unique<Input>());
+    engine.AddSystem(std::make_unique<EventSystem>());  // after the input it reads
+    engine.AddSystem(std::make_unique<AudioSystem>());
 
     const std::string startScene = options.scene.value_or("SplashScene");
     if (!engine.scenes().Has(startScene)) {

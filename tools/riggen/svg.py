@@ -1,10 +1,34 @@
 """Tiny SVG writer for rig parts: flat shapes with the game's dark rounded outline."""
 
+import json
 import os
+import re
 
 S = 200            # SVG units per world unit
 OUTLINE = "#1a1230"
 SW = 10            # outline width in SVG units (about 3.5 px at the match camera's zoom)
+
+
+_PALETTE_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art", "palette.json")
+_palette = None
+
+
+def _rgb(hex_colour):
+    return tuple(int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
+
+
+def palette_colour(hex_colour):
+    """The shared palette's colour nearest to `hex_colour` (itself when it is in the palette), so every
+    drawing, shades worked out from a base colour included, stays within the game's palette."""
+    global _palette
+    if _palette is None:
+        with open(_PALETTE_FILE) as f:
+            _palette = [c.lower() for c in json.load(f)["colors"].values()]
+    hex_colour = hex_colour.lower()
+    if hex_colour in _palette:
+        return hex_colour
+    r, g, b = _rgb(hex_colour)
+    return min(_palette, key=lambda c: sum((x - y) ** 2 for x, y in zip(_rgb(c), (r, g, b))))
 
 
 def _style(fill, stroke, sw, opacity, extra):
@@ -58,7 +82,7 @@ class Svg:
         return self.path(d, fill, stroke, sw, opacity)
 
     def text(self):
-        body = "\n  ".join(self.items)
+        body = re.sub(r"#[0-9a-fA-F]{6}\b", lambda m: palette_colour(m.group(0)), "\n  ".join(self.items))
         return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.W:.0f}" height="{self.H:.0f}" '
                 f'viewBox="0 0 {self.W:.0f} {self.H:.0f}">\n  {body}\n</svg>\n')
 

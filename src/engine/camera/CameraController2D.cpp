@@ -56,6 +56,11 @@ void CameraController2D::Shake(const CameraShakePreset& preset) {
 }
 
 void CameraController2D::MoveTo(Vector2 position, float speed, Ease ease, float delay, std::function<void()> done) {
+    MoveTo(position, speed, EaseFunction([ease](float t) { return Evaluate(ease, t); }), delay, std::move(done));
+}
+
+void CameraController2D::MoveTo(Vector2 position, float speed, EaseFunction ease, float delay,
+                                std::function<void()> done) {
     const Vector2 from = transform().position() - shakeOffset_;
     const float distance = Vector2::Distance(from, position);
     const float duration = speed > 0.0f ? distance / speed : 0.0f;

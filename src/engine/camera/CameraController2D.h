@@ -9,6 +9,7 @@
 #include "engine/camera/CameraShakePreset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/Ease.h"
 
 namespace tikkel {
 
@@ -26,7 +27,7 @@ public:
         Vector2 offset;
     };
     enum class UpdateMode { Late, Fixed, Manual };
-    using Ease = std::function<float(float)>;
+    using EaseFunction = std::function<float(float)>;
 
     std::vector<Target> targets;
     bool followHorizontal = true;
@@ -50,7 +51,9 @@ public:
 
     // Travels to `position` at `speed` units per second after `delay` seconds, eased (linear when
     // empty); following pauses meanwhile and stays off afterwards until SetFollowing(true).
-    void MoveTo(Vector2 position, float speed, Ease ease = {}, float delay = 0.0f, std::function<void()> done = {});
+    void MoveTo(Vector2 position, float speed, EaseFunction ease = {}, float delay = 0.0f,
+                std::function<void()> done = {});
+    void MoveTo(Vector2 position, float speed, Ease ease, float delay = 0.0f, std::function<void()> done = {});
     bool moving() const { return move_.has_value(); }
     void StopMove() { move_.reset(); }
     void SetFollowing(bool value) { followHorizontal = followVertical = value; }
@@ -82,7 +85,7 @@ private:
     struct Move {
         Vector2 from, to;
         float duration = 0.0f, delay = 0.0f, elapsed = 0.0f;
-        Ease ease;
+        EaseFunction ease;
         std::function<void()> done;
     };
 

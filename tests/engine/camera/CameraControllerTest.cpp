@@ -129,10 +129,16 @@ TEST(CameraController2D, MovesToAPointAtItsSpeedWithTheEase) {
     EXPECT_FLOAT_EQ(rig.controller->viewCenter().x, 6.0f);
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(rig.controller->moving());
+    // A named ease from the tween library: in-out curves pass the middle at the halfway time.
+    rig.controller->MoveTo({16.0f, 0.0f}, 10.0f, Ease::InOutQuad);
+    rig.Run(30);
+    EXPECT_NEAR(rig.controller->viewCenter().x, 11.0f, 0.05f);
+    rig.Run(31);
+    EXPECT_FLOAT_EQ(rig.controller->viewCenter().x, 16.0f);
     // Following stays off after the move.
     rig.controller->SetFollow(rig.Target({-5.0f, 0.0f}));
     rig.Run(5);
-    EXPECT_FLOAT_EQ(rig.controller->viewCenter().x, 6.0f);
+    EXPECT_FLOAT_EQ(rig.controller->viewCenter().x, 16.0f);
 }
 
 TEST(CameraController2D, ChangesItsSizeAtARate) {

@@ -31,7 +31,8 @@ void BM_MatchSkeletonsFrame(benchmark::State& state) {
     for (int i = 0; i < 20; ++i)
         add("rigs/tikkel.json", {"Char/B" + std::to_string(i), "Item/item1_" + std::to_string(i % 6)},
             i % 2 ? "run_item" : "run");
-    for (const char* rig : {"rigs/plushor.json", "rigs/spindla.json", "rigs/cratto.json"}) add(rig, {}, "walk");
+    for (const char* rig : {"rigs/plushor.json", "rigs/spindla.json", "rigs/cratto.json"})
+        add(rig, {}, "walk");
     size_t quads = 0;
     for (auto _ : state) {
         for (SkeletonAnimation* a : animations) a->Step(1.0f / 60.0f);

@@ -22,7 +22,8 @@ public:
     void Update() override {
         const float period = 4.0f * halfWidth / speed;
         const float phase = std::fmod(static_cast<float>(Time::time()), period) / period;
-        const float x = phase < 0.5f ? -halfWidth + 4.0f * halfWidth * phase : 3.0f * halfWidth - 4.0f * halfWidth * phase;
+        const float x = phase < 0.5f ? -halfWidth + 4.0f * halfWidth * phase
+                                     : 3.0f * halfWidth - 4.0f * halfWidth * phase;
         transform().SetLocalPosition({originX + x, transform().localPosition().y});
         if (auto* animation = GetComponent<SkeletonAnimation>(); animation && animation->skeleton())
             animation->skeleton()->scaleX = phase < 0.5f ? 1.0f : -1.0f;
@@ -54,8 +55,8 @@ void BuildGalleryAnimation(const GalleryRegion& region) {
         const char* animation;
         float x;
     } tikkels[] = {
-        {"Char/B0", "run", -6.4f},   {"Char/B4", "dance_1", -4.2f}, {"Char/B14", "idle", -2.0f},
-        {"Char/B9", "run_item", 0.4f}, {"Char/A2", "stun", 2.6f},   {"Char/B22", "dance_4", 4.6f},
+        {"Char/B0", "run", -6.4f},     {"Char/B4", "dance_1", -4.2f}, {"Char/B14", "idle", -2.0f},
+        {"Char/B9", "run_item", 0.4f}, {"Char/A2", "stun", 2.6f},     {"Char/B22", "dance_4", 4.6f},
     };
     for (const auto& t : tikkels) {
         std::vector<std::string> skins{t.skin};
@@ -63,7 +64,8 @@ void BuildGalleryAnimation(const GalleryRegion& region) {
         AddRig(root, t.skin, "rigs/tikkel.json", {t.x, 0.6f}, 1.25f, skins, t.animation, 0);
     }
     // A boosted runner with its afterimage trail.
-    SkeletonAnimation* runner = AddRig(root, "Runner", "rigs/tikkel.json", {6.4f, 0.6f}, 1.25f, {"Char/B17"}, "run2", 2);
+    SkeletonAnimation* runner =
+        AddRig(root, "Runner", "rigs/tikkel.json", {6.4f, 0.6f}, 1.25f, {"Char/B17"}, "run2", 2);
     auto* trail = runner->gameObject().AddComponent<AfterimageTrail>();
     trail->interval = 0.06f;
     trail->lifetime = 0.3f;

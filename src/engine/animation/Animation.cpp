@@ -11,7 +11,8 @@ namespace {
 // Index of the last key at or before `time`, or -1 before the first key.
 template <class Key>
 int KeyAt(const std::vector<Key>& keys, float time) {
-    const auto it = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
+    const auto it =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
     return static_cast<int>(it - keys.begin()) - 1;
 }
 
@@ -24,7 +25,9 @@ float Progress(const std::vector<Key>& keys, int i, float time) {
     return keys[i].curve.Evaluate((time - keys[i].time) / span);
 }
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 void SampleBone(const BoneTimeline& timeline, float time, float& a, float& b) {
     const auto& keys = timeline.keys;

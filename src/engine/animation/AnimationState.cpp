@@ -16,7 +16,9 @@ float TrackEntry::AnimationTime() const {
     return std::min(trackTime, d);
 }
 
-AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) { assert(data_); }
+AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
+    assert(data_);
+}
 
 TrackEntryPtr AnimationState::NewEntry(int track, const Animation* animation, bool loop) const {
     auto entry = std::make_shared<TrackEntry>();

@@ -26,7 +26,8 @@ void Animator::Rebind() {
 int Animator::Parameter(std::string_view name, AnimatorParameterType type) const {
     const int i = controller_ ? controller_->FindParameter(name) : -1;
     if (i < 0 || controller_->parameters[i].type != type) {
-        Log::Warning("Animator on " + gameObject().name() + ": no parameter \"" + std::string(name) + "\" of that type");
+        Log::Warning("Animator on " + gameObject().name() + ": no parameter \"" + std::string(name) +
+                     "\" of that type");
         return -1;
     }
     return i;
@@ -53,7 +54,8 @@ float Animator::GetFloat(std::string_view name) const {
     return i >= 0 ? values_[i] : 0.0f;
 }
 void Animator::SetInteger(std::string_view name, int value) {
-    if (const int i = Parameter(name, AnimatorParameterType::Int); i >= 0) values_[i] = static_cast<float>(value);
+    if (const int i = Parameter(name, AnimatorParameterType::Int); i >= 0)
+        values_[i] = static_cast<float>(value);
 }
 int Animator::GetInteger(std::string_view name) const {
     const int i = Parameter(name, AnimatorParameterType::Int);
@@ -75,7 +77,8 @@ float Animator::normalizedTime() const {
 }
 
 bool Animator::Passes(const AnimatorTransition& transition) const {
-    if (transition.from == AnimatorTransition::kAnyState && transition.to == state_ && !transition.canTransitionToSelf)
+    if (transition.from == AnimatorTransition::kAnyState && transition.to == state_ &&
+        !transition.canTransitionToSelf)
         return false;
     if (transition.hasExitTime && normalizedTime() < transition.exitTime) return false;
     using Mode = AnimatorCondition::Mode;
@@ -83,12 +86,24 @@ bool Animator::Passes(const AnimatorTransition& transition) const {
         const float v = values_[c.parameter];
         bool ok = false;
         switch (c.mode) {
-            case Mode::If: ok = v != 0.0f; break;
-            case Mode::IfNot: ok = v == 0.0f; break;
-            case Mode::Greater: ok = v > c.threshold; break;
-            case Mode::Less: ok = v < c.threshold; break;
-            case Mode::Equals: ok = v == c.threshold; break;
-            case Mode::NotEqual: ok = v != c.threshold; break;
+            case Mode::If:
+                ok = v != 0.0f;
+                break;
+            case Mode::IfNot:
+                ok = v == 0.0f;
+                break;
+            case Mode::Greater:
+                ok = v > c.threshold;
+                break;
+            case Mode::Less:
+                ok = v < c.threshold;
+                break;
+            case Mode::Equals:
+                ok = v == c.threshold;
+                break;
+            case Mode::NotEqual:
+                ok = v != c.threshold;
+                break;
         }
         if (!ok) return false;
     }
@@ -118,12 +133,15 @@ void Animator::Evaluate(float deltaSeconds) {
         if (transition.from != AnimatorTransition::kAnyState && transition.from != state_) continue;
         if (!Passes(transition)) continue;
         for (const AnimatorCondition& c : transition.conditions)
-            if (controller_->parameters[c.parameter].type == AnimatorParameterType::Trigger) values_[c.parameter] = 0.0f;
+            if (controller_->parameters[c.parameter].type == AnimatorParameterType::Trigger)
+                values_[c.parameter] = 0.0f;
         Enter(transition.to);
         return;
     }
 }
 
-void Animator::LateUpdate() { Evaluate(Time::deltaTime()); }
+void Animator::LateUpdate() {
+    Evaluate(Time::deltaTime());
+}
 
 }  // namespace tikkel

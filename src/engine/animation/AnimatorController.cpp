@@ -7,16 +7,22 @@ namespace {
 
 template <class T>
 int IndexOf(const std::vector<T>& items, std::string_view name) {
-    const auto it = std::find_if(items.begin(), items.end(), [name](const T& item) { return item.name == name; });
+    const auto it =
+        std::find_if(items.begin(), items.end(), [name](const T& item) { return item.name == name; });
     return it == items.end() ? -1 : static_cast<int>(it - items.begin());
 }
 
 }  // namespace
 
-int AnimatorController::FindState(std::string_view stateName) const { return IndexOf(states, stateName); }
-int AnimatorController::FindParameter(std::string_view parameterName) const { return IndexOf(parameters, parameterName); }
+int AnimatorController::FindState(std::string_view stateName) const {
+    return IndexOf(states, stateName);
+}
+int AnimatorController::FindParameter(std::string_view parameterName) const {
+    return IndexOf(parameters, parameterName);
+}
 
-int AnimatorController::AddParameter(std::string parameterName, AnimatorParameterType type, float defaultValue) {
+int AnimatorController::AddParameter(std::string parameterName, AnimatorParameterType type,
+                                     float defaultValue) {
     parameters.push_back({std::move(parameterName), type, defaultValue});
     return static_cast<int>(parameters.size()) - 1;
 }
@@ -36,7 +42,9 @@ AnimatorTransition& AnimatorController::AddTriggerTransition(int from, int to, s
     // Any-state transitions are tested first, so keep them ahead of the per-state ones.
     const auto at = from == AnimatorTransition::kAnyState
                         ? std::find_if(transitions.begin(), transitions.end(),
-                                       [](const AnimatorTransition& t) { return t.from != AnimatorTransition::kAnyState; })
+                                       [](const AnimatorTransition& t) {
+                                           return t.from != AnimatorTransition::kAnyState;
+                                       })
                         : transitions.end();
     return *transitions.insert(at, std::move(transition));
 }

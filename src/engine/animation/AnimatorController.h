@@ -25,8 +25,8 @@ struct AnimatorCondition {
 
 struct AnimatorState {
     std::string name;
-    int eventValue = -1;   // handed to the object's listeners when the state is entered
-    float length = 1.0f;   // seconds of one pass, for normalized time and exit times
+    int eventValue = -1;  // handed to the object's listeners when the state is entered
+    float length = 1.0f;  // seconds of one pass, for normalized time and exit times
 };
 
 // A move between states; from = kAnyState tests it whatever the current state is.

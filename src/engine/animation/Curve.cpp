@@ -15,9 +15,12 @@ float CubicAt(float p1, float p2, float s) {
 float Curve::Evaluate(float t) const {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (type) {
-        case Type::Linear: return t;
-        case Type::Stepped: return t >= 1.0f ? 1.0f : 0.0f;
-        case Type::Bezier: break;
+        case Type::Linear:
+            return t;
+        case Type::Stepped:
+            return t >= 1.0f ? 1.0f : 0.0f;
+        case Type::Bezier:
+            break;
     }
     // The curve's x is monotonic for control points inside 0..1, so bisection finds the parameter.
     float low = 0.0f, high = 1.0f, s = t;

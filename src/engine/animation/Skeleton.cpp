@@ -57,7 +57,8 @@ const RegionAttachment* Skeleton::GetAttachment(int slot, std::string_view name)
     if (name.empty()) return nullptr;
     if (skin_)
         if (const RegionAttachment* found = skin_->GetAttachment(slot, name)) return found;
-    if (const Skin* fallback = data_->defaultSkin(); fallback && fallback != skin_) return fallback->GetAttachment(slot, name);
+    if (const Skin* fallback = data_->defaultSkin(); fallback && fallback != skin_)
+        return fallback->GetAttachment(slot, name);
     return nullptr;
 }
 
@@ -74,7 +75,9 @@ void Skeleton::SetAttachment(int slot, std::string_view attachmentName) {
     Resolve(s, slot);
 }
 
-void Skeleton::Resolve(Slot& slot, int index) { slot.attachment = GetAttachment(index, slot.attachmentName); }
+void Skeleton::Resolve(Slot& slot, int index) {
+    slot.attachment = GetAttachment(index, slot.attachmentName);
+}
 
 void Skeleton::SetToSetupPose() {
     SetBonesToSetupPose();
@@ -108,7 +111,8 @@ void Skeleton::UpdateWorldTransform() {
     for (Bone& bone : bones_) {
         const float r = bone.rotation * 0.017453292519943295f;
         const float cs = std::cos(r), sn = std::sin(r);
-        const float la = cs * bone.scaleX, lb = -sn * bone.scaleY, lc = sn * bone.scaleX, ld = cs * bone.scaleY;
+        const float la = cs * bone.scaleX, lb = -sn * bone.scaleY, lc = sn * bone.scaleX,
+                    ld = cs * bone.scaleY;
         const int parent = bone.data->parent;
         if (parent < 0) {
             bone.a = la * scaleX;

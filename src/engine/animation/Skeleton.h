@@ -20,7 +20,9 @@ struct Bone {
     float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f, worldX = 0.0f, worldY = 0.0f;
     bool worldVisible = true;
 
-    Vector2 LocalToWorld(Vector2 local) const { return {a * local.x + b * local.y + worldX, c * local.x + d * local.y + worldY}; }
+    Vector2 LocalToWorld(Vector2 local) const {
+        return {a * local.x + b * local.y + worldX, c * local.x + d * local.y + worldY};
+    }
     Vector2 worldPosition() const { return {worldX, worldY}; }
 };
 

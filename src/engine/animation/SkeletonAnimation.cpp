@@ -59,6 +59,8 @@ void SkeletonAnimation::Step(float deltaSeconds) {
     if (state_ && skeleton_) state_->Apply(*skeleton_);
 }
 
-void SkeletonAnimation::Update() { Step(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+void SkeletonAnimation::Update() {
+    Step(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
 
 }  // namespace tikkel

@@ -35,6 +35,8 @@ std::shared_ptr<const SkeletonData> SkeletonDataCache::Get(std::string_view asse
     return data;
 }
 
-void SkeletonDataCache::Clear() { Entries().clear(); }
+void SkeletonDataCache::Clear() {
+    Entries().clear();
+}
 
 }  // namespace tikkel

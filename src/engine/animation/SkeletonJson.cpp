@@ -29,18 +29,22 @@ public:
         ReadSlots(Member(root, "slots", kNoArray), data);
         for (const auto& [name, skin] : Member(root, "skins", kNoObject).items()) ReadSkin(name, skin, data);
         for (const auto& [name, ev] : Member(root, "events", kNoObject).items())
-            data.events.push_back({name, ev.value("int", 0), ev.value("float", 0.0f), ev.value("string", std::string())});
-        for (const auto& [name, anim] : Member(root, "animations", kNoObject).items()) ReadAnimation(name, anim, data);
+            data.events.push_back(
+                {name, ev.value("int", 0), ev.value("float", 0.0f), ev.value("string", std::string())});
+        for (const auto& [name, anim] : Member(root, "animations", kNoObject).items())
+            ReadAnimation(name, anim, data);
     }
 
 private:
     // A member that must be an object or an array like `empty`, or `empty` when it is missing or of
     // the wrong kind (reported). A reference, so iterating over its items never outlives a temporary.
-    const json& Member(const json& object, const char* key, const json& empty, const std::string& item = "file") {
+    const json& Member(const json& object, const char* key, const json& empty,
+                       const std::string& item = "file") {
         const auto it = object.find(key);
         if (it == object.end()) return empty;
         if (it->type() != empty.type()) {
-            Fail(item, std::string("\"") + key + "\" must be " + (empty.is_object() ? "an object" : "an array"));
+            Fail(item,
+                 std::string("\"") + key + "\" must be " + (empty.is_object() ? "an object" : "an array"));
             return empty;
         }
         return *it;
@@ -48,7 +52,8 @@ private:
 
     bool ParseColor(const json& value, Color& color, const std::string& item) {
         const std::string text = value.is_string() ? value.get<std::string>() : std::string();
-        if ((text.size() != 6 && text.size() != 8) || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+        if ((text.size() != 6 && text.size() != 8) ||
+            text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
             Fail(item, "colour must be rrggbb or rrggbbaa hex");
             return false;
         }
@@ -62,7 +67,8 @@ private:
         const json& c = key["curve"];
         if (c == "linear") return {};
         if (c == "stepped") return Curve::Stepped();
-        if (c.is_array() && c.size() == 4 && std::all_of(c.begin(), c.end(), [](const json& v) { return v.is_number(); })) {
+        if (c.is_array() && c.size() == 4 &&
+            std::all_of(c.begin(), c.end(), [](const json& v) { return v.is_number(); })) {
             const float x1 = c[0], y1 = c[1], x2 = c[2], y2 = c[3];
             if (x1 < 0 || x1 > 1 || x2 < 0 || x2 > 1) Fail(item, "curve x values must lie in 0..1");
             return Curve::Bezier(x1, y1, x2, y2);
@@ -121,7 +127,8 @@ private:
                 continue;
             }
             for (const auto& [attachmentName, a] : attachments.items()) {
-                const std::string item = "skin \"" + name + "\" attachment \"" + slotName + "/" + attachmentName + "\"";
+                const std::string item =
+                    "skin \"" + name + "\" attachment \"" + slotName + "/" + attachmentName + "\"";
                 RegionAttachment attachment;
                 attachment.name = attachmentName;
                 const std::string image = a.value("image", std::string());
@@ -134,7 +141,8 @@ private:
                 attachment.height = a.value("height", 1.0f);
                 attachment.scaleX = a.value("scaleX", 1.0f);
                 attachment.scaleY = a.value("scaleY", 1.0f);
-                if (attachment.width <= 0 || attachment.height <= 0) Fail(item, "width and height must be positive");
+                if (attachment.width <= 0 || attachment.height <= 0)
+                    Fail(item, "width and height must be positive");
                 if (a.contains("color")) ParseColor(a["color"], attachment.color, item);
                 result.SetAttachment(slot, std::move(attachment));
             }
@@ -159,9 +167,10 @@ private:
         anim.name = name;
         const std::string item = "animation \"" + name + "\"";
         float end = 0.0f;
-        static const std::pair<const char*, BoneTimeline::Kind> kKinds[] = {{"rotate", BoneTimeline::Kind::Rotate},
-                                                                          {"translate", BoneTimeline::Kind::Translate},
-                                                                          {"scale", BoneTimeline::Kind::Scale}};
+        static const std::pair<const char*, BoneTimeline::Kind> kKinds[] = {
+            {"rotate", BoneTimeline::Kind::Rotate},
+            {"translate", BoneTimeline::Kind::Translate},
+            {"scale", BoneTimeline::Kind::Scale}};
         for (const auto& [boneName, timelines] : Member(a, "bones", kNoObject, item).items()) {
             const int bone = data.FindBone(boneName);
             if (bone < 0) {
@@ -176,7 +185,8 @@ private:
                 for (const json& k : timelines[kindName]) {
                     BoneKey key;
                     key.time = k.value("time", 0.0f);
-                    key.a = kind == BoneTimeline::Kind::Rotate ? k.value("angle", 0.0f) : k.value("x", fallback);
+                    key.a =
+                        kind == BoneTimeline::Kind::Rotate ? k.value("angle", 0.0f) : k.value("x", fallback);
                     key.b = kind == BoneTimeline::Kind::Rotate ? 0.0f : k.value("y", fallback);
                     key.curve = ParseCurve(k, where);
                     timeline.keys.push_back(key);
@@ -228,7 +238,8 @@ private:
             }
             const EventData& defaults = data.events[ev];
             anim.events.push_back({k.value("time", 0.0f), ev, k.value("int", defaults.intValue),
-                                   k.value("float", defaults.floatValue), k.value("string", defaults.stringValue)});
+                                   k.value("float", defaults.floatValue),
+                                   k.value("string", defaults.stringValue)});
         }
         end = std::max(end, CheckTimes(anim.events, item + " events"));
         anim.duration = a.value("duration", end);
@@ -237,7 +248,8 @@ private:
     }
 
     // The full slot order from "move this slot by n places" entries, the others keeping their order.
-    std::vector<int> DrawOrderFromOffsets(const json& offsets, const SkeletonData& data, const std::string& item) {
+    std::vector<int> DrawOrderFromOffsets(const json& offsets, const SkeletonData& data,
+                                          const std::string& item) {
         const int n = static_cast<int>(data.slots.size());
         std::vector<int> order(n, -1);
         std::vector<bool> moved(n, false);

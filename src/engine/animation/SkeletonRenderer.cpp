@@ -45,7 +45,8 @@ std::vector<SkeletonQuad> SkeletonRenderer::BuildQuads(const Pose& pose) const {
     return quads;
 }
 
-void SkeletonRenderer::DrawQuads(RenderContext& context, const std::vector<SkeletonQuad>& quads, SortKey key, Color tint) {
+void SkeletonRenderer::DrawQuads(RenderContext& context, const std::vector<SkeletonQuad>& quads, SortKey key,
+                                 Color tint) {
     const Vector2 out = context.outputSize;
     for (const SkeletonQuad& quad : quads) {
         const Color c = quad.color * tint;
@@ -72,7 +73,8 @@ void SkeletonRenderer::DrawQuads(RenderContext& context, const std::vector<Skele
     }
 }
 
-void SkeletonRenderer::SubmitAt(RenderContext& context, const Pose& pose, const DrawOverride& override) const {
+void SkeletonRenderer::SubmitAt(RenderContext& context, const Pose& pose,
+                                const DrawOverride& override) const {
     DrawQuads(context, BuildQuads(pose), KeyWith(override), override.tint);
 }
 

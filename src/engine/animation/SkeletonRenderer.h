@@ -24,7 +24,8 @@ class SkeletonRenderer : public Renderer {
 public:
     // The skeleton's attachments placed at `pose`, tinted by the skeleton's and this renderer's colour.
     std::vector<SkeletonQuad> BuildQuads(const Pose& pose) const;
-    static void DrawQuads(RenderContext& context, const std::vector<SkeletonQuad>& quads, SortKey key, Color tint);
+    static void DrawQuads(RenderContext& context, const std::vector<SkeletonQuad>& quads, SortKey key,
+                          Color tint);
 
     void SubmitAt(RenderContext& context, const Pose& pose, const DrawOverride& override) const override;
 };

@@ -14,7 +14,8 @@ float ClampAxis(float value, float low, float high, float halfView) {
 
 Vector2 CameraBounds::Clamp(Vector2 center, float orthographicSize, float aspect) const {
     if (!enabled) return center;
-    return {ClampAxis(center.x, left, right, orthographicSize * aspect), ClampAxis(center.y, bottom, top, orthographicSize)};
+    return {ClampAxis(center.x, left, right, orthographicSize * aspect),
+            ClampAxis(center.y, bottom, top, orthographicSize)};
 }
 
 }  // namespace tikkel

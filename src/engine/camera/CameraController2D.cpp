@@ -25,7 +25,9 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 }  // namespace
 
-Camera* CameraController2D::camera() const { return GetComponent<Camera>(); }
+Camera* CameraController2D::camera() const {
+    return GetComponent<Camera>();
+}
 
 void CameraController2D::SetFollow(GameObject* target) {
     targets.clear();
@@ -55,8 +57,10 @@ void CameraController2D::Shake(const CameraShakePreset& preset) {
     if (shakesEnabled && preset.duration > 0.0f) shakes_.push_back({preset, 0.0f});
 }
 
-void CameraController2D::MoveTo(Vector2 position, float speed, Ease ease, float delay, std::function<void()> done) {
-    MoveTo(position, speed, EaseFunction([ease](float t) { return Evaluate(ease, t); }), delay, std::move(done));
+void CameraController2D::MoveTo(Vector2 position, float speed, Ease ease, float delay,
+                                std::function<void()> done) {
+    MoveTo(position, speed, EaseFunction([ease](float t) { return Evaluate(ease, t); }), delay,
+           std::move(done));
 }
 
 void CameraController2D::MoveTo(Vector2 position, float speed, EaseFunction ease, float delay,
@@ -105,7 +109,8 @@ std::optional<Vector2> CameraController2D::FollowPoint() const {
     }
     if (weight.x <= 0.0f && weight.y <= 0.0f) return std::nullopt;
     // An axis no target pulls on stays where it is.
-    return Vector2{weight.x > 0.0f ? sum.x / weight.x : base_.x, weight.y > 0.0f ? sum.y / weight.y : base_.y};
+    return Vector2{weight.x > 0.0f ? sum.x / weight.x : base_.x,
+                   weight.y > 0.0f ? sum.y / weight.y : base_.y};
 }
 
 Vector2 CameraController2D::ShakeOffset(float deltaSeconds) {
@@ -150,7 +155,9 @@ void CameraController2D::Step(float deltaSeconds) {
     if (sizeTarget_) {
         if (Camera* c = camera()) {
             const float delta = *sizeTarget_ - c->orthographicSize, stepSize = sizeRate_ * deltaSeconds;
-            c->orthographicSize = std::fabs(delta) <= stepSize ? *sizeTarget_ : c->orthographicSize + std::copysign(stepSize, delta);
+            c->orthographicSize = std::fabs(delta) <= stepSize
+                                      ? *sizeTarget_
+                                      : c->orthographicSize + std::copysign(stepSize, delta);
             if (c->orthographicSize == *sizeTarget_) sizeTarget_.reset();
         }
     }
@@ -159,7 +166,9 @@ void CameraController2D::Step(float deltaSeconds) {
     transform().SetPosition(base_ + shakeOffset_);
 }
 
-void CameraController2D::Start() { base_ = transform().position(); }
+void CameraController2D::Start() {
+    base_ = transform().position();
+}
 
 void CameraController2D::FixedUpdate() {
     if (updateMode == UpdateMode::Fixed) Step(Time::fixedDeltaTime());

@@ -53,7 +53,8 @@ public:
     // empty); following pauses meanwhile and stays off afterwards until SetFollowing(true).
     void MoveTo(Vector2 position, float speed, EaseFunction ease = {}, float delay = 0.0f,
                 std::function<void()> done = {});
-    void MoveTo(Vector2 position, float speed, Ease ease, float delay = 0.0f, std::function<void()> done = {});
+    void MoveTo(Vector2 position, float speed, Ease ease, float delay = 0.0f,
+                std::function<void()> done = {});
     bool moving() const { return move_.has_value(); }
     void StopMove() { move_.reset(); }
     void SetFollowing(bool value) { followHorizontal = followVertical = value; }

@@ -52,8 +52,9 @@ TEST_F(AnimationStateTest, ALargeStepFiresEveryPassedEventAndCompletionInOrder) 
     state.SetAnimation(0, "walk", true);
     journal.Take();
     state.Update(2.6f);
-    EXPECT_EQ(journal.Take(), (std::vector<std::string>{"event step 1", "event step 2", "complete walk", "event step 1",
-                                                        "event step 2", "complete walk", "event step 1", "event step 2"}));
+    EXPECT_EQ(journal.Take(),
+              (std::vector<std::string>{"event step 1", "event step 2", "complete walk", "event step 1",
+                                        "event step 2", "complete walk", "event step 1", "event step 2"}));
 }
 
 TEST_F(AnimationStateTest, AnEntryThatDoesNotLoopCompletesOnceAndHoldsItsLastPose) {
@@ -130,7 +131,7 @@ TEST_F(AnimationStateTest, TimeScalesMultiplyAndCurvesShapeTheMotion) {
     state.Update(0.39f);
     state.Apply(skeleton);
     EXPECT_FLOAT_EQ(skeleton.FindBone("root")->y, 0.0f);  // stepped: held until the next key
-    state.Update(0.02f);  // past the end: held at the last key
+    state.Update(0.02f);                                  // past the end: held at the last key
     state.Apply(skeleton);
     EXPECT_FLOAT_EQ(skeleton.FindBone("root")->y, 2.0f);
     state.SetAnimation(0, "ease", false);

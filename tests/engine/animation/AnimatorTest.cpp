@@ -104,7 +104,8 @@ TEST(AnimatorExitTime, LeavesAfterTheStateHasPlayedAndOnConditions) {
     AnimatorTransition fast;
     fast.from = idle;
     fast.to = hurry;
-    fast.conditions.push_back({c->AddParameter("Speed", AnimatorParameterType::Float), AnimatorCondition::Mode::Greater, 5.0f});
+    fast.conditions.push_back(
+        {c->AddParameter("Speed", AnimatorParameterType::Float), AnimatorCondition::Mode::Greater, 5.0f});
     c->transitions.push_back(fast);
     GameObject* o = engine.CreateGameObject("Monster");
     auto* animator = o->AddComponent<Animator>();

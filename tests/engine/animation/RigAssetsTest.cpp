@@ -37,18 +37,20 @@ void ExpectImagesExist(const SkeletonData& data) {
     const auto root = FileSystem::AssetsDirectory();
     for (const Skin& skin : data.skins)
         skin.ForEach([&](int, const RegionAttachment& a) {
-            EXPECT_TRUE(std::filesystem::exists(root / a.image)) << data.name << " " << skin.name() << ": " << a.image;
+            EXPECT_TRUE(std::filesystem::exists(root / a.image))
+                << data.name << " " << skin.name() << ": " << a.image;
         });
 }
 
 TEST(RigAssets, TheTikkelRigHasEveryAnimationAndSkinTheGamePlays) {
     auto data = LoadShipped("rigs/tikkel.json");
     ASSERT_TRUE(data);
-    std::vector<std::string> names{"idle", "idle_tethrig", "idle_item", "die", "hit", "attack", "walk", "jump_up",
-                                   "jump_down", "jump_up1", "jump_down1", "slide_in", "slide_loop", "slide_out",
-                                   "caught", "fall1", "die_plushor", "die_spindla", "fx", "lose", "caught_idle",
-                                   "caught_run", "stun", "straw", "straw_caught", "run", "run2", "run3",
-                                   "run_tethrig", "run_tethrig2", "run_item", "run_item2"};
+    std::vector<std::string> names{
+        "idle",        "idle_tethrig", "idle_item",   "die",          "hit",      "attack",     "walk",
+        "jump_up",     "jump_down",    "jump_up1",    "jump_down1",   "slide_in", "slide_loop", "slide_out",
+        "caught",      "fall1",        "die_plushor", "die_spindla",  "fx",       "lose",       "caught_idle",
+        "caught_run",  "stun",         "straw",       "straw_caught", "run",      "run2",       "run3",
+        "run_tethrig", "run_tethrig2", "run_item",    "run_item2"};
     for (int i = 1; i <= 6; ++i) names.push_back("dance_" + std::to_string(i));
     ExpectAnimations(*data, names);
     ASSERT_TRUE(data->defaultSkin());
@@ -57,7 +59,8 @@ TEST(RigAssets, TheTikkelRigHasEveryAnimationAndSkinTheGamePlays) {
     const auto lookOf = [&](const Skin& skin) {
         std::string look;
         skin.ForEach([&](int slot, const RegionAttachment& a) {
-            look += std::to_string(slot) + a.image + std::to_string(a.color.r + a.color.g * 2 + a.color.b * 4) + ";";
+            look += std::to_string(slot) + a.image +
+                    std::to_string(a.color.r + a.color.g * 2 + a.color.b * 4) + ";";
         });
         return look;
     };
@@ -81,8 +84,8 @@ TEST(RigAssets, EachMonsterRigHasTheNightAndMenuAnimations) {
     for (const char* rig : {"rigs/plushor.json", "rigs/spindla.json", "rigs/cratto.json"}) {
         auto data = LoadShipped(rig);
         ASSERT_TRUE(data) << rig;
-        ExpectAnimations(*data, {"idle", "walk", "run", "attack", "attack_miss", "scan", "idle_carry", "run_carry",
-                                 "dance", "lose", "attack_moderun", "angry", "angry_loop"});
+        ExpectAnimations(*data, {"idle", "walk", "run", "attack", "attack_miss", "scan", "idle_carry",
+                                 "run_carry", "dance", "lose", "attack_moderun", "angry", "angry_loop"});
         EXPECT_TRUE(data->defaultSkin()) << rig;
         EXPECT_GE(data->FindEvent("l"), 0) << rig;
         EXPECT_GE(data->FindEvent("r"), 0) << rig;

@@ -37,7 +37,8 @@ TEST_F(SkeletonRendererTest, QuadsFollowDrawOrderBonesTintAndMirroring) {
     renderer->color = Color(0.5f, 1, 1, 1);
     quads = renderer->BuildQuads(renderer->CurrentPose());
     const auto& hat = quads[1].corners;
-    EXPECT_NEAR((hat[0].x + hat[1].x + hat[2].x + hat[3].x) / 4.0f, 5.0f - 1.0f, 1e-4f);  // the arm sits at −1
+    EXPECT_NEAR((hat[0].x + hat[1].x + hat[2].x + hat[3].x) / 4.0f, 5.0f - 1.0f,
+                1e-4f);             // the arm sits at −1
     EXPECT_GT(hat[0].x, hat[1].x);  // mirrored: the image's left edge is on the right
     EXPECT_EQ(quads[0].color, Color(0.5f, 0.5f, 1, 0.5f));
 

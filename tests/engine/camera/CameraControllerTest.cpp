@@ -30,20 +30,20 @@ struct CameraRig {
 };
 
 TEST(CameraController2D, KeepsTheWholeViewInsideTheLevelAtAnyAspect) {
-    const struct {
-        int width, height;
-    } outputs[] = {{1024, 768}, {1920, 1080}, {2560, 1080}, {1080, 2340}};
+    const struct { int width, height; } outputs[] = {{1024, 768}, {1920, 1080}, {2560, 1080}, {1080, 2340}};
     for (const auto& out : outputs) {
         auto render = RenderSystem::CreateHeadless(out.width, out.height);
         ASSERT_TRUE(render);
         CameraRig rig;
         rig.controller->bounds = CameraBounds{-40.0f, 40.0f, -25.0f, 25.0f};
         rig.controller->smoothTime = 0.1f;
-        for (const Vector2 corner : {Vector2{100, 100}, Vector2{-100, -100}, Vector2{100, -3}, Vector2{0, 0}}) {
+        for (const Vector2 corner :
+             {Vector2{100, 100}, Vector2{-100, -100}, Vector2{100, -3}, Vector2{0, 0}}) {
             rig.controller->SetFollow(rig.Target(corner));
             rig.Run(90);
             const Rect view = rig.camera->View().WorldBounds();
-            SCOPED_TRACE(testing::Message() << out.width << "x" << out.height << " towards " << corner.x << "," << corner.y);
+            SCOPED_TRACE(testing::Message()
+                         << out.width << "x" << out.height << " towards " << corner.x << "," << corner.y);
             EXPECT_GE(view.x, -40.0f - 1e-3f);
             EXPECT_LE(view.xMax(), 40.0f + 1e-3f);
             EXPECT_GE(view.y, -25.0f - 1e-3f);
@@ -122,7 +122,8 @@ TEST(CameraController2D, MovesToAPointAtItsSpeedWithTheEase) {
     CameraRig rig;
     int done = 0;
     // 6 units at 10 units per second: 0.6 s, with an ease that stays put until the end.
-    rig.controller->MoveTo({6.0f, 0.0f}, 10.0f, [](float t) { return t < 1.0f ? 0.0f : 1.0f; }, 0.0f, [&] { ++done; });
+    rig.controller->MoveTo(
+        {6.0f, 0.0f}, 10.0f, [](float t) { return t < 1.0f ? 0.0f : 1.0f; }, 0.0f, [&] { ++done; });
     rig.Run(30);
     EXPECT_FLOAT_EQ(rig.controller->viewCenter().x, 0.0f);
     rig.Run(7);

@@ -1,6 +1,10 @@
 #include "engine/animation/AnimatorController.h"
 
 #include <algorithm>
+#include <map>
+
+#include "engine/system/FileSystem.h"
+#include "engine/system/Log.h"
 
 namespace tikkel {
 namespace {
@@ -13,6 +17,21 @@ int IndexOf(const std::vector<T>& items, std::string_view name) {
 }
 
 }  // namespace
+
+std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view assetPath) {
+    static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> loaded;
+    if (const auto it = loaded.find(assetPath); it != loaded.end()) return it->second;
+    std::shared_ptr<const AnimatorController> controller;
+    if (const auto text = FileSystem::ReadAsset(assetPath)) {
+        std::vector<std::string> errors;
+        controller = FromJson(*text, assetPath, errors);
+        for (const std::string& e : errors) Log::Error("Animator " + e);
+    } else {
+        Log::Error("Animator " + std::string(assetPath) + ": file not found");
+    }
+    loaded.emplace(std::string(assetPath), controller);
+    return controller;
+}
 
 int AnimatorController::FindState(std::string_view stateName) const {
     return IndexOf(states, stateName);

@@ -61,6 +61,9 @@ public:
     // Reads a controller; null with every problem listed, each naming `source` and the item.
     static std::shared_ptr<AnimatorController> FromJson(std::string_view text, std::string_view source,
                                                         std::vector<std::string>& errors);
+    // A controller from the assets folder ("animators/character.json"), read once and shared; null
+    // when missing or broken, with the problems logged once.
+    static std::shared_ptr<const AnimatorController> Load(std::string_view assetPath);
 };
 
 }  // namespace tikkel

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimatorController.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/animation/SkeletonJson.h"
 #include "engine/system/FileSystem.h"
@@ -91,6 +92,54 @@ TEST(RigAssets, EachMonsterRigHasTheNightAndMenuAnimations) {
         EXPECT_GE(data->FindEvent("r"), 0) << rig;
         EXPECT_GE(data->FindBone("catch"), 0) << rig;
         ExpectImagesExist(*data);
+    }
+}
+
+// The state machines the characters and monsters run: every trigger the game sets leads, from any
+// state, to the state whose number its StartAnimEvent expects.
+TEST(RigAssets, TheAnimatorsLeadEveryTriggerToItsNumberedState) {
+    const struct {
+        const char* path;
+        std::vector<std::pair<const char*, int>> triggers;
+    } animators[] = {
+        {"animators/character.json",
+         {{"Idle", 0},
+          {"Run", 1},
+          {"Idle_carry", 2},
+          {"Run_carry", 3},
+          {"Dead", 4},
+          {"Win", 5},
+          {"Lose", 6},
+          {"Caught_idle", 7},
+          {"Caught_run", 8},
+          {"Stunned", 9}}},
+        {"animators/boss.json",
+         {{"Idle", 0},
+          {"Run", 1},
+          {"Walk", 2},
+          {"Attack_Slip", 3},
+          {"Attack_Exactly", 4},
+          {"Scan", 5},
+          {"Idle_Carry", 6},
+          {"Run_Carry", 7},
+          {"Lose", 8},
+          {"Win", 9}}},
+    };
+    for (const auto& a : animators) {
+        auto controller = AnimatorController::Load(a.path);
+        ASSERT_TRUE(controller) << a.path;
+        EXPECT_EQ(controller->states[controller->defaultState].eventValue, 0) << a.path;
+        for (const auto& [trigger, value] : a.triggers) {
+            const int parameter = controller->FindParameter(trigger);
+            ASSERT_GE(parameter, 0) << a.path << " " << trigger;
+            const auto leads = std::find_if(
+                controller->transitions.begin(), controller->transitions.end(), [&](const auto& t) {
+                    return t.from == AnimatorTransition::kAnyState && t.conditions.size() == 1 &&
+                           t.conditions[0].parameter == parameter &&
+                           controller->states[t.to].eventValue == value;
+                });
+            EXPECT_NE(leads, controller->transitions.end()) << a.path << " " << trigger;
+        }
     }
 }
 

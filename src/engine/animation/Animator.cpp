@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimatorStateListener.h"
-#include "engine/core/Time.h"
 #include "engine/system/Log.h"
 
 namespace tikkel {
@@ -140,8 +140,11 @@ void Animator::Evaluate(float deltaSeconds) {
     }
 }
 
-void Animator::LateUpdate() {
-    Evaluate(Time::deltaTime());
+void Animator::OnEnable() {
+    AnimationSystem::Get().Add(*this);
+}
+void Animator::OnDisable() {
+    if (AnimationSystem* system = AnimationSystem::TryGet()) system->Remove(*this);
 }
 
 }  // namespace tikkel

@@ -13,7 +13,7 @@ namespace tikkel {
 // The logical state machine of an object: parameters set by the game move it between the states of
 // its controller, and every entry into a state is told to the object's AnimatorStateListener
 // components (and to onStateEnter). A trigger stays set until a transition uses it, and only a
-// transition changes the state. Evaluated once a frame, after the object's Update.
+// transition changes the state. Evaluated once a frame by the AnimationSystem, after every Update.
 class Animator : public Component {
 public:
     void SetController(std::shared_ptr<const AnimatorController> value);
@@ -43,7 +43,8 @@ public:
     float speed = 1.0f;
     std::function<void(const AnimatorState&)> onStateEnter;
 
-    void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     int Parameter(std::string_view name, AnimatorParameterType type) const;

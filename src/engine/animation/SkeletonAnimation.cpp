@@ -1,7 +1,7 @@
 #include "engine/animation/SkeletonAnimation.h"
 
+#include "engine/animation/AnimationSystem.h"
 #include "engine/animation/SkeletonDataCache.h"
-#include "engine/core/Time.h"
 
 namespace tikkel {
 
@@ -59,8 +59,11 @@ void SkeletonAnimation::Step(float deltaSeconds) {
     if (state_ && skeleton_) state_->Apply(*skeleton_);
 }
 
-void SkeletonAnimation::Update() {
-    Step(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+void SkeletonAnimation::OnEnable() {
+    AnimationSystem::Get().Add(*this);
+}
+void SkeletonAnimation::OnDisable() {
+    if (AnimationSystem* system = AnimationSystem::TryGet()) system->Remove(*this);
 }
 
 }  // namespace tikkel

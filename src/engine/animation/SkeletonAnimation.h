@@ -11,8 +11,8 @@
 
 namespace tikkel {
 
-// A skeleton on an object, posed every frame by its animation state. Drawn by a SkeletonRenderer on
-// the same object.
+// A skeleton on an object, posed every frame by its animation state (stepped by the AnimationSystem
+// after every Update). Drawn by a SkeletonRenderer on the same object.
 class SkeletonAnimation : public Component {
 public:
     // Replaces the rig: clears the tracks and makes a new skeleton in the set-up pose showing `skinName`
@@ -39,7 +39,8 @@ public:
     float timeScale = 1.0f;
     bool useUnscaledTime = false;
 
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::unique_ptr<Skeleton> skeleton_;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/AfterimageTrail.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorStateListener.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/core/Engine.h"
@@ -75,6 +77,36 @@ TEST_F(SkeletonRendererTest, AfterimagesAreTakenAtTheIntervalAndFadeOut) {
     EXPECT_EQ(trail->copyCount(), 0u);
     for (int i = 0; i < 10; ++i) engine.StepHeadless();
     EXPECT_EQ(trail->copyCount(), 0u);
+}
+
+// A character as the night match builds one: it sets a trigger in Update, its animator's state plays
+// a skeletal animation, and by LateUpdate of the same frame the skeleton shows it.
+class BlinkingCharacter : public Component, public AnimatorStateListener {
+public:
+    bool setTrigger = false;
+    Color hatInLateUpdate;
+    void Update() override {
+        if (setTrigger) GetComponent<Animator>()->SetTrigger("Blink");
+    }
+    void OnAnimatorStateEnter(const AnimatorState& state) override {
+        if (state.name == "Blink") GetComponent<SkeletonAnimation>()->state()->SetAnimation(0, "blink", true);
+    }
+    void LateUpdate() override {
+        hatInLateUpdate = GetComponent<SkeletonAnimation>()->skeleton()->FindSlot("hat")->color;
+    }
+};
+
+TEST_F(SkeletonRendererTest, ATriggerSetInUpdateShowsItsAnimationInTheSameFrame) {
+    auto controller = std::make_shared<AnimatorController>();
+    const int idle = controller->AddState("Idle");
+    controller->AddTriggerTransition(idle, controller->AddState("Blink"), "Blink");
+    auto* character = renderer->gameObject().AddComponent<BlinkingCharacter>();
+    renderer->gameObject().AddComponent<Animator>()->SetController(controller);
+    engine.StepHeadless();
+    EXPECT_EQ(character->hatInLateUpdate, Color::White());
+    character->setTrigger = true;
+    engine.StepHeadless();
+    EXPECT_FLOAT_EQ(character->hatInLateUpdate.g, 0.0f);  // the blink's red, keyed at its start
 }
 
 TEST(SkeletonAnimation, AMissingRigFileLeavesNoSkeleton) {

@@ -20,8 +20,8 @@ class AnimationState {
 public:
     explicit AnimationState(std::shared_ptr<const SkeletonData> data);
 
-    // Replaces the track's entry (and its queue). Null, with nothing changed, when the rig has no
-    // animation of that name.
+    // Replaces the track's entry (and its queue); the state's onStart hears of it at once, the entry's
+    // own callbacks from then on. Null, with nothing changed, when the rig has no animation of that name.
     TrackEntryPtr SetAnimation(int track, std::string_view name, bool loop);
     TrackEntryPtr SetAnimation(int track, const Animation* animation, bool loop);
     // Queues an animation after the last one on the track; on an empty track it starts after `delay`.

@@ -128,7 +128,7 @@ def spindla(images, prefix):
     rig.bone("root")
     rig.bone("hip", "root", 0, 1.55)
     rig.bone("torso", "hip")
-    rig.bone("head", "torso", 0.06, 1.3)
+    rig.bone("head", "torso", 0.06, 1.18)
     rig.bone("control", "torso", 0, 2.6)
     for side, x in (("back", -0.26), ("front", 0.3)):
         rig.bone(f"arm_{side}", "torso", x, 1.12)

@@ -1,6 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
-#include <SDL_events.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cassert>
@@ -63,6 +63,11 @@ void EventSystem::OnFrameStart() {
     if (input != hookedInput_) {
         hookedInput_ = input;
         hook_ = input->AddEventHook([this](const SDL_Event& event) { return HandleSdlEvent(&event); });
+        // SDL starts with text input on; only a focused field wants it, or an input method would
+        // compose the game's keys.
+        if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_IsTextInputActive() &&
+            !HandlerOn<ITextInputHandler>(selected_.Get()))
+            SDL_StopTextInput();
     }
     // The input system counts down from the top-left; the UI counts up from the bottom-left.
     const float height = Canvas::ScreenSize().y;

@@ -14,7 +14,7 @@ TILE = 16  # pixels per tile; one tile is one world unit
 
 
 class Level:
-    def __init__(self, name, width, height, kind, view_radius=1.0):
+    def __init__(self, name, width, height, kind, view_radius=0.9):
         self.name, self.width, self.height, self.kind = name, width, height, kind
         self.view_radius = view_radius
         self.layers = {}  # layer name -> objects

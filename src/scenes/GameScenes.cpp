@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include "data/PersistentServices.h"
 #include "engine/core/Engine.h"
 
 namespace tikkel {
@@ -19,12 +20,21 @@ private:
 
 void BuildEmptyScene(const char* rootName) { CreateGameObject(rootName); }
 
+// Every game scene makes sure the long-lived services are up before its own objects, so a run that
+// starts straight in a scene (--scene) finds them as one that came through the splash does.
+void RegisterGameScene(SceneManager& scenes, std::string name, SceneBuilder build) {
+    scenes.Register(std::move(name), [build = std::move(build)] {
+        CreatePersistentServices();
+        build();
+    });
+}
+
 }  // namespace
 
 void RegisterGameScenes(SceneManager& scenes) {
-    scenes.Register("SplashScene", [] { CreateGameObject("Splash")->AddComponent<SplashHandOver>(); });
-    scenes.Register("HomeScene", [] { BuildEmptyScene("Home"); });
-    scenes.Register("GamePlayMenu", [] { BuildEmptyScene("GamePlay"); });
+    RegisterGameScene(scenes, "SplashScene", [] { CreateGameObject("Splash")->AddComponent<SplashHandOver>(); });
+    RegisterGameScene(scenes, "HomeScene", [] { BuildEmptyScene("Home"); });
+    RegisterGameScene(scenes, "GamePlayMenu", [] { BuildEmptyScene("GamePlay"); });
 }
 
 }  // namespace tikkel

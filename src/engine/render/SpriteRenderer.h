@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/math/Rect.h"
 #include "engine/render/Renderer.h"
 
 namespace tikkel {
@@ -14,6 +15,7 @@ public:
     bool flipY = false;
     Vector2 pivot{0.5f, 0.5f};  // fraction of the image from its bottom-left corner
     Vector2 size;               // world units; zero takes the image size over pixelsPerUnit
+    Rect sourceRect;            // part of the image in its authored pixels (a sheet cell); empty: all of it
     float pixelsPerUnit = 100.0f;
 
     // World size before the object's scale.

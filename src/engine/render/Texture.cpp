@@ -7,6 +7,8 @@ namespace tikkel {
 Texture::Texture(SDL_Texture* texture, int width, int height)
     : texture_(texture), width_(width), height_(height) {
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    // Smooth when drawn larger or smaller than rasterised (SVG rasters come in size steps).
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
 }
 
 Texture::~Texture() {

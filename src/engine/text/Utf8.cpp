@@ -47,8 +47,8 @@ std::string Sanitize(std::string_view text) {
     while (i < text.size()) {
         const auto b = static_cast<unsigned char>(text[i]);
         if (b < 0x80) {
-            if (b == '\n' || b >= 0x20)
-                out += static_cast<char>(b == 0x7F ? ' ' : b);
+            if (b == '\n' || (b >= 0x20 && b != 0x7F))
+                out += static_cast<char>(b);
             else if (b == '\t')
                 out += ' ';
             ++i;

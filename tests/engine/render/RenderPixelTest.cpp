@@ -89,6 +89,25 @@ TEST_F(RenderPixels, HigherSortingDrawsOnTopAndAlphaBlends) {
     EXPECT_NEAR(blended[2], 128, 2);
 }
 
+TEST_F(RenderPixels, SourceRectDrawsOnePartOfASheet) {
+    // A 16×8 sheet: the left cell red, the right cell green.
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 255, 0, 0, 255));
+    const SDL_Rect right{8, 0, 8, 8};
+    SDL_FillRect(sheet, &right, SDL_MapRGBA(sheet->format, 0, 255, 0, 255));
+    IMG_SavePNG(sheet, (assets_ / "sheet.png").c_str());
+    SDL_FreeSurface(sheet);
+    AddCamera();
+    SpriteRenderer* sprite = AddWhiteSprite({}, {}, Color::White());
+    sprite->sprite = "sheet.png";
+    sprite->sourceRect = {8, 0, 8, 8};
+    sprite->pixelsPerUnit = 16;  // the cell is half a unit: pixels 24..39
+    engine.StepHeadless();
+    EXPECT_EQ(PixelAt(26, 32), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(PixelAt(37, 32), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(PixelAt(21, 32), kBlack);
+}
+
 TEST_F(RenderPixels, ClipRectKeepsDrawsInsideIt) {
     AddCamera();
     render->drawList().Add(SortKey{}, RectDraw{{0, 0, 64, 64}, 0, 0, Color(0, 1, 0)}, Rect{0, 0, 32, 64});

@@ -37,7 +37,7 @@ TEST(Utf8, ReplacesEachMaximalInvalidSubpart) {
         {"beyond U+10FFFF", "\xF4\x90\x80\x80", Repeat(kFffd, 4)},
         {"impossible bytes", "\xFE\xFF", Repeat(kFffd, 2)},
         {"lead followed by a new lead", "\xE4\xE4\xBB\xBB", kFffd + "\xE4\xBB\xBB"},
-        {"controls", std::string("a\0b\tc\r\nd\x1b", 9), "ab c\nd"},
+        {"controls", std::string("a\0b\tc\r\nd\x1b\x7f", 10), "ab c\nd"},
     };
     for (const auto& c : cases) EXPECT_EQ(Utf8::Sanitize(c.input), c.expected) << c.name;
 }

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "data/save/GameDataSaveJson.h"
+#include "framework/save/LoadGameDictionary.h"
+#include "framework/save/SaveGameManager.h"
+#include "framework/save/SimpleEncrypt.h"
+#include "tests/app/GameProcess.h"
+#include "tests/support/ScopedDataDir.h"
+
+namespace tikkel {
+namespace {
+
+using test::ScopedDataDir;
+
+const std::string kMain = SaveGameManager::MANDATORY_SAVE_NAME;
+
+// The game's own device id in scripted runs, so the test can write a save it will read.
+constexpr const char* kGameDevice = "test-device";
+
+std::string Script(const ScopedDataDir& dir, const std::string& steps) {
+    const auto path = dir / "script.json";
+    EXPECT_TRUE(FileSystem::WriteFileAtomic(path, steps));
+    return "--headless --script '" + path.string() + "'";
+}
+
+// The game at start loads the player's save before anything else and shows it in the dump; a run
+// that changes nothing writes nothing.
+TEST(GameBinaryTest, TheDumpShowsTheLoadedSaveAndAnIdleRunLeavesTheFileAlone) {
+    ScopedDataDir dir(kGameDevice);
+    GameDataSave stored;
+    stored.Coin = 4321;
+    stored.PlayerName = "Nightowl";
+    LoadGameDictionary dictionary;
+    dictionary.entries.emplace_back("GameDataSave", GameDataSaveToJsonText(stored));
+    std::string bytes = dictionary.ToJson();
+    SimpleEncrypt(bytes);
+    ASSERT_TRUE(FileSystem::WriteFileAtomic(dir / kMain, bytes));
+
+    const std::string dumpPath = (dir / "d.json").string();
+    const auto run = test::RunGame(
+        Script(dir, R"([{"wait": 0.5}, {"dump": ")" + dumpPath + R"("}, {"quit": true}])"), dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const auto dump = nlohmann::ordered_json::parse(dir.Read("d.json").value_or("{}"));
+    ASSERT_TRUE(dump.contains("save"));
+    EXPECT_EQ(dump["save"].begin().key(), "FirstOpen");
+    EXPECT_EQ(dump["save"]["Coin"], 4321);
+    EXPECT_EQ(dump["save"]["PlayerName"], "Nightowl");
+    EXPECT_EQ(dump["save"]["listSkinUnlocked"], nlohmann::ordered_json::array({0}));
+    EXPECT_TRUE(dump["events"].is_array());
+    EXPECT_EQ(dir.Read(kMain), bytes);
+    EXPECT_FALSE(std::filesystem::exists(dir / ("_" + kMain)));
+}
+
+TEST(GameBinaryTest, AFirstStartShowsANewRecordAndWritesNoFile) {
+    ScopedDataDir dir(kGameDevice);
+    const std::string dumpPath = (dir / "d.json").string();
+    const auto run = test::RunGame(
+        Script(dir, R"([{"wait": 0.1}, {"dump": ")" + dumpPath + R"("}, {"quit": true}])"), dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto dump = nlohmann::ordered_json::parse(dir.Read("d.json").value_or("{}"));
+    EXPECT_EQ(dump["save"].dump(), GameDataSaveToJsonText(GameDataSave{}));
+    EXPECT_FALSE(std::filesystem::exists(dir / kMain));
+}
+
+}  // namespace
+}  // namespace tikkel

@@ -185,8 +185,9 @@ def level_1():
         lv.wall(x, 31, x + 1, 55)
     lv.wall(75, 1, 76, 26)  # the last aisle ends against the north wall
     # Open plan: desk islands, a partition, the meeting room with two doors.
-    for x, y in ((6, 20), (16, 20), (30, 20), (40, 20), (6, 31), (14, 31)):
+    for x, y in ((6, 20), (16, 20), (30, 20), (40, 20), (6, 31), (14, 31), (4, 38), (48, 22), (48, 30)):
         lv.wall(x, y, x + 4, y + 2)
+    lv.wall(16, 38, 17, 43)  # a copier alcove beside the break room
     lv.vwall(44, 26, 40)
     lv.box(22, 28, 36, 40, n=[(27, 31)], e=[(33, 37)])
     # Break room behind a timed door, with a side opening to the lobby.

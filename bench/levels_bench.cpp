@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/system/Random.h"
-#include "match/level/KeyPositions.h"
+#include "match/level/SpacedPositions.h"
 #include "match/level/LevelGrid.h"
 #include "match/level/LevelLoader.h"
 
@@ -68,7 +68,7 @@ void BM_KeyPositions(benchmark::State& state) {
     Random::Seed(7);
     for (auto _ : state) {
         std::string error;
-        benchmark::DoNotOptimize(KeyPositions::Draw(cells, level->start.position, error));
+        benchmark::DoNotOptimize(SpacedPositions::DrawKeys(cells, level->start.position, error));
     }
 }
 BENCHMARK(BM_KeyPositions)->Unit(benchmark::kMicrosecond);

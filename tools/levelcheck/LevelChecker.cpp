@@ -6,7 +6,7 @@
 #include "WalkableArea.h"
 #include "engine/system/Format.h"
 #include "engine/system/Random.h"
-#include "match/level/KeyPositions.h"
+#include "match/level/SpacedPositions.h"
 #include "match/level/LevelGrid.h"
 
 namespace tikkel {
@@ -111,15 +111,15 @@ private:
 
     void CheckKeys() {
         report_.freeCells = LevelGrid::FreeCells(level_);
-        const auto candidates = KeyPositions::Candidates(report_.freeCells, level_.start.position);
+        const auto candidates = SpacedPositions::KeyCandidates(report_.freeCells, level_.start.position);
         report_.keyCandidates = static_cast<int>(candidates.size());
         // Cells lie a whole cell apart, so any ten distinct candidates are spaced widely enough.
-        if (report_.keyCandidates < KeyPositions::kCount)
+        if (report_.keyCandidates < SpacedPositions::kKeyCount)
             Problem("only {0} free cells lie more than {1} units from the start; {2} key positions are needed",
-                    report_.keyCandidates, KeyPositions::kMinStartDistance, KeyPositions::kCount);
+                    report_.keyCandidates, SpacedPositions::kMinStartDistance, SpacedPositions::kKeyCount);
         Random::Seed(kCheckSeed);
         std::string error;
-        if (!KeyPositions::Draw(report_.freeCells, level_.start.position, error)) Problem("key draw: {0}", error);
+        if (!SpacedPositions::DrawKeys(report_.freeCells, level_.start.position, error)) Problem("key draw: {0}", error);
     }
 
     void CheckDoors() {
@@ -152,6 +152,8 @@ private:
             // Walking points lie a cell apart, so the coins fit when there are enough points.
             if (static_cast<int>(points.size()) < room.totalCoinRoom)
                 Problem("Room (object {0}) has {1} walking points for {2} coins", room.box.id, points.size(), room.totalCoinRoom);
+            else if (std::string error; !SpacedPositions::DrawCoins(points, room.totalCoinRoom, error))
+                Problem("Room (object {0}) coin draw: {1}", room.box.id, error);
             for (const Vector2& p : points)
                 if (!area_.IsReachable(p)) {
                     Problem("Room (object {0}): walking point {1} cannot be reached", room.box.id, At(p));

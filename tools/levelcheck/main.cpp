@@ -12,7 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/SdlRuntime.h"
 #include "engine/system/Random.h"
-#include "match/level/KeyPositions.h"
+#include "match/level/SpacedPositions.h"
 #include "match/level/LevelLoader.h"
 
 namespace {
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         if (outDir.empty()) continue;
         Random::Seed(7);
         std::string drawError;
-        const auto keys = KeyPositions::Draw(report.freeCells, level->start.position, drawError).value_or(std::vector<Vector2>{});
+        const auto keys = SpacedPositions::DrawKeys(report.freeCells, level->start.position, drawError).value_or(std::vector<Vector2>{});
         const std::string png = (std::filesystem::path(outDir) / (name + ".png")).string();
         if (!LevelOverview::Write(*level, report, keys, name, png, error)) {
             std::printf("  overview not written: %s\n", error.c_str());

@@ -184,6 +184,20 @@ TEST(TiledReader, ErrorsNameTheFileAndTheItem) {
     }
 }
 
+TEST(TiledReader, RefusesEveryTestSuiteDocumentWithoutCrashing) {
+    const std::filesystem::path suite = std::filesystem::path(TIKKEL_SHARED_TESTDATA_DIR) / "jsontestsuite" / "test_parsing";
+    if (!std::filesystem::exists(suite)) GTEST_SKIP() << "no JSON test suite at " << suite;
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(suite)) {
+        std::string error;
+        // None of them is a map: each must be refused with a message, whatever its bytes.
+        EXPECT_FALSE(TiledReader::ReadFile(entry.path().string(), error)) << entry.path();
+        EXPECT_NE(error.find(entry.path().filename().string()), std::string::npos) << error;
+        ++files;
+    }
+    EXPECT_GT(files, 0) << "the suite folder is empty";
+}
+
 TEST(TileDataDecoder, RejectsDataOfTheWrongSize) {
     std::string error;
     const std::vector<uint8_t> fiveTiles = TileBytes({1, 2, 3, 4, 5});

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/system/Random.h"
-#include "match/level/KeyPositions.h"
+#include "match/level/SpacedPositions.h"
 #include "match/level/LevelGeometry.h"
 #include "match/level/LevelGrid.h"
 
@@ -84,13 +84,13 @@ TEST(LevelGrid, RoomPointsLieOnTheRoomsOwnGrid) {
     EXPECT_EQ(points.size(), 5u);
 }
 
-TEST(KeyPositions, DrawsSpacedPositionsFarFromTheStart) {
+TEST(SpacedPositions, DrawsSpacedPositionsFarFromTheStart) {
     std::vector<Vector2> cells;
     for (int i = -10; i <= 10; ++i)
         for (int j = -10; j <= 10; ++j) cells.push_back({2.0f * static_cast<float>(i), 2.0f * static_cast<float>(j)});
     Random::Seed(3);
     std::string error;
-    const auto keys = KeyPositions::Draw(cells, {0.0f, 0.0f}, error);
+    const auto keys = SpacedPositions::DrawKeys(cells, {0.0f, 0.0f}, error);
     ASSERT_TRUE(keys) << error;
     ASSERT_EQ(keys->size(), 10u);
     for (size_t a = 0; a < keys->size(); ++a) {
@@ -100,7 +100,7 @@ TEST(KeyPositions, DrawsSpacedPositionsFarFromTheStart) {
     }
 }
 
-TEST(KeyPositions, ALevelShortOfRoomFailsInsteadOfDrawingForever) {
+TEST(SpacedPositions, ALevelShortOfRoomFailsInsteadOfDrawingForever) {
     struct Case {
         const char* what;
         std::vector<Vector2> cells;
@@ -114,9 +114,25 @@ TEST(KeyPositions, ALevelShortOfRoomFailsInsteadOfDrawingForever) {
     for (const Case& c : cases) {
         Random::Seed(1);
         std::string error;
-        EXPECT_FALSE(KeyPositions::Draw(c.cells, {0.0f, 0.0f}, error)) << c.what;
+        EXPECT_FALSE(SpacedPositions::DrawKeys(c.cells, {0.0f, 0.0f}, error)) << c.what;
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << ": " << error;
     }
+}
+
+TEST(SpacedPositions, CoinDrawsAreSpacedAndBounded) {
+    const std::vector<Vector2> points = {{0, 0}, {0, 1}, {0, 2}, {3, 0}};
+    Random::Seed(5);
+    std::string error;
+    const auto coins = SpacedPositions::DrawCoins(points, 3, error);
+    ASSERT_TRUE(coins) << error;
+    EXPECT_EQ(coins->size(), 3u);
+    for (size_t a = 0; a < coins->size(); ++a)
+        for (size_t b = 0; b < a; ++b)
+            EXPECT_GE(std::hypot((*coins)[a].x - (*coins)[b].x, (*coins)[a].y - (*coins)[b].y), 2.0f);
+    // (0, 1) is too close to both neighbours, so four coins can never fit.
+    EXPECT_FALSE(SpacedPositions::DrawCoins(points, 4, error));
+    EXPECT_NE(error.find("of 4 coin positions"), std::string::npos) << error;
+    EXPECT_TRUE(SpacedPositions::DrawCoins({}, 0, error)) << "a room without coins draws nothing";
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/system/Random.h"
-#include "match/level/SpacedPositions.h"
 #include "match/level/LevelGrid.h"
 #include "match/level/LevelLoader.h"
+#include "match/level/SpacedPositions.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ std::string LargestLevel() {
     int bestArea = 0;
     for (const char* resource : kLevels) {
         std::string error;
-        if (const auto level = LevelLoader::LoadResource(resource, error); level && level->width * level->height > bestArea) {
+        if (const auto level = LevelLoader::LoadResource(resource, error);
+            level && level->width * level->height > bestArea) {
             bestArea = level->width * level->height;
             best = resource;
         }
@@ -33,8 +34,10 @@ std::string LargestLevel() {
 std::optional<LevelDescription> LoadLargest(benchmark::State& state) {
     std::string error;
     auto level = LevelLoader::LoadResource(LargestLevel(), error);
-    if (!level) state.SkipWithError(error.c_str());
-    else state.SetLabel(level->source.substr(level->source.rfind('/') + 1));
+    if (!level)
+        state.SkipWithError(error.c_str());
+    else
+        state.SetLabel(level->source.substr(level->source.rfind('/') + 1));
     return level;
 }
 

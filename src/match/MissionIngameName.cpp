@@ -8,9 +8,10 @@ namespace tikkel {
 namespace {
 
 constexpr std::array<std::string_view, 20> kNames = {
-    "None",         "Wiring",      "MonitorTree",  "RebootWifi", "ChangeTemperature", "EmptyGarbage",   "ReplaceWaterJug",
-    "WashingMachine", "UploadFile", "ConveyorBelt", "Beverage",   "Camera",            "MemoryButton",   "Memory2Button",
-    "PianoMemory",  "CameraTivi",  "CharcoalDisc", "FindBear",   "PutBox",            "CloseBox"};
+    "None",         "Wiring",          "MonitorTree",    "RebootWifi",    "ChangeTemperature",
+    "EmptyGarbage", "ReplaceWaterJug", "WashingMachine", "UploadFile",    "ConveyorBelt",
+    "Beverage",     "Camera",          "MemoryButton",   "Memory2Button", "PianoMemory",
+    "CameraTivi",   "CharcoalDisc",    "FindBear",       "PutBox",        "CloseBox"};
 
 }  // namespace
 

@@ -7,7 +7,9 @@
 namespace tikkel {
 namespace {
 
-std::vector<Vector2> Box(float x0, float y0, float x1, float y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
+std::vector<Vector2> Box(float x0, float y0, float x1, float y1) {
+    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
 
 LevelBox BoxAt(int id, Vector2 center, float size = 2.0f) {
     const float h = size / 2;
@@ -21,7 +23,10 @@ LevelDescription GoodLevel() {
     level.width = 40;
     level.height = 30;
     level.viewRadius = 0.9f;
-    level.walls = {{1, Box(-20, -15, 20, -14)}, {2, Box(-20, 14, 20, 15)}, {3, Box(-20, -15, -19, 15)}, {4, Box(19, -15, 20, 15)}};
+    level.walls = {{1, Box(-20, -15, 20, -14)},
+                   {2, Box(-20, 14, 20, 15)},
+                   {3, Box(-20, -15, -19, 15)},
+                   {4, Box(19, -15, 20, 15)}};
     level.start = {5, "start", {0, 0}};
     level.monsterSpawns = {{6, "", {15, 10}}};
     level.holePipes = {BoxAt(7, {-15, 10})};
@@ -99,25 +104,126 @@ TEST(LevelChecker, FindsWhatANightCannotPlayOn) {
         std::function<LevelDescription()> make;
         const char* expected;
     } cases[] = {
-        {"a sealed room", [] { auto l = GoodLevel(); l.walls.push_back({90, Box(8, -12, 18, -11)}); l.walls.push_back({91, Box(8, -5, 18, -4)});
-                               l.walls.push_back({92, Box(8, -12, 9, -4)}); l.walls.push_back({93, Box(17, -12, 18, -4)}); return l; },
+        {"a sealed room",
+         [] {
+             auto l = GoodLevel();
+             l.walls.push_back({90, Box(8, -12, 18, -11)});
+             l.walls.push_back({91, Box(8, -5, 18, -4)});
+             l.walls.push_back({92, Box(8, -12, 9, -4)});
+             l.walls.push_back({93, Box(17, -12, 18, -4)});
+             return l;
+         },
          "free cells cannot be reached from the start"},
-        {"a spawn point in a wall", [] { auto l = GoodLevel(); l.monsterSpawns[0].position = {19.5f, 0}; return l; }, "MonsterSpawn (object 6) at (19.5, 0) is inside a wall"},
-        {"a wall under the start", [] { auto l = GoodLevel(); l.walls.push_back({90, Box(-3, -3.5f, 3, -2)}); return l; }, "characters spawn inside a wall"},
-        {"eight mission points", [] { auto l = GoodLevel(); for (int i = 0; i < 3; ++i) { auto m = l.missions.back(); m.box.center.x -= 12; l.missions.push_back(m); } return l; }, "8 mission points, at most 7"},
-        {"four mission points", [] { auto l = GoodLevel(); l.missions.pop_back(); return l; }, "the task night needs 5"},
-        {"a task used twice", [] { auto l = GoodLevel(); l.missions[1].missionIngameName = MissionIngameName::UploadFile; return l; }, "task UploadFile is used twice"},
-        {"a fixed task the draw may repeat", [] { auto l = GoodLevel(); l.missions[1].missionIngameName = MissionIngameName::Wiring; return l; }, "may also be drawn"},
-        {"no room for the keys", [] { auto l = GoodLevel(); l.width = 14; l.height = 14; l.walls.clear(); l.monsterSpawns[0].position = {5, 5};
-                                       l.holePipes[0].center = {-5, 5}; l.missions.clear(); l.kind = LevelKind::Train; return l; },
+        {"a spawn point in a wall",
+         [] {
+             auto l = GoodLevel();
+             l.monsterSpawns[0].position = {19.5f, 0};
+             return l;
+         },
+         "MonsterSpawn (object 6) at (19.5, 0) is inside a wall"},
+        {"a wall under the start",
+         [] {
+             auto l = GoodLevel();
+             l.walls.push_back({90, Box(-3, -3.5f, 3, -2)});
+             return l;
+         },
+         "characters spawn inside a wall"},
+        {"eight mission points",
+         [] {
+             auto l = GoodLevel();
+             for (int i = 0; i < 3; ++i) {
+                 auto m = l.missions.back();
+                 m.box.center.x -= 12;
+                 l.missions.push_back(m);
+             }
+             return l;
+         },
+         "8 mission points, at most 7"},
+        {"four mission points",
+         [] {
+             auto l = GoodLevel();
+             l.missions.pop_back();
+             return l;
+         },
+         "the task night needs 5"},
+        {"a task used twice",
+         [] {
+             auto l = GoodLevel();
+             l.missions[1].missionIngameName = MissionIngameName::UploadFile;
+             return l;
+         },
+         "task UploadFile is used twice"},
+        {"a fixed task the draw may repeat",
+         [] {
+             auto l = GoodLevel();
+             l.missions[1].missionIngameName = MissionIngameName::Wiring;
+             return l;
+         },
+         "may also be drawn"},
+        {"no room for the keys",
+         [] {
+             auto l = GoodLevel();
+             l.width = 14;
+             l.height = 14;
+             l.walls.clear();
+             l.monsterSpawns[0].position = {5, 5};
+             l.holePipes[0].center = {-5, 5};
+             l.missions.clear();
+             l.kind = LevelKind::Train;
+             return l;
+         },
          "key positions are needed"},
-        {"a door nobody can open", [] { auto l = GoodLevel(); LevelDoor d; d.box = BoxAt(80, {5, 5}); l.doors.push_back(d); return l; }, "Door (object 80) has no switch"},
-        {"a train level without machines", [] { auto l = GoodLevel(); l.kind = LevelKind::Train; return l; }, "0 machines, the train night needs 3"},
-        {"a hole pipe outside", [] { auto l = GoodLevel(); l.holePipes[0].center = {30, 0}; return l; }, "HolePipe (object 7) at (30, 0) lies outside the map"},
-        {"a race without checkpoint 3", [] { auto l = RaceLevel(); l.checkpoints.erase(l.checkpoints.begin() + 2); return l; }, "0 checkpoints named 3"},
-        {"a race with two rooms 1", [] { auto l = RaceLevel(); l.rooms[2].index = 1; return l; }, "2 rooms with index 1"},
-        {"a race monster outside its room", [] { auto l = RaceLevel(); l.monsterSpawns[1].position = {-12, -8}; return l; }, "monster spawn point 1 is not inside room 2"},
-        {"a room with more coins than points", [] { auto l = RaceLevel(); l.rooms[1].totalCoinRoom = 99; return l; }, "walking points for 99 coins"},
+        {"a door nobody can open",
+         [] {
+             auto l = GoodLevel();
+             LevelDoor d;
+             d.box = BoxAt(80, {5, 5});
+             l.doors.push_back(d);
+             return l;
+         },
+         "Door (object 80) has no switch"},
+        {"a train level without machines",
+         [] {
+             auto l = GoodLevel();
+             l.kind = LevelKind::Train;
+             return l;
+         },
+         "0 machines, the train night needs 3"},
+        {"a hole pipe outside",
+         [] {
+             auto l = GoodLevel();
+             l.holePipes[0].center = {30, 0};
+             return l;
+         },
+         "HolePipe (object 7) at (30, 0) lies outside the map"},
+        {"a race without checkpoint 3",
+         [] {
+             auto l = RaceLevel();
+             l.checkpoints.erase(l.checkpoints.begin() + 2);
+             return l;
+         },
+         "0 checkpoints named 3"},
+        {"a race with two rooms 1",
+         [] {
+             auto l = RaceLevel();
+             l.rooms[2].index = 1;
+             return l;
+         },
+         "2 rooms with index 1"},
+        {"a race monster outside its room",
+         [] {
+             auto l = RaceLevel();
+             l.monsterSpawns[1].position = {-12, -8};
+             return l;
+         },
+         "monster spawn point 1 is not inside room 2"},
+        {"a room with more coins than points",
+         [] {
+             auto l = RaceLevel();
+             l.rooms[1].totalCoinRoom = 99;
+             return l;
+         },
+         "walking points for 99 coins"},
     };
     for (const Case& c : cases) {
         const LevelReport report = LevelChecker::Check(c.make());

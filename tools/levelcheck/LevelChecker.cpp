@@ -6,8 +6,8 @@
 #include "WalkableArea.h"
 #include "engine/system/Format.h"
 #include "engine/system/Random.h"
-#include "match/level/SpacedPositions.h"
 #include "match/level/LevelGrid.h"
+#include "match/level/SpacedPositions.h"
 
 namespace tikkel {
 
@@ -21,11 +21,14 @@ constexpr uint64_t kCheckSeed = 7;
 
 // The tasks the level may hand out at random; a fixed point must not share one of them.
 const std::set<MissionIngameName> kRandomTasks = {
-    MissionIngameName::Wiring,       MissionIngameName::MonitorTree,     MissionIngameName::RebootWifi,
-    MissionIngameName::ChangeTemperature, MissionIngameName::EmptyGarbage, MissionIngameName::ReplaceWaterJug,
+    MissionIngameName::Wiring,       MissionIngameName::MonitorTree,
+    MissionIngameName::RebootWifi,   MissionIngameName::ChangeTemperature,
+    MissionIngameName::EmptyGarbage, MissionIngameName::ReplaceWaterJug,
     MissionIngameName::Camera};
 
-std::string At(Vector2 p) { return Format("({0}, {1})", p.x, p.y); }
+std::string At(Vector2 p) {
+    return Format("({0}, {1})", p.x, p.y);
+}
 
 class Checker {
 public:
@@ -62,8 +65,10 @@ private:
     // Something characters spawn at or walk to: inside the map, clear of walls, reachable from the start.
     void Place(const char* kind, int id, Vector2 p, bool mustStandOn = true) {
         if (!Inside(p)) return Problem("{0} (object {1}) at {2} lies outside the map", kind, id, At(p));
-        if (mustStandOn && !area_.IsWalkable(p)) return Problem("{0} (object {1}) at {2} is inside a wall", kind, id, At(p));
-        if (!area_.IsReachable(p)) Problem("{0} (object {1}) at {2} cannot be reached from the start", kind, id, At(p));
+        if (mustStandOn && !area_.IsWalkable(p))
+            return Problem("{0} (object {1}) at {2} is inside a wall", kind, id, At(p));
+        if (!area_.IsReachable(p))
+            Problem("{0} (object {1}) at {2} cannot be reached from the start", kind, id, At(p));
     }
 
     void CheckStart() {
@@ -78,7 +83,8 @@ private:
 
     void CheckPlacements() {
         const size_t minSpawns = level_.kind == LevelKind::Race ? 3 : 1;
-        if (level_.monsterSpawns.size() < minSpawns) Problem("{0} monster spawn points, {1} needed", level_.monsterSpawns.size(), minSpawns);
+        if (level_.monsterSpawns.size() < minSpawns)
+            Problem("{0} monster spawn points, {1} needed", level_.monsterSpawns.size(), minSpawns);
         for (const LevelPoint& p : level_.monsterSpawns) Place("MonsterSpawn", p.id, p.position);
         if (level_.holePipes.empty()) Problem("no hole pipe");
         for (const LevelBox& b : level_.holePipes) Place("HolePipe", b.id, b.center);
@@ -93,8 +99,10 @@ private:
     void CheckMissions() {
         if (static_cast<int>(level_.missions.size()) > kMaxMissionPoints)
             Problem("{0} mission points, at most {1}", level_.missions.size(), kMaxMissionPoints);
-        if (level_.kind == LevelKind::Ordinary && static_cast<int>(level_.missions.size()) < kMissionsForTaskNight)
-            Problem("{0} mission points, the task night needs {1}", level_.missions.size(), kMissionsForTaskNight);
+        if (level_.kind == LevelKind::Ordinary &&
+            static_cast<int>(level_.missions.size()) < kMissionsForTaskNight)
+            Problem("{0} mission points, the task night needs {1}", level_.missions.size(),
+                    kMissionsForTaskNight);
         const bool anyRandom = std::any_of(level_.missions.begin(), level_.missions.end(),
                                            [](const LevelMission& m) { return m.randomMission; });
         std::set<MissionIngameName> fixed;
@@ -102,7 +110,8 @@ private:
             Place("Mission", m.box.id, m.box.center);
             if (m.randomMission) continue;
             if (!fixed.insert(m.missionIngameName).second)
-                Problem("Mission (object {0}): task {1} is used twice", m.box.id, ToString(m.missionIngameName));
+                Problem("Mission (object {0}): task {1} is used twice", m.box.id,
+                        ToString(m.missionIngameName));
             if (anyRandom && kRandomTasks.count(m.missionIngameName))
                 Problem("Mission (object {0}): task {1} may also be drawn for a random point", m.box.id,
                         ToString(m.missionIngameName));
@@ -115,11 +124,13 @@ private:
         report_.keyCandidates = static_cast<int>(candidates.size());
         // Cells lie a whole cell apart, so any ten distinct candidates are spaced widely enough.
         if (report_.keyCandidates < SpacedPositions::kKeyCount)
-            Problem("only {0} free cells lie more than {1} units from the start; {2} key positions are needed",
-                    report_.keyCandidates, SpacedPositions::kMinStartDistance, SpacedPositions::kKeyCount);
+            Problem(
+                "only {0} free cells lie more than {1} units from the start; {2} key positions are needed",
+                report_.keyCandidates, SpacedPositions::kMinStartDistance, SpacedPositions::kKeyCount);
         Random::Seed(kCheckSeed);
         std::string error;
-        if (!SpacedPositions::DrawKeys(report_.freeCells, level_.start.position, error)) Problem("key draw: {0}", error);
+        if (!SpacedPositions::DrawKeys(report_.freeCells, level_.start.position, error))
+            Problem("key draw: {0}", error);
     }
 
     void CheckDoors() {
@@ -134,7 +145,8 @@ private:
 
     void CheckTrain() {
         if (level_.machines.size() != kMachinesForTrainNight)
-            Problem("{0} machines, the train night needs {1}", level_.machines.size(), kMachinesForTrainNight);
+            Problem("{0} machines, the train night needs {1}", level_.machines.size(),
+                    kMachinesForTrainNight);
         if (level_.trains.empty()) Problem("no Train");
         if (!level_.exit) Problem("no Exit");
     }
@@ -151,7 +163,8 @@ private:
             if (points.empty()) Problem("Room (object {0}) has no free walking point", room.box.id);
             // Walking points lie a cell apart, so the coins fit when there are enough points.
             if (static_cast<int>(points.size()) < room.totalCoinRoom)
-                Problem("Room (object {0}) has {1} walking points for {2} coins", room.box.id, points.size(), room.totalCoinRoom);
+                Problem("Room (object {0}) has {1} walking points for {2} coins", room.box.id, points.size(),
+                        room.totalCoinRoom);
             else if (std::string error; !SpacedPositions::DrawCoins(points, room.totalCoinRoom, error))
                 Problem("Room (object {0}) coin draw: {1}", room.box.id, error);
             for (const Vector2& p : points)
@@ -185,7 +198,8 @@ private:
         for (const Vector2& cell : report_.freeCells)
             if (!area_.IsReachable(cell) && unreachable++ == 0) first = cell;
         if (unreachable > 0)
-            Problem("{0} free cells cannot be reached from the start, the first at {1}", unreachable, At(first));
+            Problem("{0} free cells cannot be reached from the start, the first at {1}", unreachable,
+                    At(first));
     }
 };
 
@@ -193,13 +207,16 @@ private:
 
 std::string LevelReport::Summary(const LevelDescription& level) const {
     static const char* kinds[] = {"ordinary", "train", "race"};
-    return Format("{0}x{1} {2}: {3} free cells, {4} key candidates, {5} missions, {6} holes, {7} cabinets, {8} doors, "
-                  "{9} monster spawns, {10} walkable nodes",
-                  level.width, level.height, kinds[static_cast<int>(level.kind)], freeCells.size(), keyCandidates,
-                  level.missions.size(), level.holePipes.size(), level.cabinets.size(), level.doors.size(),
-                  level.monsterSpawns.size(), walkableNodes);
+    return Format(
+        "{0}x{1} {2}: {3} free cells, {4} key candidates, {5} missions, {6} holes, {7} cabinets, {8} doors, "
+        "{9} monster spawns, {10} walkable nodes",
+        level.width, level.height, kinds[static_cast<int>(level.kind)], freeCells.size(), keyCandidates,
+        level.missions.size(), level.holePipes.size(), level.cabinets.size(), level.doors.size(),
+        level.monsterSpawns.size(), walkableNodes);
 }
 
-LevelReport LevelChecker::Check(const LevelDescription& level) { return Checker(level).Run(); }
+LevelReport LevelChecker::Check(const LevelDescription& level) {
+    return Checker(level).Run();
+}
 
 }  // namespace tikkel

@@ -46,7 +46,8 @@ public:
     void Polygon(const std::vector<Vector2>& outline, Color fill, int layer, float outlineWidth = 2.0f) {
         MeshDraw mesh;
         for (const Vector2& p : outline) mesh.vertices.push_back({ToPixels(p), fill, {}});
-        for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
+        for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i)
+            mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
         list().Add({layer, 0}, std::move(mesh));
         Outline(outline, kOutline, layer, outlineWidth);
     }
@@ -59,7 +60,9 @@ public:
         list().Circle({layer, 0}, ToPixels(p), std::max(2.0f, radiusUnits * scale_), color);
         list().Circle({layer, 1}, ToPixels(p), std::max(2.0f, radiusUnits * scale_), kOutline, 2.0f);
     }
-    void Link(Vector2 a, Vector2 b, Color color) { list().Line({5, 0}, ToPixels(a), ToPixels(b), 2.0f, color); }
+    void Link(Vector2 a, Vector2 b, Color color) {
+        list().Line({5, 0}, ToPixels(a), ToPixels(b), 2.0f, color);
+    }
     void Label(Vector2 p, const std::string& text, Color color, float dy = 0.0f, int size = 15) {
         TextStyle style;
         style.fontSize = size;
@@ -90,7 +93,8 @@ private:
     DrawList& list() { return render_.drawList(); }
 };
 
-void PaintLevel(Painter& paint, const LevelDescription& level, const LevelReport& report, const std::vector<Vector2>& keys) {
+void PaintLevel(Painter& paint, const LevelDescription& level, const LevelReport& report,
+                const std::vector<Vector2>& keys) {
     const float hw = static_cast<float>(level.width) / 2.0f;
     const float hh = static_cast<float>(level.height) / 2.0f;
     paint.Polygon({{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}}, kFloor, 0);
@@ -98,9 +102,12 @@ void PaintLevel(Painter& paint, const LevelDescription& level, const LevelReport
     for (const LevelRoom& room : level.rooms) {
         paint.Outline(room.box.corners, kRoom.WithAlpha(0.5f), 2, 3.0f);
         const Vector2 top = room.box.center + Vector2{0.0f, room.box.size.y / 2.0f - 1.0f};
-        paint.Label(top, "room " + std::to_string(room.index) + (room.totalCoinRoom ? ", " + std::to_string(room.totalCoinRoom) + " coins" : ""),
+        paint.Label(top,
+                    "room " + std::to_string(room.index) +
+                        (room.totalCoinRoom ? ", " + std::to_string(room.totalCoinRoom) + " coins" : ""),
                     kRoom);
-        if (const LevelDoor* door = level.FindDoor(room.doorId)) paint.Link(room.box.center, door->box.center, kRoom.WithAlpha(0.35f));
+        if (const LevelDoor* door = level.FindDoor(room.doorId))
+            paint.Link(room.box.center, door->box.center, kRoom.WithAlpha(0.35f));
     }
     for (const LevelCheckpoint& c : level.checkpoints) {
         paint.Polygon(c.box.corners, kCheckpoint.WithAlpha(0.35f), 2, 1.0f);
@@ -124,10 +131,13 @@ void PaintLevel(Painter& paint, const LevelDescription& level, const LevelReport
         paint.Dot(hole.center, 1.1f, Color::Black(), 6);
         paint.Dot(hole.center, 0.6f, kHole, 6);
     }
-    for (size_t i = 0; i < level.holePipes.size(); ++i) paint.Label(level.holePipes[i].center, "hole " + std::to_string(i), kHole, -20.0f, 13);
+    for (size_t i = 0; i < level.holePipes.size(); ++i)
+        paint.Label(level.holePipes[i].center, "hole " + std::to_string(i), kHole, -20.0f, 13);
     for (const LevelMission& m : level.missions) {
         paint.Polygon(m.box.corners, kMission.WithAlpha(m.hide ? 0.25f : 0.6f), 6);
-        paint.Label(m.box.center, m.randomMission ? "random task" : std::string(ToString(m.missionIngameName)), kMission, -22.0f, 13);
+        paint.Label(m.box.center,
+                    m.randomMission ? "random task" : std::string(ToString(m.missionIngameName)), kMission,
+                    -22.0f, 13);
     }
     for (const LevelPoint& m : level.machines) {
         paint.Dot(m.position, 1.0f, kMachine, 7);
@@ -149,8 +159,9 @@ void PaintLevel(Painter& paint, const LevelDescription& level, const LevelReport
 
 }  // namespace
 
-bool LevelOverview::Write(const LevelDescription& level, const LevelReport& report, const std::vector<Vector2>& keys,
-                          const std::string& title, const std::string& path, std::string& error) {
+bool LevelOverview::Write(const LevelDescription& level, const LevelReport& report,
+                          const std::vector<Vector2>& keys, const std::string& title, const std::string& path,
+                          std::string& error) {
     const float scale = std::min(16.0f, kMaxSide / static_cast<float>(std::max(level.width, level.height)));
     const int width = static_cast<int>(static_cast<float>(level.width) * scale + 2.0f * kMargin);
     const int height = static_cast<int>(static_cast<float>(level.height) * scale + 2.0f * kMargin + kTitle);

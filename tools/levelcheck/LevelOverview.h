@@ -14,8 +14,9 @@ struct LevelReport;
 // markers, the free cells faintly and the drawn key positions as gold dots.
 class LevelOverview {
 public:
-    static bool Write(const LevelDescription& level, const LevelReport& report, const std::vector<Vector2>& keys,
-                      const std::string& title, const std::string& path, std::string& error);
+    static bool Write(const LevelDescription& level, const LevelReport& report,
+                      const std::vector<Vector2>& keys, const std::string& title, const std::string& path,
+                      std::string& error);
 };
 
 }  // namespace tikkel

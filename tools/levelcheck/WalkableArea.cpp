@@ -42,7 +42,8 @@ void WalkableArea::FloodFrom(Vector2 from) {
         for (int dx = -1; dx <= 1 && open.empty(); ++dx) {
             const int x = sx + dx;
             const int y = sy + dy;
-            if (x >= 0 && y >= 0 && x < width_ && y < height_ && walkable_[Index(x, y)]) open.emplace_back(x, y);
+            if (x >= 0 && y >= 0 && x < width_ && y < height_ && walkable_[Index(x, y)])
+                open.emplace_back(x, y);
         }
     for (const auto& [x, y] : open) reached_[Index(x, y)] = 1;
     while (!open.empty()) {

@@ -12,14 +12,15 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/SdlRuntime.h"
 #include "engine/system/Random.h"
-#include "match/level/SpacedPositions.h"
 #include "match/level/LevelLoader.h"
+#include "match/level/SpacedPositions.h"
 
 namespace {
 
 // The levels the nights load.
-const std::vector<std::string> kLevels = {"Levels/Level_1", "Levels/Level_2", "Levels/Level_3", "Levels/Level_4",
-                                          "Levels/Level_5", "Levels/Level_6", "Levels/Level_8", "Levels/Level_9"};
+const std::vector<std::string> kLevels = {"Levels/Level_1", "Levels/Level_2", "Levels/Level_3",
+                                          "Levels/Level_4", "Levels/Level_5", "Levels/Level_6",
+                                          "Levels/Level_8", "Levels/Level_9"};
 
 }  // namespace
 
@@ -29,11 +30,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--out" && i + 1 < argc) outDir = argv[++i];
+        if (arg == "--out" && i + 1 < argc)
+            outDir = argv[++i];
         else if (arg == "--help" || arg == "-h") {
             std::puts("usage: levelcheck [--out DIR] [LEVEL.tmj ...]");
             return 0;
-        } else files.push_back(arg);
+        } else
+            files.push_back(arg);
     }
     if (files.empty())
         for (const std::string& resource : kLevels) files.push_back(LevelLoader::ResourcePath(resource));
@@ -57,13 +60,15 @@ int main(int argc, char** argv) {
             continue;
         }
         const LevelReport report = LevelChecker::Check(*level);
-        std::printf("%s: %s  %s\n", name.c_str(), report.ok() ? "ok" : "FAIL", report.Summary(*level).c_str());
+        std::printf("%s: %s  %s\n", name.c_str(), report.ok() ? "ok" : "FAIL",
+                    report.Summary(*level).c_str());
         for (const std::string& problem : report.problems) std::printf("  %s\n", problem.c_str());
         failed += !report.ok();
         if (outDir.empty()) continue;
         Random::Seed(7);
         std::string drawError;
-        const auto keys = SpacedPositions::DrawKeys(report.freeCells, level->start.position, drawError).value_or(std::vector<Vector2>{});
+        const auto keys = SpacedPositions::DrawKeys(report.freeCells, level->start.position, drawError)
+                              .value_or(std::vector<Vector2>{});
         const std::string png = (std::filesystem::path(outDir) / (name + ".png")).string();
         if (!LevelOverview::Write(*level, report, keys, name, png, error)) {
             std::printf("  overview not written: %s\n", error.c_str());

@@ -74,8 +74,9 @@ std::optional<std::vector<uint8_t>> TileDataDecoder::DecodeBase64(std::string_vi
     return bytes;
 }
 
-std::optional<std::vector<uint32_t>> TileDataDecoder::Decode(std::string_view base64, std::string_view compression,
-                                                             size_t tileCount, std::string& error) {
+std::optional<std::vector<uint32_t>> TileDataDecoder::Decode(std::string_view base64,
+                                                             std::string_view compression, size_t tileCount,
+                                                             std::string& error) {
     std::optional<std::vector<uint8_t>> bytes = DecodeBase64(base64);
     if (!bytes) {
         error = "tile data is not valid base64";

@@ -23,12 +23,13 @@ struct TiledMap {
 
     // Every layer, groups included, depth first in file order.
     void ForEachLayer(const std::function<void(const TiledLayer&)>& visit) const {
-        const std::function<void(const std::vector<TiledLayer>&)> walk = [&](const std::vector<TiledLayer>& list) {
-            for (const TiledLayer& layer : list) {
-                visit(layer);
-                walk(layer.layers);
-            }
-        };
+        const std::function<void(const std::vector<TiledLayer>&)> walk =
+            [&](const std::vector<TiledLayer>& list) {
+                for (const TiledLayer& layer : list) {
+                    visit(layer);
+                    walk(layer.layers);
+                }
+            };
         walk(layers);
     }
 };

@@ -22,8 +22,8 @@ struct TiledObject {
     float height = 0.0f;
     float rotation = 0.0f;  // degrees, clockwise
     bool visible = true;
-    unsigned gid = 0;                // tile objects only
-    std::vector<Vector2> points;     // polygon and polyline vertices, relative to (x, y)
+    unsigned gid = 0;             // tile objects only
+    std::vector<Vector2> points;  // polygon and polyline vertices, relative to (x, y)
     TiledProperties properties;
 };
 

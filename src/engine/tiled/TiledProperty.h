@@ -17,8 +17,8 @@ struct TiledProperty {
     int64_t intValue = 0;
     double floatValue = 0.0;
     bool boolValue = false;
-    std::string className;                // the custom type of a class property
-    std::vector<TiledProperty> members;   // the members of a class property
+    std::string className;               // the custom type of a class property
+    std::vector<TiledProperty> members;  // the members of a class property
 };
 
 // The custom properties of one item, in file order.

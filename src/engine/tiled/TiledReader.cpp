@@ -1,8 +1,7 @@
 #include "engine/tiled/TiledReader.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/tiled/TileDataDecoder.h"
@@ -65,7 +64,8 @@ private:
         return true;
     }
     static void Text(const json& node, const char* key, std::string& out) {
-        if (const json* value = Member(node, key); value && value->is_string()) out = value->get<std::string>();
+        if (const json* value = Member(node, key); value && value->is_string())
+            out = value->get<std::string>();
     }
     static void Bool(const json& node, const char* key, bool& out) {
         if (const json* value = Member(node, key); value && value->is_boolean()) out = value->get<bool>();
@@ -93,8 +93,9 @@ private:
         const std::string at = where + (where.empty() ? "" : ": ") + "property '" + p.name + "'";
         auto wrong = [&](const char* expected) { return Fail(at, std::string("value is not ") + expected); };
         if (type == "string" || type == "color" || type == "file") {
-            p.type = type == "string" ? TiledPropertyType::String
-                                      : (type == "color" ? TiledPropertyType::Color : TiledPropertyType::File);
+            p.type = type == "string"
+                         ? TiledPropertyType::String
+                         : (type == "color" ? TiledPropertyType::Color : TiledPropertyType::File);
             if (value && !value->is_string()) return wrong("text");
             if (value) p.text = value->get<std::string>();
         } else if (type == "int" || type == "object") {
@@ -162,7 +163,8 @@ private:
         Text(item, "class", layer.className);
         Bool(item, "visible", layer.visible);
         const std::string where = "layer " + std::to_string(layer.id) + " '" + layer.name + "'";
-        if (!Number(item, "opacity", layer.opacity, where) || !Number(item, "offsetx", layer.offsetX, where) ||
+        if (!Number(item, "opacity", layer.opacity, where) ||
+            !Number(item, "offsetx", layer.offsetX, where) ||
             !Number(item, "offsety", layer.offsetY, where) || !Properties(item, layer.properties, where))
             return false;
         std::string type;
@@ -195,7 +197,8 @@ private:
     }
 
     bool TileData(const json& item, TiledLayer& layer, const std::string& where) {
-        if (!Int(item, "width", layer.width, where) || !Int(item, "height", layer.height, where)) return false;
+        if (!Int(item, "width", layer.width, where) || !Int(item, "height", layer.height, where))
+            return false;
         if (layer.width < 0 || layer.height < 0) return Fail(where, "negative layer size");
         const size_t count = static_cast<size_t>(layer.width) * static_cast<size_t>(layer.height);
         const json* data = Member(item, "data");
@@ -221,7 +224,8 @@ private:
         std::string compression;
         Text(item, "compression", compression);
         std::string problem;
-        auto tiles = TileDataDecoder::Decode(data->get_ref<const std::string&>(), compression, count, problem);
+        auto tiles =
+            TileDataDecoder::Decode(data->get_ref<const std::string&>(), compression, count, problem);
         if (!tiles) return Fail(where, problem);
         layer.tiles = std::move(*tiles);
         return true;
@@ -248,19 +252,21 @@ private:
         if (Bool(item, "point", flag); flag) object.shape = TiledShape::Point;
         if (flag = false, Bool(item, "ellipse", flag); flag) object.shape = TiledShape::Ellipse;
         if (Member(item, "text")) object.shape = TiledShape::Text;
-        for (const auto& [key, shape] : {std::pair{"polygon", TiledShape::Polygon}, std::pair{"polyline", TiledShape::Polyline}}) {
+        for (const auto& [key, shape] :
+             {std::pair{"polygon", TiledShape::Polygon}, std::pair{"polyline", TiledShape::Polyline}}) {
             const json* points = Member(item, key);
             if (!points) continue;
             if (!points->is_array()) return Fail(where, std::string("'") + key + "' is not a list");
             object.shape = shape;
             for (const json& point : *points) {
                 Vector2 v;
-                if (!point.is_object() || !Member(point, "x") || !Member(point, "y") || !Number(point, "x", v.x, where) ||
-                    !Number(point, "y", v.y, where))
+                if (!point.is_object() || !Member(point, "x") || !Member(point, "y") ||
+                    !Number(point, "x", v.x, where) || !Number(point, "y", v.y, where))
                     return Fail(where, std::string("a point of '") + key + "' is malformed");
                 object.points.push_back(v);
             }
-            if (object.points.size() < 2) return Fail(where, std::string("'") + key + "' has fewer than 2 points");
+            if (object.points.size() < 2)
+                return Fail(where, std::string("'") + key + "' has fewer than 2 points");
         }
         return true;
     }
@@ -279,7 +285,8 @@ std::optional<TiledMap> TiledReader::ReadFile(const std::string& path, std::stri
     return Parse(text.str(), path, error);
 }
 
-std::optional<TiledMap> TiledReader::Parse(std::string_view text, const std::string& sourceName, std::string& error) {
+std::optional<TiledMap> TiledReader::Parse(std::string_view text, const std::string& sourceName,
+                                           std::string& error) {
     const json root = json::parse(text, nullptr, false);
     if (root.is_discarded()) {
         error = sourceName + ": not valid JSON";

@@ -14,7 +14,8 @@ namespace tikkel {
 class TiledReader {
 public:
     static std::optional<TiledMap> ReadFile(const std::string& path, std::string& error);
-    static std::optional<TiledMap> Parse(std::string_view json, const std::string& sourceName, std::string& error);
+    static std::optional<TiledMap> Parse(std::string_view json, const std::string& sourceName,
+                                         std::string& error);
 };
 
 }  // namespace tikkel

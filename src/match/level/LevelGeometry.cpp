@@ -9,7 +9,8 @@ namespace {
 float SquaredDistanceToSegment(Vector2 p, Vector2 a, Vector2 b) {
     const Vector2 ab = b - a;
     const float length = ab.x * ab.x + ab.y * ab.y;
-    const float t = length > 0.0f ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / length, 0.0f, 1.0f) : 0.0f;
+    const float t =
+        length > 0.0f ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / length, 0.0f, 1.0f) : 0.0f;
     const Vector2 d = p - (a + ab * t);
     return d.x * d.x + d.y * d.y;
 }

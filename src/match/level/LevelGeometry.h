@@ -11,7 +11,8 @@ class LevelGeometry {
 public:
     // Inside a closed outline of either winding (even-odd rule).
     static bool Contains(const std::vector<Vector2>& outline, Vector2 point);
-    // The circle overlaps the outline's area: its centre lies inside, or an edge passes closer than the radius.
+    // The circle overlaps the outline's area: its centre lies inside, or an edge passes closer than the
+    // radius.
     static bool CircleOverlaps(const std::vector<Vector2>& outline, Vector2 center, float radius);
 };
 

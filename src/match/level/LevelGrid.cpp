@@ -39,8 +39,10 @@ std::vector<Vector2> LevelGrid::RoomPoints(const LevelDescription& level, const 
     std::vector<Vector2> points;
     for (int i = 0; i < width / room.cellSize; ++i)
         for (int j = 0; j < height / room.cellSize; ++j) {
-            const Vector2 p{(origin.x + static_cast<float>(i)) * c - (static_cast<float>(width) / kOffsetDivisor + origin.x),
-                            (origin.y + static_cast<float>(j)) * c - (static_cast<float>(height) / kOffsetDivisor + origin.y)};
+            const Vector2 p{(origin.x + static_cast<float>(i)) * c -
+                                (static_cast<float>(width) / kOffsetDivisor + origin.x),
+                            (origin.y + static_cast<float>(j)) * c -
+                                (static_cast<float>(height) / kOffsetDivisor + origin.y)};
             if (!IsBlocked(level, p, room.viewRadius)) points.push_back(p);
         }
     return points;

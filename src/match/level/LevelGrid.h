@@ -11,7 +11,8 @@ namespace tikkel {
 // A point is free when a circle of the clearance radius around it touches no wall and no cabinet.
 class LevelGrid {
 public:
-    // Cell (i, j) of the free-cell grid: (i * cellSize - width / 2, j * cellSize - height / 2), integer halves.
+    // Cell (i, j) of the free-cell grid: (i * cellSize - width / 2, j * cellSize - height / 2), integer
+    // halves.
     static Vector2 WorldPos(const LevelDescription& level, int i, int j);
     static bool IsBlocked(const LevelDescription& level, Vector2 point, float radius);
     // Every free sampled cell, in (i, j) order (i outer).

@@ -44,21 +44,24 @@ private:
     }
 
     // Typed property access; an absent optional property keeps `out`.
-    bool Prop(const TiledProperties& props, const std::string& where, const char* name, TiledPropertyType type,
-              bool required, const TiledProperty*& found) {
+    bool Prop(const TiledProperties& props, const std::string& where, const char* name,
+              TiledPropertyType type, bool required, const TiledProperty*& found) {
         found = props.Find(name);
         if (!found) return !required || Fail(where, std::string("property '") + name + "' is missing");
         const bool numeric = type == TiledPropertyType::Float && found->type == TiledPropertyType::Int;
-        if (found->type != type && !numeric) return Fail(where, std::string("property '") + name + "' has the wrong type");
+        if (found->type != type && !numeric)
+            return Fail(where, std::string("property '") + name + "' has the wrong type");
         return true;
     }
-    bool Float(const TiledProperties& props, const std::string& where, const char* name, float& out, bool required = false) {
+    bool Float(const TiledProperties& props, const std::string& where, const char* name, float& out,
+               bool required = false) {
         const TiledProperty* p = nullptr;
         if (!Prop(props, where, name, TiledPropertyType::Float, required, p)) return false;
         if (p) out = static_cast<float>(p->floatValue);
         return true;
     }
-    bool Int(const TiledProperties& props, const std::string& where, const char* name, int& out, bool required = false) {
+    bool Int(const TiledProperties& props, const std::string& where, const char* name, int& out,
+             bool required = false) {
         const TiledProperty* p = nullptr;
         if (!Prop(props, where, name, TiledPropertyType::Int, required, p)) return false;
         if (p) out = static_cast<int>(p->intValue);
@@ -77,7 +80,8 @@ private:
         if (p) out = p->text;
         return true;
     }
-    bool ObjectRef(const TiledProperties& props, const std::string& where, const char* name, int& out, bool required) {
+    bool ObjectRef(const TiledProperties& props, const std::string& where, const char* name, int& out,
+                   bool required) {
         const TiledProperty* p = nullptr;
         if (!Prop(props, where, name, TiledPropertyType::Object, required, p)) return false;
         if (p) out = static_cast<int>(p->intValue);
@@ -119,14 +123,19 @@ private:
         level_.height = map_.height;
         std::string kind;
         if (!String(map_.properties, "map", "kind", kind, true)) return false;
-        if (kind == "ordinary") level_.kind = LevelKind::Ordinary;
-        else if (kind == "train") level_.kind = LevelKind::Train;
-        else if (kind == "race") level_.kind = LevelKind::Race;
-        else return Fail("map", "property 'kind' must be ordinary, train or race");
+        if (kind == "ordinary")
+            level_.kind = LevelKind::Ordinary;
+        else if (kind == "train")
+            level_.kind = LevelKind::Train;
+        else if (kind == "race")
+            level_.kind = LevelKind::Race;
+        else
+            return Fail("map", "property 'kind' must be ordinary, train or race");
         if (!Float(map_.properties, "map", "viewRadius", level_.viewRadius) ||
             !Int(map_.properties, "map", "cellSize", level_.cellSize))
             return false;
-        if (level_.cellSize <= 0 || level_.viewRadius < 0.0f) return Fail("map", "cellSize and viewRadius must be positive");
+        if (level_.cellSize <= 0 || level_.viewRadius < 0.0f)
+            return Fail("map", "cellSize and viewRadius must be positive");
         return true;
     }
 
@@ -176,7 +185,8 @@ private:
                 level_.walls.push_back(std::move(wall));
                 return true;
             }
-            if (o.shape != TiledShape::Rectangle) return Fail(where, "a wall must be a rectangle or a polygon");
+            if (o.shape != TiledShape::Rectangle)
+                return Fail(where, "a wall must be a rectangle or a polygon");
             level_.walls.push_back({o.id, Box(o).corners});
             return true;
         }
@@ -205,7 +215,8 @@ private:
         if (type == "Door") {
             LevelDoor door;
             door.box = Box(o);
-            if (!Bool(props, where, "isVertical", door.isVertical) || !Bool(props, where, "doorModeRun", door.doorModeRun) ||
+            if (!Bool(props, where, "isVertical", door.isVertical) ||
+                !Bool(props, where, "doorModeRun", door.doorModeRun) ||
                 !Float(props, where, "delayDoorOpenModeRun", door.delayDoorOpenModeRun) ||
                 !Float(props, where, "delayDoorCloseModeRun", door.delayDoorCloseModeRun) ||
                 !Float(props, where, "delayOnStart", door.delayOnStart))
@@ -226,12 +237,15 @@ private:
             LevelRoom room;
             room.box = Box(o);
             room.viewRadius = level_.viewRadius;
-            if (!Int(props, where, "index", room.index, true) || !Bool(props, where, "isCheckPoint", room.isCheckPoint) ||
+            if (!Int(props, where, "index", room.index, true) ||
+                !Bool(props, where, "isCheckPoint", room.isCheckPoint) ||
                 !ObjectRef(props, where, "door", room.doorId, false) ||
-                !Int(props, where, "totalCoinRoom", room.totalCoinRoom) || !Int(props, where, "cellSize", room.cellSize) ||
+                !Int(props, where, "totalCoinRoom", room.totalCoinRoom) ||
+                !Int(props, where, "cellSize", room.cellSize) ||
                 !Float(props, where, "viewRadius", room.viewRadius))
                 return false;
-            if (room.cellSize <= 0 || room.totalCoinRoom < 0) return Fail(where, "cellSize and totalCoinRoom must be positive");
+            if (room.cellSize <= 0 || room.totalCoinRoom < 0)
+                return Fail(where, "cellSize and totalCoinRoom must be positive");
             level_.rooms.push_back(std::move(room));
             return true;
         }
@@ -292,7 +306,8 @@ std::optional<LevelDescription> LevelLoader::LoadFile(const std::string& path, s
     return FromMap(*map, path, error);
 }
 
-std::optional<LevelDescription> LevelLoader::FromMap(const TiledMap& map, const std::string& source, std::string& error) {
+std::optional<LevelDescription> LevelLoader::FromMap(const TiledMap& map, const std::string& source,
+                                                     std::string& error) {
     return MapToLevel(map, source).Run(error);
 }
 

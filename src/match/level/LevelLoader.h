@@ -16,7 +16,8 @@ public:
     // A level resource such as "Levels/Level_3", looked up under the assets folder.
     static std::optional<LevelDescription> LoadResource(const std::string& resource, std::string& error);
     static std::optional<LevelDescription> LoadFile(const std::string& path, std::string& error);
-    static std::optional<LevelDescription> FromMap(const TiledMap& map, const std::string& source, std::string& error);
+    static std::optional<LevelDescription> FromMap(const TiledMap& map, const std::string& source,
+                                                   std::string& error);
     // The file a level resource is read from.
     static std::string ResourcePath(const std::string& resource);
 };

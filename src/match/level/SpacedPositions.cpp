@@ -9,7 +9,9 @@ namespace tikkel {
 
 namespace {
 
-float Distance(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float Distance(Vector2 a, Vector2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 }  // namespace
 
@@ -37,24 +39,25 @@ std::vector<Vector2> SpacedPositions::Draw(const std::vector<Vector2>& points, i
     return taken;
 }
 
-std::optional<std::vector<Vector2>> SpacedPositions::DrawKeys(const std::vector<Vector2>& freeCells, Vector2 start,
-                                                              std::string& error, int count) {
+std::optional<std::vector<Vector2>> SpacedPositions::DrawKeys(const std::vector<Vector2>& freeCells,
+                                                              Vector2 start, std::string& error, int count) {
     std::vector<Vector2> taken = Draw(freeCells, count, start, kMinStartDistance);
     if (static_cast<int>(taken.size()) == count) return taken;
-    error = Format("only {0} of {1} key positions found in {2} draws over {3} free cells ({4} of them more than "
-                   "{5} units from the start)",
-                   taken.size(), count, kDrawsPerPoint * static_cast<long>(freeCells.size()), freeCells.size(),
-                   KeyCandidates(freeCells, start).size(), kMinStartDistance);
+    error = Format(
+        "only {0} of {1} key positions found in {2} draws over {3} free cells ({4} of them more than "
+        "{5} units from the start)",
+        taken.size(), count, kDrawsPerPoint * static_cast<long>(freeCells.size()), freeCells.size(),
+        KeyCandidates(freeCells, start).size(), kMinStartDistance);
     return std::nullopt;
 }
 
-std::optional<std::vector<Vector2>> SpacedPositions::DrawCoins(const std::vector<Vector2>& roomPoints, int count,
-                                                               std::string& error) {
+std::optional<std::vector<Vector2>> SpacedPositions::DrawCoins(const std::vector<Vector2>& roomPoints,
+                                                               int count, std::string& error) {
     // Any point counts: the distance test against a point nothing can be closer than -1 to always passes.
     std::vector<Vector2> taken = count > 0 ? Draw(roomPoints, count, {}, -1.0f) : std::vector<Vector2>{};
     if (static_cast<int>(taken.size()) == count) return taken;
-    error = Format("only {0} of {1} coin positions found in {2} draws over {3} walking points", taken.size(), count,
-                   kDrawsPerPoint * static_cast<long>(roomPoints.size()), roomPoints.size());
+    error = Format("only {0} of {1} coin positions found in {2} draws over {3} walking points", taken.size(),
+                   count, kDrawsPerPoint * static_cast<long>(roomPoints.size()), roomPoints.size());
     return std::nullopt;
 }
 

@@ -30,7 +30,8 @@ public:
     static bool IsSpaced(const std::vector<Vector2>& taken, Vector2 position);
 
 private:
-    static std::vector<Vector2> Draw(const std::vector<Vector2>& points, int count, Vector2 awayFrom, float minDistance);
+    static std::vector<Vector2> Draw(const std::vector<Vector2>& points, int count, Vector2 awayFrom,
+                                     float minDistance);
 };
 
 }  // namespace tikkel

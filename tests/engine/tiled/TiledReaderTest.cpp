@@ -66,7 +66,8 @@ TEST(TiledReader, ReadsTheEditorsExampleMaps) {
 
     const std::vector<TiledObject>& objects = outside->layers[2].objects;
     auto byId = [&](int id) {
-        return *std::find_if(objects.begin(), objects.end(), [&](const TiledObject& o) { return o.id == id; });
+        return *std::find_if(objects.begin(), objects.end(),
+                             [&](const TiledObject& o) { return o.id == id; });
     };
     EXPECT_EQ(byId(1).type, "Location");
     EXPECT_EQ(byId(1).properties.Find("spawncount")->intValue, 5);
@@ -81,7 +82,8 @@ TEST(TiledReader, ReadsTheEditorsExampleMaps) {
         const auto map = TiledReader::ReadFile((kTiledData / name).string(), error);
         ASSERT_TRUE(map) << error;
         int objectCount = 0;
-        map->ForEachLayer([&](const TiledLayer& layer) { objectCount += static_cast<int>(layer.objects.size()); });
+        map->ForEachLayer(
+            [&](const TiledLayer& layer) { objectCount += static_cast<int>(layer.objects.size()); });
         EXPECT_GT(objectCount, 10) << name;
     }
     const auto sandbox = TiledReader::ReadFile((kTiledData / "sticker-knight-sandbox.tmj").string(), error);
@@ -89,18 +91,22 @@ TEST(TiledReader, ReadsTheEditorsExampleMaps) {
     bool sawFloat = false;
     sandbox->ForEachLayer([&](const TiledLayer& layer) {
         for (const TiledObject& o : layer.objects)
-            if (const TiledProperty* p = o.properties.Find("friction")) sawFloat = p->type == TiledPropertyType::Float;
+            if (const TiledProperty* p = o.properties.Find("friction"))
+                sawFloat = p->type == TiledPropertyType::Float;
     });
     EXPECT_TRUE(sawFloat);
 }
 
 TEST(TiledReader, DecodesEveryTileEncoding) {
     const std::vector<uint32_t> tiles = {1, 0, 7, 0x80000002u, 3, 0};
-    const std::string csv = R"({"id":1,"name":"Walls","type":"tilelayer","width":3,"height":2,"data":[1,0,7,2147483650,3,0]})";
-    const std::string plain = R"({"id":2,"type":"tilelayer","width":3,"height":2,"encoding":"base64","data":")" +
-                              Base64(TileBytes(tiles)) + R"("})";
-    const std::string packed = R"({"id":3,"type":"tilelayer","width":3,"height":2,"encoding":"base64","compression":"zlib","data":")" +
-                               Base64(Zlib(TileBytes(tiles))) + R"("})";
+    const std::string csv =
+        R"({"id":1,"name":"Walls","type":"tilelayer","width":3,"height":2,"data":[1,0,7,2147483650,3,0]})";
+    const std::string plain =
+        R"({"id":2,"type":"tilelayer","width":3,"height":2,"encoding":"base64","data":")" +
+        Base64(TileBytes(tiles)) + R"("})";
+    const std::string packed =
+        R"({"id":3,"type":"tilelayer","width":3,"height":2,"encoding":"base64","compression":"zlib","data":")" +
+        Base64(Zlib(TileBytes(tiles))) + R"("})";
     std::string error;
     const auto map = TiledReader::Parse(MapWith(csv + "," + plain + "," + packed), "tiles.tmj", error);
     ASSERT_TRUE(map) << error;
@@ -161,18 +167,28 @@ TEST(TiledReader, ErrorsNameTheFileAndTheItem) {
     } cases[] = {
         {"{not json", {"bad.tmj", "not valid JSON"}},
         {R"({"height":2,"tilewidth":16,"tileheight":16})", {"bad.tmj", "'width' is missing"}},
-        {MapWith(R"({"id":4,"type":"objectgroup","objects":[{"name":"no id"}]})"), {"bad.tmj", "layer 4", "'id' is missing"}},
-        {MapWith(R"({"id":4,"type":"objectgroup","objects":[{"id":9,"x":"left"}]})"), {"object 9", "'x' is not a number"}},
-        {MapWith(R"({"id":4,"type":"objectgroup","objects":[{"id":9,"properties":[{"name":"n","type":"int","value":"five"}]}]})"),
+        {MapWith(R"({"id":4,"type":"objectgroup","objects":[{"name":"no id"}]})"),
+         {"bad.tmj", "layer 4", "'id' is missing"}},
+        {MapWith(R"({"id":4,"type":"objectgroup","objects":[{"id":9,"x":"left"}]})"),
+         {"object 9", "'x' is not a number"}},
+        {MapWith(
+             R"({"id":4,"type":"objectgroup","objects":[{"id":9,"properties":[{"name":"n","type":"int","value":"five"}]}]})"),
          {"object 9", "property 'n'", "not an integer"}},
-        {MapWith(R"({"id":4,"type":"objectgroup","objects":[{"id":9,"properties":[{"name":"n","type":"vector","value":1}]}]})"),
+        {MapWith(
+             R"({"id":4,"type":"objectgroup","objects":[{"id":9,"properties":[{"name":"n","type":"vector","value":1}]}]})"),
          {"object 9", "unknown property type 'vector'"}},
-        {MapWith(R"({"id":4,"type":"objectgroup","objects":[{"id":9,"polygon":[{"x":0}]}]})"), {"object 9", "'polygon'"}},
-        {MapWith(R"({"id":2,"type":"tilelayer","width":3,"height":2,"data":[1,2,3]})"), {"layer 2", "must list 6 tile ids"}},
-        {MapWith(R"({"id":2,"type":"tilelayer","width":3,"height":2,"encoding":"base64","data":"@@@@"})"), {"layer 2", "not valid base64"}},
-        {MapWith(R"({"id":2,"type":"tilelayer","width":3,"height":2,"encoding":"base64","compression":"zlib","data":")" + zlibBad + R"("})"),
+        {MapWith(R"({"id":4,"type":"objectgroup","objects":[{"id":9,"polygon":[{"x":0}]}]})"),
+         {"object 9", "'polygon'"}},
+        {MapWith(R"({"id":2,"type":"tilelayer","width":3,"height":2,"data":[1,2,3]})"),
+         {"layer 2", "must list 6 tile ids"}},
+        {MapWith(R"({"id":2,"type":"tilelayer","width":3,"height":2,"encoding":"base64","data":"@@@@"})"),
+         {"layer 2", "not valid base64"}},
+        {MapWith(
+             R"({"id":2,"type":"tilelayer","width":3,"height":2,"encoding":"base64","compression":"zlib","data":")" +
+             zlibBad + R"("})"),
          {"layer 2", "corrupt"}},
-        {MapWith(R"({"id":2,"type":"tilelayer","width":3,"height":2,"encoding":"base64","compression":"zstd","data":"AAAA"})"),
+        {MapWith(
+             R"({"id":2,"type":"tilelayer","width":3,"height":2,"encoding":"base64","compression":"zstd","data":"AAAA"})"),
          {"layer 2", "'zstd' is not supported"}},
         {MapWith(R"({"id":3,"type":"hexgroup"})"), {"layer 3", "unknown layer type"}},
         {MapWith("", R"("infinite":true,)"), {"infinite maps are not supported"}},
@@ -180,12 +196,14 @@ TEST(TiledReader, ErrorsNameTheFileAndTheItem) {
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(TiledReader::Parse(c.json, "bad.tmj", error)) << c.json;
-        for (const std::string& part : c.expected) EXPECT_NE(error.find(part), std::string::npos) << error << " lacks " << part;
+        for (const std::string& part : c.expected)
+            EXPECT_NE(error.find(part), std::string::npos) << error << " lacks " << part;
     }
 }
 
 TEST(TiledReader, RefusesEveryTestSuiteDocumentWithoutCrashing) {
-    const std::filesystem::path suite = std::filesystem::path(TIKKEL_SHARED_TESTDATA_DIR) / "jsontestsuite" / "test_parsing";
+    const std::filesystem::path suite =
+        std::filesystem::path(TIKKEL_SHARED_TESTDATA_DIR) / "jsontestsuite" / "test_parsing";
     if (!std::filesystem::exists(suite)) GTEST_SKIP() << "no JSON test suite at " << suite;
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(suite)) {

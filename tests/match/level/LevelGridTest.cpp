@@ -3,14 +3,16 @@
 #include <cmath>
 
 #include "engine/system/Random.h"
-#include "match/level/SpacedPositions.h"
 #include "match/level/LevelGeometry.h"
 #include "match/level/LevelGrid.h"
+#include "match/level/SpacedPositions.h"
 
 namespace tikkel {
 namespace {
 
-std::vector<Vector2> Box(float x0, float y0, float x1, float y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
+std::vector<Vector2> Box(float x0, float y0, float x1, float y1) {
+    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
 
 LevelBox BoxObject(float x0, float y0, float x1, float y1) {
     LevelBox box;
@@ -28,12 +30,11 @@ TEST(LevelGeometry, CircleOverlap) {
         float radius;
         bool overlaps;
     } cases[] = {
-        {{1, 1}, 0.1f, true},     // centre inside
-        {{3, 3}, 0.5f, false},    // in the notch, clear of both inner edges
-        {{3, 3}, 1.01f, true},    // reaches the inner edges
-        {{5, 1}, 1.0f, false},    // exactly touching counts as clear
-        {{5, 1}, 1.001f, true},
-        {{-0.7f, -0.7f}, 1.0f, true},  // near the corner
+        {{1, 1}, 0.1f, true},   // centre inside
+        {{3, 3}, 0.5f, false},  // in the notch, clear of both inner edges
+        {{3, 3}, 1.01f, true},  // reaches the inner edges
+        {{5, 1}, 1.0f, false},  // exactly touching counts as clear
+        {{5, 1}, 1.001f, true},        {{-0.7f, -0.7f}, 1.0f, true},  // near the corner
         {{-0.8f, -0.8f}, 1.0f, false},
     };
     for (const Case& c : cases)
@@ -54,7 +55,7 @@ TEST(LevelGrid, FreeCellsSampleTheGridInOrderAndAvoidWallsAndCabinets) {
     EXPECT_EQ(open[1], (Vector2{-4.0f, -1.0f})) << "j runs fastest";
     EXPECT_EQ(open[3], (Vector2{-2.0f, -3.0f}));
 
-    level.walls.push_back({1, Box(-0.5f, -1.5f, 0.5f, 0.0f)});  // over cell (0, -1), its top 1 below (0, 1)
+    level.walls.push_back({1, Box(-0.5f, -1.5f, 0.5f, 0.0f)});    // over cell (0, -1), its top 1 below (0, 1)
     level.cabinets.push_back(BoxObject(2.5f, 1.0f, 3.5f, 2.0f));  // 0.5 from cell (2, 1)
     LevelDoor door;
     door.box = BoxObject(-4.5f, -3.5f, -3.5f, -2.5f);  // doors do not take cells
@@ -87,7 +88,8 @@ TEST(LevelGrid, RoomPointsLieOnTheRoomsOwnGrid) {
 TEST(SpacedPositions, DrawsSpacedPositionsFarFromTheStart) {
     std::vector<Vector2> cells;
     for (int i = -10; i <= 10; ++i)
-        for (int j = -10; j <= 10; ++j) cells.push_back({2.0f * static_cast<float>(i), 2.0f * static_cast<float>(j)});
+        for (int j = -10; j <= 10; ++j)
+            cells.push_back({2.0f * static_cast<float>(i), 2.0f * static_cast<float>(j)});
     Random::Seed(3);
     std::string error;
     const auto keys = SpacedPositions::DrawKeys(cells, {0.0f, 0.0f}, error);

@@ -18,10 +18,11 @@ std::optional<LevelDescription> Load(const std::string& json, std::string& error
 }
 
 TEST(LevelLoader, PlacesObjectsInWorldUnitsAboutTheMapCentre) {
-    const std::string rotated = R"({"id":3,"type":"Wall","x":32,"y":16,"width":32,"height":16,"rotation":90})";
+    const std::string rotated =
+        R"({"id":3,"type":"Wall","x":32,"y":16,"width":32,"height":16,"rotation":90})";
     std::string error;
-    const auto level = Load(LevelJson(Start() + "," + Obj(2, "Wall", 0, 0, 2, 1) + "," + rotated +
-                                      "," + Obj(4, "HolePipe", 18, 8, 2, 2)),
+    const auto level = Load(LevelJson(Start() + "," + Obj(2, "Wall", 0, 0, 2, 1) + "," + rotated + "," +
+                                      Obj(4, "HolePipe", 18, 8, 2, 2)),
                             error);
     ASSERT_TRUE(level) << error;
     EXPECT_EQ(level->width, 20);
@@ -47,16 +48,23 @@ TEST(LevelLoader, PlacesObjectsInWorldUnitsAboutTheMapCentre) {
 TEST(LevelLoader, ReadsEveryKindWithItsValuesAndKeepsFileOrder) {
     const std::string objects =
         Start() + "," + Obj(2, "HolePipe", 4, 4, 2, 2) + "," + Obj(3, "HolePipe", 1, 1, 2, 2) + "," +
-        Obj(4, "Door", 5, 0, 1, 3, R"([{"name":"doorModeRun","type":"bool","value":true},{"name":"delayOnStart","type":"float","value":1.5},{"name":"delayDoorOpenModeRun","type":"int","value":4}])") +
+        Obj(4, "Door", 5, 0, 1, 3,
+            R"([{"name":"doorModeRun","type":"bool","value":true},{"name":"delayOnStart","type":"float","value":1.5},{"name":"delayDoorOpenModeRun","type":"int","value":4}])") +
         "," + Obj(5, "DoorSwitch", 6, 1, 0, 0, R"([{"name":"door","type":"object","value":4}])") + "," +
-        Obj(6, "Mission", 2, 2, 3, 3, R"([{"name":"missionIngameName","type":"string","value":"UploadFile"}])") + "," +
-        Obj(7, "Mission", 8, 2, 3, 3, R"([{"name":"randomMission","type":"bool","value":true},{"name":"hide","type":"bool","value":true}])") +
-        "," + Obj(8, "Room", 0, 0, 10, 10, R"([{"name":"index","type":"int","value":2},{"name":"door","type":"object","value":4},{"name":"totalCoinRoom","type":"int","value":3}])") +
+        Obj(6, "Mission", 2, 2, 3, 3,
+            R"([{"name":"missionIngameName","type":"string","value":"UploadFile"}])") +
+        "," +
+        Obj(7, "Mission", 8, 2, 3, 3,
+            R"([{"name":"randomMission","type":"bool","value":true},{"name":"hide","type":"bool","value":true}])") +
+        "," +
+        Obj(8, "Room", 0, 0, 10, 10,
+            R"([{"name":"index","type":"int","value":2},{"name":"door","type":"object","value":4},{"name":"totalCoinRoom","type":"int","value":3}])") +
         "," + Obj(9, "Checkpoint", 0, 0, 4, 1, "[]", "finish") + "," + Obj(10, "Exit", 1, 1, 2, 2) + "," +
-        Obj(11, "Machine", 3, 3) + "," + Obj(12, "Train", 0, 8, 6, 2) + "," + Obj(13, "MonsterSpawn", 2, 7) + "," +
-        Obj(14, "Cabinet", 12, 3, 2, 1);
+        Obj(11, "Machine", 3, 3) + "," + Obj(12, "Train", 0, 8, 6, 2) + "," + Obj(13, "MonsterSpawn", 2, 7) +
+        "," + Obj(14, "Cabinet", 12, 3, 2, 1);
     std::string error;
-    const auto level = Load(LevelJson(objects, "race", R"(,{"name":"viewRadius","type":"float","value":1.25})"), error);
+    const auto level =
+        Load(LevelJson(objects, "race", R"(,{"name":"viewRadius","type":"float","value":1.25})"), error);
     ASSERT_TRUE(level) << error;
     EXPECT_EQ(level->kind, LevelKind::Race);
     EXPECT_FLOAT_EQ(level->viewRadius, 1.25f);
@@ -79,7 +87,8 @@ TEST(LevelLoader, ReadsEveryKindWithItsValuesAndKeepsFileOrder) {
     EXPECT_EQ(level->rooms[0].index, 2);
     EXPECT_EQ(level->rooms[0].doorId, 4);
     EXPECT_EQ(level->rooms[0].totalCoinRoom, 3);
-    EXPECT_FLOAT_EQ(level->rooms[0].viewRadius, 1.25f) << "rooms take the map's clearance unless they set one";
+    EXPECT_FLOAT_EQ(level->rooms[0].viewRadius, 1.25f)
+        << "rooms take the map's clearance unless they set one";
     EXPECT_EQ(level->checkpoints[0].box.name, "finish");
     EXPECT_TRUE(level->exit.has_value());
     EXPECT_EQ(level->machines.size(), 1u);
@@ -112,33 +121,47 @@ TEST(LevelLoader, ErrorsNameTheFileAndTheObject) {
         {LevelJson(Obj(2, "Wall", 0, 0, 1, 1)), {"fixture.tmj", "no Start"}},
         {LevelJson(Start() + "," + Obj(2, "Start", 3, 3)), {"object 2", "second Start"}},
         {LevelJson(Start() + "," + Obj(7, "Lamp", 3, 3)), {"object 7", "unknown object type 'Lamp'"}},
-        {LevelJson(Start() + "," + Obj(7, "Mission", 3, 3, 3, 3)), {"object 7 (Mission)", "'missionIngameName' is missing"}},
-        {LevelJson(Start() + "," + Obj(7, "Mission", 3, 3, 3, 3, R"([{"name":"missionIngameName","type":"string","value":"Juggling"}])")),
+        {LevelJson(Start() + "," + Obj(7, "Mission", 3, 3, 3, 3)),
+         {"object 7 (Mission)", "'missionIngameName' is missing"}},
+        {LevelJson(Start() + "," +
+                   Obj(7, "Mission", 3, 3, 3, 3,
+                       R"([{"name":"missionIngameName","type":"string","value":"Juggling"}])")),
          {"object 7", "unknown missionIngameName 'Juggling'"}},
-        {LevelJson(Start() + "," + Obj(7, "Door", 3, 3, 1, 2, R"([{"name":"doorModeRun","type":"string","value":"yes"}])")),
+        {LevelJson(Start() + "," +
+                   Obj(7, "Door", 3, 3, 1, 2, R"([{"name":"doorModeRun","type":"string","value":"yes"}])")),
          {"object 7 (Door)", "'doorModeRun' has the wrong type"}},
-        {LevelJson(Start() + "," + Obj(7, "Door", 3, 3, 1, 2, R"([{"name":"doorModeRun","type":"bool","value":true},{"name":"delayDoorCloseModeRun","type":"float","value":1}])")),
+        {LevelJson(
+             Start() + "," +
+             Obj(7, "Door", 3, 3, 1, 2,
+                 R"([{"name":"doorModeRun","type":"bool","value":true},{"name":"delayDoorCloseModeRun","type":"float","value":1}])")),
          {"object 7", "at least the 2 s"}},
-        {LevelJson(Start() + "," + Obj(8, "DoorSwitch", 3, 3)), {"object 8 (DoorSwitch)", "'door' is missing"}},
-        {LevelJson(Start() + "," + Obj(8, "DoorSwitch", 3, 3, 0, 0, R"([{"name":"door","type":"object","value":1}])")),
+        {LevelJson(Start() + "," + Obj(8, "DoorSwitch", 3, 3)),
+         {"object 8 (DoorSwitch)", "'door' is missing"}},
+        {LevelJson(Start() + "," +
+                   Obj(8, "DoorSwitch", 3, 3, 0, 0, R"([{"name":"door","type":"object","value":1}])")),
          {"object 8 (DoorSwitch)", "names no Door (1)"}},
         {LevelJson(Start() + "," + Obj(9, "Room", 0, 0, 4, 4)), {"object 9 (Room)", "'index' is missing"}},
-        {LevelJson(Start() + "," + Obj(9, "Room", 0, 0, 4, 4, R"([{"name":"index","type":"int","value":0},{"name":"door","type":"object","value":44}])")),
+        {LevelJson(
+             Start() + "," +
+             Obj(9, "Room", 0, 0, 4, 4,
+                 R"([{"name":"index","type":"int","value":0},{"name":"door","type":"object","value":44}])")),
          {"object 9 (Room)", "names no Door (44)"}},
-        {LevelJson(Start() + "," + Obj(9, "Checkpoint", 0, 0, 4, 4, "[]", "4")), {"object 9", "named 1, 2, 3 or finish"}},
+        {LevelJson(Start() + "," + Obj(9, "Checkpoint", 0, 0, 4, 4, "[]", "4")),
+         {"object 9", "named 1, 2, 3 or finish"}},
         {LevelJson(Start() + R"(,{"id":9,"type":"Wall","x":0,"y":0,"width":16,"height":16,"ellipse":true})"),
          {"object 9", "rectangle or a polygon"}},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(Load(c.json, error));
-        for (const std::string& part : c.expected) EXPECT_NE(error.find(part), std::string::npos) << error << " lacks " << part;
+        for (const std::string& part : c.expected)
+            EXPECT_NE(error.find(part), std::string::npos) << error << " lacks " << part;
     }
 }
 
 TEST(LevelLoader, EveryNightLevelLoads) {
-    for (const char* resource : {"Levels/Level_1", "Levels/Level_2", "Levels/Level_3", "Levels/Level_4", "Levels/Level_5",
-                                 "Levels/Level_6", "Levels/Level_8", "Levels/Level_9"}) {
+    for (const char* resource : {"Levels/Level_1", "Levels/Level_2", "Levels/Level_3", "Levels/Level_4",
+                                 "Levels/Level_5", "Levels/Level_6", "Levels/Level_8", "Levels/Level_9"}) {
         std::string error;
         const auto level = LevelLoader::LoadResource(resource, error);
         ASSERT_TRUE(level) << error;

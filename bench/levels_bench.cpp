@@ -13,14 +13,11 @@ namespace {
 
 using namespace tikkel;
 
-const char* const kLevels[] = {"Levels/Level_1", "Levels/Level_2", "Levels/Level_3", "Levels/Level_4",
-                               "Levels/Level_5", "Levels/Level_6", "Levels/Level_8", "Levels/Level_9"};
-
 // The level with the most nodes.
 std::string LargestLevel() {
     std::string best;
     int bestArea = 0;
-    for (const char* resource : kLevels) {
+    for (const std::string& resource : LevelLoader::NightLevelResources()) {
         std::string error;
         if (const auto level = LevelLoader::LoadResource(resource, error);
             level && level->width * level->height > bestArea) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "WalkableArea.h"
+#include "data/GameData.h"
 #include "engine/system/Format.h"
 #include "engine/system/Random.h"
 #include "match/level/LevelGrid.h"
@@ -13,18 +14,17 @@ namespace tikkel {
 
 namespace {
 
-constexpr int kMaxMissionPoints = 7;       // the random task list holds 7 entries
+constexpr int kMaxMissionPoints = static_cast<int>(GameData::MissionRandom.size());
 constexpr int kMissionsForTaskNight = 5;   // the task night needs 5 finished mini-tasks
 constexpr int kMachinesForTrainNight = 3;  // 9 hits, 3 per machine
 constexpr int kRaceRooms = 4;
 constexpr uint64_t kCheckSeed = 7;
 
-// The tasks the level may hand out at random; a fixed point must not share one of them.
-const std::set<MissionIngameName> kRandomTasks = {
-    MissionIngameName::Wiring,       MissionIngameName::MonitorTree,
-    MissionIngameName::RebootWifi,   MissionIngameName::ChangeTemperature,
-    MissionIngameName::EmptyGarbage, MissionIngameName::ReplaceWaterJug,
-    MissionIngameName::Camera};
+// A fixed point must not offer a task the level may also hand out at random.
+bool IsRandomTask(MissionIngameName name) {
+    const auto& list = GameData::MissionRandom;
+    return std::find(list.begin(), list.end(), static_cast<int32_t>(name)) != list.end();
+}
 
 std::string At(Vector2 p) {
     return Format("({0}, {1})", p.x, p.y);
@@ -112,7 +112,7 @@ private:
             if (!fixed.insert(m.missionIngameName).second)
                 Problem("Mission (object {0}): task {1} is used twice", m.box.id,
                         ToString(m.missionIngameName));
-            if (anyRandom && kRandomTasks.count(m.missionIngameName))
+            if (anyRandom && IsRandomTask(m.missionIngameName))
                 Problem("Mission (object {0}): task {1} may also be drawn for a random point", m.box.id,
                         ToString(m.missionIngameName));
         }

@@ -15,15 +15,6 @@
 #include "match/level/LevelLoader.h"
 #include "match/level/SpacedPositions.h"
 
-namespace {
-
-// The levels the nights load.
-const std::vector<std::string> kLevels = {"Levels/Level_1", "Levels/Level_2", "Levels/Level_3",
-                                          "Levels/Level_4", "Levels/Level_5", "Levels/Level_6",
-                                          "Levels/Level_8", "Levels/Level_9"};
-
-}  // namespace
-
 int main(int argc, char** argv) {
     using namespace tikkel;
     std::string outDir;
@@ -39,7 +30,8 @@ int main(int argc, char** argv) {
             files.push_back(arg);
     }
     if (files.empty())
-        for (const std::string& resource : kLevels) files.push_back(LevelLoader::ResourcePath(resource));
+        for (const std::string& resource : LevelLoader::NightLevelResources())
+            files.push_back(LevelLoader::ResourcePath(resource));
     // Pictures need SDL with its font library and an engine for the texture caches' clock.
     std::unique_ptr<SdlRuntime> sdl;
     std::unique_ptr<Engine> engine;

@@ -1,8 +1,10 @@
 #include "match/level/LevelLoader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "data/GameData.h"
 #include "engine/system/FileSystem.h"
 #include "engine/tiled/TiledReader.h"
 
@@ -294,6 +296,20 @@ std::string LevelLoader::ResourcePath(const std::string& resource) {
     std::string name = resource;
     if (name.rfind("Levels/", 0) == 0) name = name.substr(7);
     return (FileSystem::AssetsDirectory() / "levels" / (name + ".tmj")).string();
+}
+
+std::string LevelLoader::ResourceName(int number) {
+    return "Levels/Level_" + std::to_string(number);
+}
+
+std::vector<std::string> LevelLoader::NightLevelResources() {
+    std::vector<int32_t> numbers(GameData::LevelNormal.begin(), GameData::LevelNormal.end());
+    numbers.insert(numbers.end(), GameData::LevelTrain.begin(), GameData::LevelTrain.end());
+    numbers.insert(numbers.end(), GameData::LevelRun.begin(), GameData::LevelRun.end());
+    std::sort(numbers.begin(), numbers.end());
+    std::vector<std::string> resources;
+    for (int32_t number : numbers) resources.push_back(ResourceName(number));
+    return resources;
 }
 
 std::optional<LevelDescription> LevelLoader::LoadResource(const std::string& resource, std::string& error) {

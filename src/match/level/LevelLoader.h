@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "match/level/LevelDescription.h"
 
@@ -20,6 +21,10 @@ public:
                                                    std::string& error);
     // The file a level resource is read from.
     static std::string ResourcePath(const std::string& resource);
+    // "Levels/Level_" and the number.
+    static std::string ResourceName(int number);
+    // Every level the nights load (ordinary, train and race levels), by number.
+    static std::vector<std::string> NightLevelResources();
 };
 
 }  // namespace tikkel

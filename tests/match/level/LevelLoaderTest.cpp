@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "data/GameData.h"
 #include "engine/tiled/TiledReader.h"
 #include "match/level/LevelLoader.h"
 #include "tests/match/level/LevelFixture.h"
@@ -160,12 +163,22 @@ TEST(LevelLoader, ErrorsNameTheFileAndTheObject) {
 }
 
 TEST(LevelLoader, EveryNightLevelLoads) {
-    for (const char* resource : {"Levels/Level_1", "Levels/Level_2", "Levels/Level_3", "Levels/Level_4",
-                                 "Levels/Level_5", "Levels/Level_6", "Levels/Level_8", "Levels/Level_9"}) {
+    const std::vector<std::string> resources = LevelLoader::NightLevelResources();
+    const std::vector<std::string> expected = {"Levels/Level_1", "Levels/Level_2", "Levels/Level_3",
+                                               "Levels/Level_4", "Levels/Level_5", "Levels/Level_6",
+                                               "Levels/Level_8", "Levels/Level_9"};
+    EXPECT_EQ(resources, expected);
+    // Each level is built for the nights that load it.
+    for (const std::string& resource : resources) {
         std::string error;
         const auto level = LevelLoader::LoadResource(resource, error);
         ASSERT_TRUE(level) << error;
-        EXPECT_FALSE(level->walls.empty()) << resource;
+        const int number = std::stoi(resource.substr(resource.rfind('_') + 1));
+        auto in = [&](const auto& list) { return std::find(list.begin(), list.end(), number) != list.end(); };
+        const LevelKind kind = in(GameData::LevelNormal)  ? LevelKind::Ordinary
+                               : in(GameData::LevelTrain) ? LevelKind::Train
+                                                          : LevelKind::Race;
+        EXPECT_EQ(level->kind, kind) << resource;
     }
     std::string error;
     EXPECT_FALSE(LevelLoader::LoadResource("Levels/Level_7", error));

@@ -455,7 +455,7 @@ def level_3():
 def level_6():
     """The night yard: the train stands on the west track beside a long platform whose south end hides
     the exit; the yard east of it holds the tool room, a north shed split into bays and a south shed
-    behind a timed door, with parts stacks in the open between them. Each building guards a machine."""
+    behind a timed door, with spare-part stacks in the open between them. Each building guards a machine."""
     lv = Level("Level_6", 80, 70, "train")
     lv.box(0, 0, 79, 69)
     lv.wall(1, 1, 8, 69)
@@ -479,7 +479,7 @@ def level_6():
     lv.door(44, 52, 1, 5, timed=(6, 5, 1))
     lv.hwall(55, 45, 70)
     lv.wall(50, 60, 56, 62)
-    # Parts stacks in the open yard.
+    # Spare-part stacks in the open yard.
     for x, y in ((21, 8), (30, 14), (21, 50), (31, 58), (58, 30), (68, 34)):
         lv.wall(x, y, x + 4, y + 3)
     lv.start(52, 36)

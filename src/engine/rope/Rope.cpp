@@ -34,11 +34,17 @@ bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
 }  // namespace
 
 void Rope::Awake() {
-    LineRenderer* line = GetComponent<LineRenderer>();
-    if (!line) line = gameObject().AddComponent<LineRenderer>();
-    line->useWorldSpace = true;
-    line_ = line;
+    line();
     lastArm_ = ArmPoint();
+}
+
+LineRenderer& Rope::line() {
+    if (!line_) {
+        LineRenderer* found = GetComponent<LineRenderer>();
+        line_ = found ? found : gameObject().AddComponent<LineRenderer>();
+        line_->useWorldSpace = true;
+    }
+    return *line_;
 }
 
 std::vector<Vector2> Rope::WrapPoints() const {

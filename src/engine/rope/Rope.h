@@ -28,7 +28,7 @@ struct RopeLanding {
 // the rope, bringing what it caught with it when pullLanded is set. While it is out, the rope bends
 // round the corners of colliders on the wall layers that come between the arm and the tip, and
 // straightens again when they no longer do. It is drawn by the LineRenderer on its object (added when
-// missing): set the line's width and colour there.
+// missing, see line()): set the line's width and colour there.
 class Rope : public Component {
 public:
     enum class State { Idle, Shooting, Attached, Retracting };
@@ -59,6 +59,8 @@ public:
     float Length() const;
     // What the tip caught in its last shot (null when nothing, or once it is gone).
     Collider2D* landedCollider() const { return landedCollider_.Get(); }
+    // The line that draws the rope, added to the object on first use.
+    LineRenderer& line();
 
     // Fires at a world point; ignored while the rope is out.
     bool ShootTo(Vector2 target);

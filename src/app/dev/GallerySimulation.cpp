@@ -78,7 +78,8 @@ public:
             next_ = (next_ + 1) % round.size();
             agent_->SetDestination(round[next_]);
         }
-        if (SpriteRenderer* sprite = GetComponent<SpriteRenderer>(); sprite && agent_->desiredVelocity().x != 0.0f)
+        if (SpriteRenderer* sprite = GetComponent<SpriteRenderer>();
+            sprite && agent_->desiredVelocity().x != 0.0f)
             sprite->flipX = agent_->desiredVelocity().x < 0.0f;
     }
     void LateUpdate() override {
@@ -159,7 +160,8 @@ GameObject* Wall(const char* name, Vector2 centre, Vector2 size) {
     return wall;
 }
 
-SpriteRenderer* Sprite(GameObject* object, const char* path, Vector2 size, int layer = SortingLayer::kCharacters) {
+SpriteRenderer* Sprite(GameObject* object, const char* path, Vector2 size,
+                       int layer = SortingLayer::kCharacters) {
     auto* sprite = object->AddComponent<SpriteRenderer>();
     sprite->sprite = path;
     sprite->size = size;
@@ -188,7 +190,8 @@ void BuildRoom() {
     Wall("WallLeft", {-x, 0.0f}, {kWallThickness, height});
     Wall("WallRight", {x, 0.0f}, {kWallThickness, height});
     GameObject* floor = CreateGameObject("Floor");
-    Sprite(floor, "art/dev/floor.svg", {2.0f * kRoomHalfWidth, 2.0f * kRoomHalfHeight}, SortingLayer::kBackground);
+    Sprite(floor, "art/dev/floor.svg", {2.0f * kRoomHalfWidth, 2.0f * kRoomHalfHeight},
+           SortingLayer::kBackground);
     Label("Simulation", {0.0f, y + 0.55f}, 0.5f);
 }
 
@@ -268,8 +271,8 @@ void BuildPointers(GameObject* player) {
         target->transform().SetPosition(goal.at);
         Sprite(target, goal.icon, {0.8f, 0.8f});
         if (goal.shuttles) target->AddComponent<Shuttle>();
-        OffscreenPointer& pointer = CreateOffscreenPointer(canvas.gameObject(), std::string(goal.name) + "Pointer",
-                                                           {"art/dev/arrow.svg", goal.icon});
+        OffscreenPointer& pointer = CreateOffscreenPointer(
+            canvas.gameObject(), std::string(goal.name) + "Pointer", {"art/dev/arrow.svg", goal.icon});
         pointer.SetTarget(target);
         pointer.SetDistanceFrom(player);
     }

@@ -19,10 +19,14 @@ namespace {
 constexpr int kMaxBendsPerStep = 8;
 constexpr size_t kMaxBends = 64;
 
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 // Which way a rope through a, b, c turns at b: positive to the left.
-float Bend(Vector2 a, Vector2 b, Vector2 c) { return Cross(b - a, c - b); }
+float Bend(Vector2 a, Vector2 b, Vector2 c) {
+    return Cross(b - a, c - b);
+}
 
 bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
     const float d1 = Cross(b - a, p - a), d2 = Cross(c - b, p - b), d3 = Cross(a - c, p - c);
@@ -125,9 +129,13 @@ void Rope::OnDisable() {
     RefreshLine();
 }
 
-Vector2 Rope::ArmPoint() const { return transform().position(); }
+Vector2 Rope::ArmPoint() const {
+    return transform().position();
+}
 
-Vector2 Rope::EndPoint(End end) const { return end == End::Arm ? ArmPoint() : tip_; }
+Vector2 Rope::EndPoint(End end) const {
+    return end == End::Arm ? ArmPoint() : tip_;
+}
 
 Vector2 Rope::Neighbour(End end, size_t skip) const {
     if (skip >= wraps_.size()) return end == End::Arm ? tip_ : ArmPoint();
@@ -232,8 +240,8 @@ void Rope::StepShot(float dt) {
     const Vector2 delta = to - from;
     const float distance = delta.Magnitude();
     if (distance > 0.0f)
-        for (const RaycastHit2D& hit : Physics2D::RaycastAll(from, delta / distance, distance, landMask | wallMask,
-                                                             QueryTriggers::Include)) {
+        for (const RaycastHit2D& hit : Physics2D::RaycastAll(from, delta / distance, distance,
+                                                             landMask | wallMask, QueryTriggers::Include)) {
             const bool catchable = (landMask >> hit.collider->gameObject().layer()) & 1u;
             if (IsOwnOrCaught(*hit.collider) || (hit.collider->isTrigger() && !catchable)) continue;
             tip_ = hit.point;
@@ -258,8 +266,8 @@ void Rope::Land(Collider2D* collider) {
     landedCollider_ = collider;
     caught_.Reset();
     if (collider) {
-        GameObject& holder =
-            collider->attachedRigidbody() ? collider->attachedRigidbody()->gameObject() : collider->gameObject();
+        GameObject& holder = collider->attachedRigidbody() ? collider->attachedRigidbody()->gameObject()
+                                                           : collider->gameObject();
         caught_ = &holder;
         tipOnCaught_ = holder.transform().InverseTransformPoint(tip_);
     }

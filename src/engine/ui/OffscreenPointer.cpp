@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -22,7 +21,8 @@ constexpr float kDegreesPerRadian = 57.29577951308232f;
 
 EdgePlacement OffscreenPointer::Place(Rect screen, Vector2 point, float inset) {
     EdgePlacement placement;
-    placement.offScreen = point.x < screen.x || point.x > screen.xMax() || point.y < screen.y || point.y > screen.yMax();
+    placement.offScreen =
+        point.x < screen.x || point.x > screen.xMax() || point.y < screen.y || point.y > screen.yMax();
     const Vector2 centre = screen.center();
     const Vector2 toward = point - centre;
     placement.angle = std::atan2(toward.y, toward.x) * kDegreesPerRadian;
@@ -49,8 +49,8 @@ void OffscreenPointer::LateUpdate() {
     const CameraView view = camera->View(screen);
     const Vector2 world = target_->transform().position() + worldOffset;
     const Vector2 down = view.WorldToScreen(world);
-    const EdgePlacement placement =
-        Place({0.0f, 0.0f, screen.x, screen.y}, {down.x, screen.y - down.y}, edgeInset * canvas->scaleFactor());
+    const EdgePlacement placement = Place({0.0f, 0.0f, screen.x, screen.y}, {down.x, screen.y - down.y},
+                                          edgeInset * canvas->scaleFactor());
     Show(placement.offScreen);
     if (!placement.offScreen) return;
 
@@ -72,7 +72,8 @@ void OffscreenPointer::Show(bool value) {
     if (body && body->activeSelf() != value) body->SetActive(value);
 }
 
-OffscreenPointer& CreateOffscreenPointer(GameObject& parent, std::string name, const OffscreenPointerLook& look) {
+OffscreenPointer& CreateOffscreenPointer(GameObject& parent, std::string name,
+                                         const OffscreenPointerLook& look) {
     RectTransform& root = UiFactory::CreateRect(std::move(name), parent, {look.badgeSize, look.badgeSize});
     auto* pointer = root.gameObject().AddComponent<OffscreenPointer>();
     RectTransform& body = UiFactory::CreateRect("Body", root.gameObject(), {look.badgeSize, look.badgeSize});
@@ -80,8 +81,8 @@ OffscreenPointer& CreateOffscreenPointer(GameObject& parent, std::string name, c
     pointer->body = &body.gameObject();
 
     const Vector2 badgeSize{look.badgeSize, look.badgeSize};
-    Image& badge = UiFactory::CreatePanel("Badge", body.gameObject(), badgeSize, Color::FromHex(0x2c2454, 0.92f),
-                                          look.badgeSize * 0.5f);
+    Image& badge = UiFactory::CreatePanel("Badge", body.gameObject(), badgeSize,
+                                          Color::FromHex(0x2c2454, 0.92f), look.badgeSize * 0.5f);
     badge.raycastTarget = false;
     if (!look.iconSprite.empty()) {
         Image& icon = UiFactory::CreatePanel("Icon", body.gameObject(), badgeSize * 0.62f, Color::White());
@@ -89,14 +90,14 @@ OffscreenPointer& CreateOffscreenPointer(GameObject& parent, std::string name, c
         icon.preserveAspect = true;
         icon.raycastTarget = false;
     }
-    Image& arrow = UiFactory::CreatePanel("Arrow", body.gameObject(), {look.arrowSize, look.arrowSize},
-                                          Color::White());
+    Image& arrow =
+        UiFactory::CreatePanel("Arrow", body.gameObject(), {look.arrowSize, look.arrowSize}, Color::White());
     arrow.sprite = look.arrowSprite;
     arrow.raycastTarget = false;
     pointer->arrow = &arrow.gameObject();
 
-    Text& distance = UiFactory::CreateText("Distance", body.gameObject(), {look.badgeSize * 2.0f, look.fontSize * 1.3f},
-                                           "", look.fontSize);
+    Text& distance = UiFactory::CreateText("Distance", body.gameObject(),
+                                           {look.badgeSize * 2.0f, look.fontSize * 1.3f}, "", look.fontSize);
     distance.rectTransform().SetAnchoredPosition({0.0f, -(look.badgeSize + look.fontSize * 1.3f) * 0.5f});
     distance.SetColor(Color::FromHex(0xfff4e0));
     distance.effect = TextEffect::Outline;

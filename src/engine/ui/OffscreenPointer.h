@@ -69,6 +69,7 @@ struct OffscreenPointerLook {
     float arrowSize = 44.0f;
     float fontSize = 30.0f;
 };
-OffscreenPointer& CreateOffscreenPointer(GameObject& parent, std::string name, const OffscreenPointerLook& look);
+OffscreenPointer& CreateOffscreenPointer(GameObject& parent, std::string name,
+                                         const OffscreenPointerLook& look);
 
 }  // namespace tikkel

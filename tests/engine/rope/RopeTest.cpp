@@ -149,10 +149,12 @@ TEST_F(RopeWrapTest, WindsRoundThePillarAndUnwindsTheWayItCame) {
         Vector2 arm;
         std::vector<Vector2> bends;
     } stops[] = {
-        {{-4, -2}, {tl}},        {{-2, -4}, {tl}},         {{0, -4}, {bl, tl}},     {{2, -4}, {bl, tl}},
-        {{5, 0}, {br, bl, tl}},  {{3, 3.5f}, {br, bl, tl}},  // all but round: arm and tip side by side
-        {{5, 0}, {br, bl, tl}},  {{2, -4}, {bl, tl}},     {{0, -4}, {bl, tl}},     {{-2, -4}, {tl}},
-        {{-4, -2}, {tl}},        {{-4, 2}, {}},
+        {{-4, -2}, {tl}},       {{-2, -4}, {tl}},
+        {{0, -4}, {bl, tl}},    {{2, -4}, {bl, tl}},
+        {{5, 0}, {br, bl, tl}}, {{3, 3.5f}, {br, bl, tl}},  // all but round: arm and tip side by side
+        {{5, 0}, {br, bl, tl}}, {{2, -4}, {bl, tl}},
+        {{0, -4}, {bl, tl}},    {{-2, -4}, {tl}},
+        {{-4, -2}, {tl}},       {{-4, 2}, {}},
     };
     AttachAt({-4, 2}, {4, 2});
     EXPECT_TRUE(rope->WrapPoints().empty());

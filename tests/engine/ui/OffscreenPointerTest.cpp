@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"UpRightHitsTheTopFirst", {1920, 1080}, {2960, 2540}, true, {1400, 980}, 45},
                       PlaceCase{"DownLeftOnFourThree", {1024, 768}, {-488, -616}, true, {228, 100}, -135},
                       PlaceCase{"RightOnFourThree", {1024, 768}, {3000, 384}, true, {924, 384}, 0},
-                      PlaceCase{"PhoneRightHitsTheSide", {720, 1280}, {1360, 1240}, true, {620, 796}, 30.9638f},
+                      PlaceCase{
+                          "PhoneRightHitsTheSide", {720, 1280}, {1360, 1240}, true, {620, 796}, 30.9638f},
                       PlaceCase{"PhoneFarBelow", {720, 1280}, {360, -5000}, true, {360, 100}, -90},
                       PlaceCase{"PhoneOnScreen", {720, 1280}, {700, 1270}, false, {}, 0}));
 
@@ -53,7 +54,8 @@ protected:
         SetScreen({1280, 720});
         engine.CreateGameObject("Camera")->AddComponent<Camera>()->orthographicSize = 5.0f;
         canvas = &UiFactory::CreateCanvas("Hud");
-        pointer = &CreateOffscreenPointer(canvas->gameObject(), "CratePointer", {"art/dev/arrow.svg", "art/dev/crate.svg"});
+        pointer = &CreateOffscreenPointer(canvas->gameObject(), "CratePointer",
+                                          {"art/dev/arrow.svg", "art/dev/crate.svg"});
         crate = engine.CreateGameObject("Crate");
         pointer->SetTarget(crate);
     }

@@ -196,9 +196,12 @@ RaycastHit2D Rope::FirstWall(Vector2 from, Vector2 to) const {
 }
 
 bool Rope::IsOwnOrCaught(const Collider2D& collider) const {
-    const Transform& shape = collider.transform();
-    if (transform().IsChildOf(shape)) return true;  // the body carrying the arm
-    return caught_ && shape.IsChildOf(caught_->transform());
+    // The arm's own shapes: on its object, or moving with the body that carries it.
+    if (&collider.gameObject() == &gameObject()) return true;
+    if (const Rigidbody2D* body = collider.attachedRigidbody();
+        body && body == gameObject().GetComponentInParent<Rigidbody2D>())
+        return true;
+    return caught_ && collider.transform().IsChildOf(caught_->transform());
 }
 
 bool Rope::ChooseCorner(const Collider2D& collider, Vector2 pivot, Vector2 from, Vector2 to, Vector2 hit,

@@ -129,6 +129,22 @@ TEST_F(RopeTest, AShotWhileOutIsIgnoredAndALineIsDrawnOnlyWhileOut) {
     EXPECT_TRUE(rope->ShootTo({-10, 0}));
 }
 
+TEST_F(RopeTest, PassesOutOfTheBodyCarryingTheArmButNotOutOfAWallItHangsUnder) {
+    // The thrower's own catchable body round the arm, and a wall-layer room that holds them both.
+    GameObject* room = Make("Room", {4, 0}, kWall);
+    Box(room, {0.5f, 6});
+    GameObject* thrower = Make("Thrower", {0, 0}, kItem, room);
+    thrower->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    Box(thrower, {1, 1});
+    arm->transform().SetParent(&thrower->transform());
+    arm->transform().SetLocalPosition({0.3f, 0});
+    ASSERT_TRUE(rope->ShootTo({6, 0}));
+    ASSERT_TRUE(RunUntil(Rope::State::Attached));
+    ASSERT_EQ(landings.size(), 1u);
+    EXPECT_EQ(landings[0].collider, room->GetComponent<Collider2D>());
+    ExpectNear(rope->tip(), {3.75f, 0});
+}
+
 // A 2 × 2 pillar at the origin; the rope hangs from a point above its right side and the arm swings
 // round it on the left.
 class RopeWrapTest : public RopeTest {

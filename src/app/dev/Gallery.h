@@ -30,5 +30,7 @@ void BuildGalleryAnimation(const GalleryRegion& region);
 
 // The "Gallery" scene: every facility of the engine at work on one screen.
 void RegisterGalleryScene(SceneManager& scenes);
+// The "GallerySimulation" scene: a walled room with a path being walked, a rope and off-screen pointers.
+void RegisterGallerySimulationScene(SceneManager& scenes);
 
 }  // namespace tikkel

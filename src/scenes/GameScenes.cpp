@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include "data/PersistentServices.h"
 #include "engine/core/Engine.h"
 
 namespace tikkel {
@@ -22,7 +23,11 @@ void BuildEmptyScene(const char* rootName) { CreateGameObject(rootName); }
 }  // namespace
 
 void RegisterGameScenes(SceneManager& scenes) {
-    scenes.Register("SplashScene", [] { CreateGameObject("Splash")->AddComponent<SplashHandOver>(); });
+    scenes.Register("SplashScene", [] {
+        // The long-lived services come first: the splash scene's own objects read the player's data.
+        CreatePersistentServices();
+        CreateGameObject("Splash")->AddComponent<SplashHandOver>();
+    });
     scenes.Register("HomeScene", [] { BuildEmptyScene("Home"); });
     scenes.Register("GamePlayMenu", [] { BuildEmptyScene("GamePlay"); });
 }

@@ -1,0 +1,28 @@
+#include "data/PersistentServices.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/GameData.h"
+#include "data/save/GameDataSaveJson.h"
+#include "engine/automation/Automation.h"
+#include "engine/core/Engine.h"
+#include "framework/events/EventDispatcher.h"
+
+namespace tikkel {
+
+void CreatePersistentServices() {
+    if (!GameData::IsInstanceValid()) {
+        GameObject* holder = CreateGameObject("GameData");
+        DontDestroyOnLoad(holder);
+        holder->AddComponent<GameData>();
+    }
+    EventDispatcher::RegisterDumpSection();
+    Automation::RegisterDumpSection("save", [](nlohmann::ordered_json& out) {
+        if (const GameData* data = GameData::I())
+            GameDataSaveToJson(data->Data, out);
+        else
+            out = nlohmann::ordered_json::object();
+    });
+}
+
+}  // namespace tikkel

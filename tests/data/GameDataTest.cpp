@@ -1,0 +1,239 @@
+#include "data/GameData.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "framework/save/LoadGameDictionary.h"
+#include "framework/save/SaveGameManager.h"
+#include "framework/save/SimpleEncrypt.h"
+#include "support/LogCapture.h"
+#include "support/ScopedDataDir.h"
+
+namespace tikkel {
+namespace {
+
+using testing::LogCapture;
+using testing::ScopedDataDir;
+
+const std::string kMain = SaveGameManager::MANDATORY_SAVE_NAME;
+const std::string kBackup = "_" + kMain;
+
+class GameDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        skills.listSkillInfo = {{"Speed", 1, SkillNameType::BoostSpeed, "", "", 3},
+                                {"Shield", 4, SkillNameType::Shield, "", "", 1}};
+        data = Start();
+    }
+    void TearDown() override { GameData::remoteRecords = {}; }
+
+    GameData* Start() {
+        GameData* made = CreateGameObject("GameData")->AddComponent<GameData>();
+        made->skillInfoData = &skills;
+        return made;
+    }
+    // Quits and starts the game again: the next service reads what the last one wrote.
+    GameData* Restart() {
+        Destroy(&data->gameObject());
+        engine.StepHeadless();
+        data = Start();
+        return data;
+    }
+    // Whether the operation wrote the save file.
+    bool Saves(const std::function<void()>& operation) {
+        std::filesystem::remove(dir / kMain);
+        std::filesystem::remove(dir / kBackup);
+        operation();
+        return std::filesystem::exists(dir / kMain);
+    }
+    std::string StoredRecordText() {
+        std::string bytes = dir.Read(kMain).value_or("");
+        SimpleEncrypt(bytes);
+        return bytes;
+    }
+
+    ScopedDataDir dir;
+    LogCapture log;
+    Engine engine;
+    SkillInfoData skills;
+    GameData* data = nullptr;
+};
+
+TEST_F(GameDataTest, AFirstStartBuildsANewRecordAndWritesNothing) {
+    EXPECT_EQ(GameData::I(), data);
+    EXPECT_EQ(data->Data, GameDataSave{});
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "All Data Loaded!!!"));
+    EXPECT_FALSE(std::filesystem::exists(dir / kMain));
+    EXPECT_EQ(data->statsCharacter.speedMove, 8.0f);
+    EXPECT_EQ(data->statsCharacter.skillplayer.plusSpeedMove, 4.0f);
+}
+
+TEST_F(GameDataTest, EveryChangeIsWrittenAtOnceAndReadBackOnTheNextStart) {
+    data->SetCoin(250);
+    const std::string stored = StoredRecordText();
+    EXPECT_EQ(stored.rfind(R"({"_keys":["GameDataSave"],"_values":["{\"FirstOpen\":false,\"FirstPlay\":false,)", 0), 0u)
+        << stored;
+    data->SetPlayerName("Nightowl");
+    data->UnlockSkin(6);
+    data->GetNightGamePlayData(ModeGameType::Night2).CountWinNights = 3;
+    data->SetNightGamePlayData(data->GetNightGamePlayData(ModeGameType::Night2));
+
+    const GameDataSave before = data->Data;
+    GameData* again = Restart();
+    EXPECT_EQ(again->Data, before);
+    EXPECT_EQ(again->Coin(), 250);
+    EXPECT_EQ(again->PlayerName(), "Nightowl");
+    EXPECT_EQ(again->DataFake, before);
+}
+
+TEST_F(GameDataTest, SettersSaveExceptTheNotedOnes) {
+    struct Case {
+        const char* what;
+        std::function<void(GameData&)> change;
+        bool saves;
+    };
+    const Case cases[] = {
+        {"coins", [](GameData& d) { d.SetCoin(5); }, true},
+        {"volume", [](GameData& d) { d.SetMusicVolume(0.5f); }, true},
+        {"night", [](GameData& d) { d.SetCurrentNight(ModeGameType::Night3); }, true},
+        {"battle skill", [](GameData& d) { d.SetBattleSkillSelected(SkillNameType::Magnet); }, true},
+        {"challenge level", [](GameData& d) { d.SetLevelCurrentChallenge(4); }, false},
+        {"display coins", [](GameData& d) { d.SetCoinFake(99); }, false},
+        {"display diamonds", [](GameData& d) { d.SetDiamondFake(99); }, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Saves([&] { c.change(*data); }), c.saves) << c.what;
+    EXPECT_EQ(data->Coin(), 5);
+    EXPECT_EQ(data->LevelCurrentChallenge(), 4);
+}
+
+TEST_F(GameDataTest, UnlockedLevelIsCappedAtTheTotal) {
+    data->SetLevelUnlocked(9);
+    EXPECT_EQ(data->LevelUnlocked(), GameData::TotalLevel);
+    data->SetLevelUnlocked(2);
+    EXPECT_EQ(data->LevelUnlocked(), 2);
+}
+
+TEST_F(GameDataTest, ANightSeenForTheFirstTimeGetsOneSavedEntry) {
+    NightGamePlayData* first = nullptr;
+    EXPECT_TRUE(Saves([&] { first = &data->GetNightGamePlayData(ModeGameType::Night3); }));
+    EXPECT_EQ(first->modeGameType, ModeGameType::Night3);
+    EXPECT_FALSE(first->NightUnlocked);
+    EXPECT_FALSE(Saves([&] { EXPECT_EQ(&data->GetNightGamePlayData(ModeGameType::Night3), first); }));
+    // Entries stay put while others are added, since callers hold them.
+    data->GetNightGamePlayData(ModeGameType::Night1);
+    data->GetNightGamePlayData(ModeGameType::Night4);
+    EXPECT_EQ(&data->GetNightGamePlayData(ModeGameType::Night3), first);
+    EXPECT_EQ(data->Data.ListNightGamePlayData.size(), 3u);
+
+    NightGamePlayData outside;
+    outside.modeGameType = ModeGameType::Night7;
+    EXPECT_TRUE(Saves([&] { data->SetNightGamePlayData(outside); }));
+    EXPECT_TRUE(Saves([&] { data->SetNightGamePlayData(outside); }));
+    EXPECT_EQ(data->Data.ListNightGamePlayData.size(), 4u);
+}
+
+TEST_F(GameDataTest, SkinsAreUnlockedOnceAndLockedAgain) {
+    EXPECT_TRUE(data->CheckSkinUnlock(0));
+    EXPECT_FALSE(Saves([&] { data->UnlockSkin(0); }));
+    EXPECT_EQ(data->Data.listSkinUnlocked, std::vector<int32_t>{0});
+    EXPECT_TRUE(Saves([&] { data->UnlockSkin(3); }));
+    EXPECT_TRUE(Saves([&] { data->LockSkin(3); }));
+    EXPECT_FALSE(Saves([&] { data->LockSkin(3); }));
+    data->SetSkinSelectedID(3);
+    EXPECT_TRUE(data->CheckSkinSelected(3));
+}
+
+TEST_F(GameDataTest, SkinAdProgressOfAKnownSkinChangesOnlyInMemory) {
+    EXPECT_EQ(data->GetSkinAdsProgressData(8), nullptr);
+    EXPECT_TRUE(Saves([&] { data->SetSkinAdsProgressData({8, 1}); }));
+    EXPECT_FALSE(Saves([&] { data->SetSkinAdsProgressData({8, 2}); }));
+    EXPECT_EQ(data->GetSkinAdsProgressData(8)->progress, 2);
+    EXPECT_EQ(data->Data.ListSkinAdsProgressData.size(), 1u);
+    data->SetCoin(1);  // the next save carries it
+    EXPECT_EQ(Restart()->GetSkinAdsProgressData(8)->progress, 2);
+}
+
+TEST_F(GameDataTest, SkillsUpgradeUpToTheCatalogueMaximum) {
+    EXPECT_FALSE(data->IsSkillUnlocked(SkillNameType::BoostSpeed));
+    EXPECT_FALSE(Saves([&] { data->UpgradeSkill(1); }));  // not owned
+    data->SetSkillData({1, 1});
+    EXPECT_TRUE(data->IsSkillUnlocked(SkillNameType::BoostSpeed));
+    EXPECT_TRUE(data->IsSkillUnlocked(1));
+    data->UpgradeSkill(SkillNameType::BoostSpeed);
+    data->UpgradeSkill(1);
+    EXPECT_EQ(data->GetSkillData(SkillNameType::BoostSpeed)->level, 3);
+    EXPECT_FALSE(Saves([&] { data->UpgradeSkill(1); }));
+    EXPECT_EQ(data->GetSkillData(1)->level, 3);
+
+    data->SetSkillData({1, 2});
+    EXPECT_EQ(data->GetSkillData(1)->level, 2);
+    EXPECT_EQ(data->Data.ListSkillData.size(), 1u);
+    EXPECT_FALSE(data->IsSkillUnlocked(SkillNameType::Magnet));  // not in the catalogue
+
+    EXPECT_TRUE(Saves([&] { data->UnlockSkillBattle(SkillNameType::Shield); }));
+    EXPECT_FALSE(Saves([&] { data->UnlockSkillBattle(SkillNameType::Shield); }));
+    EXPECT_TRUE(data->IsSkillBattleUnlocked(SkillNameType::Shield));
+}
+
+TEST_F(GameDataTest, PersonalRewardsAreMergedById) {
+    data->SetPresonalItemData({1, 2, RewardType::Skin, ItemResourceType::Skin, 14, 0, false, false});
+    EXPECT_TRUE(Saves([&] { data->SetPresonalItemData({1, 9, RewardType::Item, ItemResourceType::Coin, 1, 3, true, true}); }));
+    const PersonalItemData* item = data->GetPersonalItemData(1);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->progress, 3);
+    EXPECT_TRUE(item->isFlip && item->isCollected);
+    EXPECT_EQ(item->rewardType, RewardType::Skin);  // only progress and flags are copied
+    data->SetPersonalCardOpenedRewardCountData({1, 2});
+    data->SetPersonalCardOpenedRewardCountData({1, 5});
+    EXPECT_EQ(data->GetPersonalCardOpenedRewardItemData(1)->count, 5);
+
+    EXPECT_FALSE(Saves([&] { data->AddListSkinIDPersonal(0); }));
+    EXPECT_TRUE(Saves([&] { data->AddListWeaponSkinIDPersonal(2); }));
+    EXPECT_TRUE(data->IsAddedListWeaponSkinIDPersonal(2));
+    EXPECT_TRUE(Saves([&] { data->ResetListPersonalItemData(); }));
+    EXPECT_TRUE(data->ListPersonalItemData().empty());
+    EXPECT_EQ(data->GetPersonalCardOpenedRewardItemData(1), nullptr);
+}
+
+TEST_F(GameDataTest, VictorySkinProgressIsShownOncePerSkin) {
+    EXPECT_TRUE(Saves([&] { data->SetSkinVictoryProgressDisplay(14); }));
+    EXPECT_FALSE(Saves([&] { data->SetSkinVictoryProgressDisplay(14); }));
+    EXPECT_TRUE(data->IsSkinVictoryProgressDisplayed(14));
+    data->ClearSkinVictoryProgressDisplay();
+    EXPECT_FALSE(data->IsSkinVictoryProgressDisplayed(14));
+}
+
+TEST_F(GameDataTest, DisplayCurrencyFollowsOnlyWhenAsked) {
+    data->SetCoin(40);
+    data->SetDiamond(3);
+    data->SetCoinFake(10);
+    EXPECT_EQ(data->Coin(), 40);
+    data->UpdateDataFake();
+    EXPECT_EQ(data->CoinFake(), 40);
+    EXPECT_EQ(data->DiamondFake(), 3);
+}
+
+TEST_F(GameDataTest, RemoteListsFallBackToTheBuiltInRecord) {
+    GameData::remoteRecords.liveListTotalSkin = [] { return std::optional<std::vector<int32_t>>{}; };
+    GameData::remoteRecords.defaultListTotalSkin = [] { return std::optional<std::vector<int32_t>>{{3, 0, 1, 2}}; };
+    data->UnlockSkin(2);
+    EXPECT_EQ(data->ListIdSkinLock(), (std::vector<int32_t>{3, 1}));
+    GameData::remoteRecords.liveListTotalSkin = [] { return std::optional<std::vector<int32_t>>{{5, 2}}; };
+    EXPECT_EQ(data->ListIdSkinLock(), std::vector<int32_t>{5});
+
+    GameData::remoteRecords.defaultListNamePlayer = [] { return std::optional<std::string>{"Ann;Bo;;Cy"}; };
+    data->LoadAsset();
+    EXPECT_EQ(GameData::ListNamePlayerRandom, (std::vector<std::string>{"Ann", "Bo", "", "Cy"}));
+}
+
+TEST_F(GameDataTest, ASecondServiceNeitherRecordsItselfNorTakesOverTheSave) {
+    data->SetCoin(7);
+    GameData* stray = CreateGameObject("Stray")->AddComponent<GameData>();
+    EXPECT_EQ(GameData::I(), data);
+    stray->Data.Coin = 999;
+    data->SetDiamond(1);
+    EXPECT_EQ(Restart()->Coin(), 7);
+}
+
+}  // namespace
+}  // namespace tikkel

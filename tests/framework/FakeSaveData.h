@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/save/ISaveData.h"
+#include "framework/save/SaveGameManager.h"
+
+namespace tikkel::testing {
+
+// A save provider whose data is a given JSON text; it records what the manager handed it.
+class FakeSaveData : public ISaveData {
+public:
+    std::string text = "{}";
+    std::vector<std::string> received;
+    int loadedNotices = 0;
+    bool changed = false;
+
+    std::string GetData() override { return text; }
+    void SetData(const std::string& data) override { received.push_back(data); }
+    void OnAllDataLoaded() override { ++loadedNotices; }
+    void RegisterSaveData() override { SaveGameManager::I().RegisterMandatoryData("Fake", this); }
+    bool DataChanged() const override { return changed; }
+    void SetDataChanged(bool value) override { changed = value; }
+
+    // Changes the data and saves it, as a provider does after each change.
+    void SaveText(std::string value) {
+        text = std::move(value);
+        changed = true;
+        SaveGameManager::I().Save(true, true, true);
+    }
+};
+
+}  // namespace tikkel::testing

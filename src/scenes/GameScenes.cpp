@@ -1,7 +1,10 @@
 #include "scenes/GameScenes.h"
 
+#include "data/GameData.h"
 #include "data/PersistentServices.h"
 #include "engine/core/Engine.h"
+#include "framework/audio/AudioManager.h"
+#include "services/remoteconfig/RemoteConfig.h"
 
 namespace tikkel {
 namespace {
@@ -20,12 +23,34 @@ private:
 
 void BuildEmptyScene(const char* rootName) { CreateGameObject(rootName); }
 
+// The remote records live for the whole run; the game-data service reads two of them through hooks.
+void StartRemoteConfig() {
+    if (RemoteConfig::Exists()) return;
+    GameObject* holder = CreateGameObject("RemoteConfig");
+    DontDestroyOnLoad(holder);
+    holder->AddComponent<RemoteConfig>();
+    auto& hooks = GameData::remoteRecords;
+    hooks.liveListNamePlayer = []() -> std::optional<std::string> {
+        const auto& live = RemoteConfig::Instance().dataConfig;
+        return live ? std::optional(live->ListNamePlayer) : std::nullopt;
+    };
+    hooks.defaultListNamePlayer = [] { return std::optional(RemoteConfig::Instance().dataConfigDF.ListNamePlayer); };
+    hooks.liveListTotalSkin = []() -> std::optional<std::vector<int32_t>> {
+        const auto& live = RemoteConfig::Instance().skinConfig;
+        return live ? std::optional(live->ListTotalSkin) : std::nullopt;
+    };
+    hooks.defaultListTotalSkin = [] { return std::optional(RemoteConfig::Instance().skinConfigDF.ListTotalSkin); };
+}
+
 }  // namespace
 
 void RegisterGameScenes(SceneManager& scenes) {
     scenes.Register("SplashScene", [] {
         // The long-lived services come first: the splash scene's own objects read the player's data.
         CreatePersistentServices();
+        StartRemoteConfig();
+        GameData::I()->LoadAsset();
+        if (AudioManager::Exists()) AudioManager::Instance().PlayMusic("BGGameplay");
         CreateGameObject("Splash")->AddComponent<SplashHandOver>();
     });
     scenes.Register("HomeScene", [] { BuildEmptyScene("Home"); });

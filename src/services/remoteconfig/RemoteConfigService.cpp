@@ -40,23 +40,23 @@ void RemoteConfigService::LoadCache() {
         FrameworkLog::Warning(std::string(kCacheFile) + ": " + error + "; ignored");
 }
 
+std::optional<std::string> RemoteConfigService::CannotFetch(const RemoteConfigSettings& settings) {
+    const char* offline = std::getenv("TIKKEL_OFFLINE");
+    if (settings.url.empty()) return "no remote configuration address is set";
+    if (offline && std::strcmp(offline, "1") == 0) return "no network";
+    return std::nullopt;
+}
+
 RemoteConfigService::Answer RemoteConfigService::Request(const RemoteConfigSettings& settings,
                                                          const std::atomic<bool>& cancel) {
     Answer answer;
-    const char* offline = std::getenv("TIKKEL_OFFLINE");
-    if (settings.url.empty()) {
-        answer.error = "no remote configuration address is set";
-    } else if (offline && std::strcmp(offline, "1") == 0) {
-        answer.error = "no network";
-    } else {
-        HttpResult http = HttpGet(settings.url, settings.timeoutSeconds, cancel);
-        if (!http.ok)
-            answer.error = settings.url + ": " + http.error;
-        else if (!ParseRemoteValues(http.body, answer.values, answer.error))
-            answer.error = settings.url + ": " + answer.error;
-        else
-            answer.ok = true;
-    }
+    HttpResult http = HttpGet(settings.url, settings.timeoutSeconds, cancel);
+    if (!http.ok)
+        answer.error = settings.url + ": " + http.error;
+    else if (!ParseRemoteValues(http.body, answer.values, answer.error))
+        answer.error = settings.url + ": " + answer.error;
+    else
+        answer.ok = true;
     return answer;
 }
 
@@ -65,6 +65,12 @@ void RemoteConfigService::Fetch(FetchCallback done) {
     if (worker_.joinable()) worker_.join();
     pending_ = std::move(done);
     status_ = LastFetchStatus::Pending;
+    // Without a way to the network the answer is known at once, and a headless run stays reproducible.
+    if (auto reason = CannotFetch(settings_)) {
+        std::lock_guard lock(mutex_);
+        answer_ = Answer{false, std::move(*reason), {}};
+        return;
+    }
     worker_ = std::thread([this] {
         Answer answer = Request(settings_, cancel_);
         std::lock_guard lock(mutex_);

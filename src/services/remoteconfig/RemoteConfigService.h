@@ -52,6 +52,8 @@ private:
         std::string error;
         Values values;
     };
+    // Why no request can be made, if so.
+    static std::optional<std::string> CannotFetch(const RemoteConfigSettings& settings);
     static Answer Request(const RemoteConfigSettings& settings, const std::atomic<bool>& cancel);
     void LoadCache();
 

@@ -72,6 +72,7 @@ bool ParseCommandLine(int argc, char** argv, AppOptions& options, std::string& e
                 error = "--size needs WIDTHxHEIGHT such as 1280x720, not '" + *text + "'";
                 return false;
             }
+            options.sizeGiven = true;
         } else {
             error = "unknown argument '" + std::string(arg) + "'";
             return false;

@@ -17,6 +17,7 @@ struct AppOptions {
     std::optional<std::string> screenshot;
     int width = 1280;
     int height = 720;
+    bool sizeGiven = false;  // --size was on the command line (else the window opens at its remembered size)
 };
 
 // Reads the command line; on a bad argument returns false and says why.

@@ -4,31 +4,32 @@
 
 #include "app/GameLoops.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/platform/GameWindow.h"
 #include "engine/render/RenderSystem.h"
 
 namespace tikkel {
 
 int RunWindow(Engine& engine, const AppOptions& options) {
-    SDL_Window* window = SDL_CreateWindow("Tikkel Nights", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                          options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = GameWindow::Open("Tikkel Nights", options.width, options.height, options.sizeGiven);
     std::string error = window ? "" : SDL_GetError();
     auto device = window ? RenderDevice::CreateForWindow(window, true, error) : nullptr;
     if (!device) {
         std::fprintf(stderr, "tikkel: cannot open a window (%s); try --headless\n", error.c_str());
         return 1;
     }
+    engine.AddSystem(std::make_unique<GameWindow>(window, *engine.GetSystem<Input>()));
     RenderSystem* render = engine.AddSystem(std::make_unique<RenderSystem>(std::move(device)));
     StartSceneFrames startFrames;
     bool screenshotRequested = false;
     Uint64 last = SDL_GetPerformanceCounter();
     while (!engine.quitRequested()) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event))
-            if (event.type == SDL_QUIT) engine.Quit(0);
         const Uint64 now = SDL_GetPerformanceCounter();
         engine.Step(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
         last = now;
         startFrames.Frame(engine);
+        // A minimised window presents without waiting for vsync: do not spin.
+        if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) SDL_Delay(20);
         if (options.screenshot && !screenshotRequested && startFrames.settled()) {
             render->RequestCapture(*options.screenshot);
             screenshotRequested = true;

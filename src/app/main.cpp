@@ -7,7 +7,11 @@
 #include "app/GameLoops.h"
 #include "app/dev/Gallery.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/pathfinding/PathfindingSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/SdlRuntime.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/system/FileSystem.h"
@@ -42,8 +46,11 @@ int main(int argc, char** argv) {
     SdlRuntime sdl(headless);
     if (!sdl.ok()) return 1;
     Engine engine(EngineConfig{.headless = headless});
+    engine.AddSystem(std::make_unique<PhysicsSystem>());
+    engine.AddSystem(std::make_unique<PathfindingSystem>());
     ScriptRunner::RegisterBuiltInSteps();
     RenderSystem::RegisterScriptSteps();
+    Input::RegisterScriptSteps();
     RegisterGameScenes(engine.scenes());
     RegisterGalleryScene(engine.scenes());
 
@@ -56,6 +63,8 @@ int main(int argc, char** argv) {
         }
         script = engine.AddSystem(std::move(runner));
     }
+    engine.AddSystem(std::make_unique<Input>());
+    engine.AddSystem(std::make_unique<AudioSystem>());
 
     const std::string startScene = options.scene.value_or("SplashScene");
     if (!engine.scenes().Has(startScene)) {

@@ -1,5 +1,9 @@
 #include "app/dev/Gallery.h"
 #include "engine/core/Engine.h"
+#include "engine/render/DarknessLayer.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
@@ -65,7 +69,10 @@ void BuildGalleryRendering(const GalleryRegion& region) {
     } labels[] = {
         {"MissionText", "任务完成", {-5.0f, -1.4f}, TextEffect::Outline},
         {"StartText", "开始游戏", {-5.0f, -2.6f}, TextEffect::Shadow},
-        {"WrapText", "A long line of Latin text wraps inside its box, 中文也会换行。", {0.2f, -2.3f}, TextEffect::None},
+        {"WrapText",
+         "A long line of Latin text wraps inside its box, 中文也会换行。",
+         {0.2f, -2.3f},
+         TextEffect::None},
     };
     for (const auto& label : labels) {
         GameObject* object = CreateGameObject(label.name, root);
@@ -85,6 +92,90 @@ void BuildGalleryRendering(const GalleryRegion& region) {
             text->style.color = Color::FromHex(0xfff4e0);
         }
     }
+}
+
+// A corner of a night map: a floor, crates and tikkels in the dark, lamps and a task screen
+// cutting warm and cyan pools of light, a patrol route and a burst of coins.
+void BuildGalleryNight(const GalleryRegion& region) {
+    GameObject* root = MakeGalleryRegionRoot(region);
+    GameObject* floor = CreateGameObject("Floor", root);
+    floor->transform().SetLocalPosition({0.0f, -0.4f});
+    auto* floorLines = floor->AddComponent<LineRenderer>();
+    floorLines->points = {{-7.5f, -3.6f}, {7.5f, -3.6f}, {7.5f, 3.4f}, {-7.5f, 3.4f}};
+    floorLines->loop = true;
+    floorLines->width = 0.12f;
+    floorLines->color = Color::FromHex(0x5a4a9a);
+    auto* tiles = floor->AddComponent<SpriteRenderer>();
+    tiles->sprite = "art/dev/floor.svg";
+    tiles->size = {15.0f, 7.0f};
+    tiles->sortingLayer = SortingLayer::kBackground;
+
+    const struct {
+        const char* name;
+        const char* path;
+        Vector2 at;
+        Vector2 size;
+    } props[] = {
+        {"Crate", "art/dev/crate.svg", {-5.6f, 1.4f}, {1.8f, 1.8f}},
+        {"Crate2", "art/dev/crate.svg", {-3.9f, 1.2f}, {1.4f, 1.4f}},
+        {"Tikkel", "art/dev/tikkel.svg", {-1.2f, -1.2f}, {1.5f, 1.7f}},
+        {"Lamp", "art/dev/lamp.svg", {2.2f, 1.4f}, {1.4f, 1.85f}},
+        {"Screen", "art/dev/screen.svg", {5.4f, 1.4f}, {2.0f, 1.6f}},
+        {"Tikkel2", "art/dev/tikkel.svg", {4.6f, -2.2f}, {1.3f, 1.45f}},
+    };
+    for (const auto& prop : props) {
+        GameObject* object = CreateGameObject(prop.name, root);
+        object->transform().SetLocalPosition(prop.at);
+        auto* sprite = object->AddComponent<SpriteRenderer>();
+        sprite->sprite = prop.path;
+        sprite->size = prop.size;
+        sprite->sortingLayer = SortingLayer::kCharacters;
+    }
+
+    const struct {
+        const char* name;
+        Vector2 at;
+        float radius;
+        Color color;
+    } lights[] = {
+        {"LampLight", {2.6f, 1.0f}, 3.6f, Color::FromHex(0xffd27a)},
+        {"ScreenLight", {5.4f, 1.2f}, 2.6f, Color::FromHex(0x6ff0e0)},
+        {"TorchLight", {-1.2f, -1.2f}, 2.2f, Color::FromHex(0xffb347)},
+    };
+    for (const auto& light : lights) {
+        GameObject* object = CreateGameObject(light.name, root);
+        object->transform().SetLocalPosition(light.at);
+        auto* l = object->AddComponent<Light2D>();
+        l->radius = light.radius;
+        l->intensity = 1.15f;
+        l->color = light.color;
+    }
+    GameObject* darkness = CreateGameObject("Darkness", root);
+    darkness->transform().SetLocalPosition({0.0f, -0.4f});
+    darkness->AddComponent<DarknessLayer>()->size = {15.0f, 7.0f};
+
+    GameObject* route = CreateGameObject("PatrolRoute", root);
+    auto* path = route->AddComponent<LineRenderer>();
+    path->points = {{-6.5f, -3.0f}, {-3.0f, -1.6f}, {0.5f, -2.6f}, {3.0f, -0.8f}};
+    path->width = 0.1f;
+    path->color = Color::FromHex(0xff6b6b, 0.8f);
+    path->sortingLayer = SortingLayer::kWorldOverlay;
+
+    GameObject* coins = CreateGameObject("CoinBurst", root);
+    coins->transform().SetLocalPosition({-4.6f, -1.0f});
+    auto* burst = coins->AddComponent<ParticleBurst>();
+    burst->color = Color::FromHex(0xffc93c);
+    burst->endColor = Color::FromHex(0xffd27a, 0.0f);
+    burst->size = 0.32f;
+    burst->endSize = 0.1f;
+    burst->speedMin = 2.0f;
+    burst->speedMax = 4.0f;
+    burst->gravity = {0.0f, -6.0f};
+    burst->lifetime = 1.2f;
+    burst->loopBurst = true;
+    burst->localSpace = true;
+    burst->prewarmSeconds = 0.45f;
+    burst->sortingLayer = SortingLayer::kWorldOverlay;
 }
 
 }  // namespace tikkel

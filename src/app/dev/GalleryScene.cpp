@@ -18,10 +18,11 @@ public:
         const Camera* camera = Camera::main();
         if (!camera) return;
         const CameraView view = camera->View();
-        const Rect pixels{area.x * view.outputSize.x, area.y * view.outputSize.y, area.width * view.outputSize.x,
-                          area.height * view.outputSize.y};
+        const Rect pixels{area.x * view.outputSize.x, area.y * view.outputSize.y,
+                          area.width * view.outputSize.x, area.height * view.outputSize.y};
         const float ppu = view.pixelsPerUnit();
-        const float scale = std::min(pixels.width / (kGalleryWidth * ppu), pixels.height / (kGalleryHeight * ppu));
+        const float scale =
+            std::min(pixels.width / (kGalleryWidth * ppu), pixels.height / (kGalleryHeight * ppu));
         transform().SetPosition(view.ScreenToWorld(pixels.center()));
         transform().SetLocalScale({scale, scale});
     }
@@ -49,8 +50,9 @@ void RegisterGalleryScene(SceneManager& scenes) {
     scenes.Register("Gallery", [] {
         GameObject* cameraObject = CreateGameObject("Main Camera");
         cameraObject->AddComponent<Camera>()->orthographicSize = 5.4f;
-        // Two columns by two rows; each facility fills its own region.
+        // Each facility fills its own region; the right half is for the UI toolkit and animation.
         BuildGalleryRendering({"Rendering", {0.0f, 0.0f, 0.5f, 0.5f}});
+        BuildGalleryNight({"Night lights", {0.0f, 0.5f, 0.5f, 0.5f}});
     });
 }
 

@@ -12,7 +12,8 @@ struct Color {
     float a = 1.0f;
 
     constexpr Color() = default;
-    constexpr Color(float red, float green, float blue, float alpha = 1.0f) : r(red), g(green), b(blue), a(alpha) {}
+    constexpr Color(float red, float green, float blue, float alpha = 1.0f)
+        : r(red), g(green), b(blue), a(alpha) {}
 
     // 0xRRGGBB with an opaque alpha, or 0xRRGGBBAA through FromRgba.
     static constexpr Color FromHex(uint32_t rgb, float alpha = 1.0f) {

@@ -14,7 +14,8 @@ struct Rect {
     float height = 0.0f;
 
     constexpr Rect() = default;
-    constexpr Rect(float xValue, float yValue, float w, float h) : x(xValue), y(yValue), width(w), height(h) {}
+    constexpr Rect(float xValue, float yValue, float w, float h)
+        : x(xValue), y(yValue), width(w), height(h) {}
 
     constexpr float xMax() const { return x + width; }
     constexpr float yMax() const { return y + height; }

@@ -15,8 +15,9 @@ SdlRuntime::SdlRuntime(bool headless) : headless_(headless) {
     if (headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // Headless runs stop on a signal at once; a window turns Ctrl+C into a normal quit.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         Log::Error(std::string("SDL cannot start: ") + SDL_GetError());
         return;

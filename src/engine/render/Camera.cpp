@@ -5,7 +5,9 @@
 
 namespace tikkel {
 
-Camera* Camera::main() { return FindObjectOfType<Camera>(); }
+Camera* Camera::main() {
+    return FindObjectOfType<Camera>();
+}
 
 CameraView Camera::View(Vector2 outputSize) const {
     return {transform().position(), orthographicSize, outputSize};

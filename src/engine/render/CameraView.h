@@ -15,11 +15,13 @@ struct CameraView {
     float pixelsPerUnit() const { return outputSize.y / (2.0f * orthographicSize); }
     Vector2 WorldToScreen(Vector2 world) const {
         const float ppu = pixelsPerUnit();
-        return {outputSize.x * 0.5f + (world.x - center.x) * ppu, outputSize.y * 0.5f - (world.y - center.y) * ppu};
+        return {outputSize.x * 0.5f + (world.x - center.x) * ppu,
+                outputSize.y * 0.5f - (world.y - center.y) * ppu};
     }
     Vector2 ScreenToWorld(Vector2 screen) const {
         const float ppu = pixelsPerUnit();
-        return {center.x + (screen.x - outputSize.x * 0.5f) / ppu, center.y - (screen.y - outputSize.y * 0.5f) / ppu};
+        return {center.x + (screen.x - outputSize.x * 0.5f) / ppu,
+                center.y - (screen.y - outputSize.y * 0.5f) / ppu};
     }
     // The world rectangle in view (x, y is its bottom-left corner).
     Rect WorldBounds() const {

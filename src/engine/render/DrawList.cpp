@@ -11,7 +11,9 @@
 namespace tikkel {
 namespace {
 
-SDL_Color ToSdl(Color c) { return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)}; }
+SDL_Color ToSdl(Color c) {
+    return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
+}
 
 void DrawMesh(SDL_Renderer* renderer, const MeshDraw& mesh) {
     if (mesh.vertices.empty()) return;
@@ -20,7 +22,8 @@ void DrawMesh(SDL_Renderer* renderer, const MeshDraw& mesh) {
     for (const MeshVertex& v : mesh.vertices)
         vertices.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
     SDL_RenderGeometry(renderer, mesh.texture ? mesh.texture->handle() : nullptr, vertices.data(),
-                       static_cast<int>(vertices.size()), mesh.indices.empty() ? nullptr : mesh.indices.data(),
+                       static_cast<int>(vertices.size()),
+                       mesh.indices.empty() ? nullptr : mesh.indices.data(),
                        static_cast<int>(mesh.indices.size()));
 }
 
@@ -33,8 +36,8 @@ void DrawTexture(SDL_Renderer* renderer, const TextureDraw& draw) {
     SDL_Rect source{};
     const bool whole = draw.source.empty();
     if (!whole)
-        source = {static_cast<int>(draw.source.x), static_cast<int>(draw.source.y), static_cast<int>(draw.source.width),
-                  static_cast<int>(draw.source.height)};
+        source = {static_cast<int>(draw.source.x), static_cast<int>(draw.source.y),
+                  static_cast<int>(draw.source.width), static_cast<int>(draw.source.height)};
     const SDL_FRect dest{draw.dest.x, draw.dest.y, draw.dest.width, draw.dest.height};
     const int flip = (draw.flipX ? SDL_FLIP_HORIZONTAL : 0) | (draw.flipY ? SDL_FLIP_VERTICAL : 0);
     if (draw.rotation == 0.0f && flip == 0) {
@@ -75,7 +78,9 @@ SDL_Rect ToPixels(const Rect& r) {
 
 }  // namespace
 
-void DrawList::Add(DrawCommand command) { commands_.push_back(std::move(command)); }
+void DrawList::Add(DrawCommand command) {
+    commands_.push_back(std::move(command));
+}
 
 void DrawList::Sort() {
     std::stable_sort(commands_.begin(), commands_.end(), [](const DrawCommand& a, const DrawCommand& b) {

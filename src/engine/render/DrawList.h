@@ -18,15 +18,19 @@ public:
     }
 
     // Shorthands for the common shapes.
-    void Texture(SortKey key, const TextureDraw& draw, std::optional<Rect> clip = std::nullopt) { Add(key, draw, clip); }
-    void FillRect(SortKey key, const Rect& rect, Color color, float radius = 0.0f, std::optional<Rect> clip = std::nullopt) {
+    void Texture(SortKey key, const TextureDraw& draw, std::optional<Rect> clip = std::nullopt) {
+        Add(key, draw, clip);
+    }
+    void FillRect(SortKey key, const Rect& rect, Color color, float radius = 0.0f,
+                  std::optional<Rect> clip = std::nullopt) {
         Add(key, RectDraw{rect, radius, 0.0f, color}, clip);
     }
     void OutlineRect(SortKey key, const Rect& rect, Color color, float width, float radius = 0.0f,
                      std::optional<Rect> clip = std::nullopt) {
         Add(key, RectDraw{rect, radius, width, color}, clip);
     }
-    void Line(SortKey key, Vector2 from, Vector2 to, float width, Color color, std::optional<Rect> clip = std::nullopt) {
+    void Line(SortKey key, Vector2 from, Vector2 to, float width, Color color,
+              std::optional<Rect> clip = std::nullopt) {
         Add(key, LineDraw{{from, to}, width, color, false}, clip);
     }
     void Circle(SortKey key, Vector2 center, float radius, Color color, float outline = 0.0f,

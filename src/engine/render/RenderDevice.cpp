@@ -7,7 +7,9 @@
 
 namespace tikkel {
 
-void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+void SurfaceDeleter::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
 
 RenderDevice::~RenderDevice() {
     SDL_DestroyRenderer(renderer_);
@@ -26,7 +28,8 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateSoftware(int width, int height
     return std::unique_ptr<RenderDevice>(new RenderDevice(renderer, surface, nullptr));
 }
 
-std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(SDL_Window* window, bool vsync, std::string& error) {
+std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(SDL_Window* window, bool vsync,
+                                                            std::string& error) {
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -46,8 +49,8 @@ Vector2 RenderDevice::outputSize() const {
 
 SurfacePtr RenderDevice::ReadPixels() const {
     const Vector2 size = outputSize();
-    SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
-                                                     SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y),
+                                                     32, SDL_PIXELFORMAT_RGBA32));
     if (!pixels) return nullptr;
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) != 0)
         return nullptr;
@@ -70,6 +73,8 @@ bool RenderDevice::SavePng(const std::string& path, std::string& error) const {
     return true;
 }
 
-void RenderDevice::Present() { SDL_RenderPresent(renderer_); }
+void RenderDevice::Present() {
+    SDL_RenderPresent(renderer_);
+}
 
 }  // namespace tikkel

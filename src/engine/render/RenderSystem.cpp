@@ -58,7 +58,8 @@ void RenderSystem::RenderFrame() {
     const Camera* camera = Camera::main();
     const Color background = camera ? camera->backgroundColor : clearColor_;
     SDL_Renderer* r = renderer();
-    SDL_SetRenderDrawColor(r, Color::ToByte(background.r), Color::ToByte(background.g), Color::ToByte(background.b), 255);
+    SDL_SetRenderDrawColor(r, Color::ToByte(background.r), Color::ToByte(background.g),
+                           Color::ToByte(background.b), 255);
     SDL_RenderClear(r);
 
     RenderContext context{drawList_, textures_, text(), cameraView(), outputSize()};
@@ -83,6 +84,7 @@ void RenderSystem::RenderFrame() {
 }
 
 void RenderSystem::OnFrameEnd() {
+    textures_.EndFrame();
     if (text_) text_->EndFrame();
 }
 

@@ -21,7 +21,9 @@ public:
     virtual void SubmitAt(RenderContext& context, const Pose& pose, const DrawOverride& override) const = 0;
 
 protected:
-    SortKey KeyWith(const DrawOverride& override) const { return {sortingLayer, sortingOrder + override.orderOffset}; }
+    SortKey KeyWith(const DrawOverride& override) const {
+        return {sortingLayer, sortingOrder + override.orderOffset};
+    }
 };
 
 }  // namespace tikkel

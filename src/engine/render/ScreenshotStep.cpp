@@ -47,14 +47,15 @@ private:
 }  // namespace
 
 void RenderSystem::RegisterScriptSteps() {
-    Automation::RegisterStep("screenshot",
-                             [](const nlohmann::ordered_json& step, std::string& error) -> std::unique_ptr<ScriptStep> {
-                                 if (!step["screenshot"].is_string() || step["screenshot"].get<std::string>().empty()) {
-                                     error = "\"screenshot\" needs a file name";
-                                     return nullptr;
-                                 }
-                                 return std::make_unique<ScreenshotStep>(step["screenshot"].get<std::string>());
-                             });
+    Automation::RegisterStep(
+        "screenshot",
+        [](const nlohmann::ordered_json& step, std::string& error) -> std::unique_ptr<ScriptStep> {
+            if (!step["screenshot"].is_string() || step["screenshot"].get<std::string>().empty()) {
+                error = "\"screenshot\" needs a file name";
+                return nullptr;
+            }
+            return std::make_unique<ScreenshotStep>(step["screenshot"].get<std::string>());
+        });
 }
 
 }  // namespace tikkel

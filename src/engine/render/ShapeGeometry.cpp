@@ -28,7 +28,9 @@ void AddQuad(MeshDraw& mesh, Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color c
 
 }  // namespace
 
-int SegmentsFor(float radius) { return std::clamp(static_cast<int>(radius * 0.35f) + 2, 2, 24); }
+int SegmentsFor(float radius) {
+    return std::clamp(static_cast<int>(radius * 0.35f) + 2, 2, 24);
+}
 
 std::vector<Vector2> RoundedOutline(const Rect& rect, float radius, int segments) {
     const float r = std::clamp(radius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
@@ -85,7 +87,8 @@ void AppendCircle(MeshDraw& mesh, Vector2 center, float radius, float outline, C
         AppendRoundedRect(mesh, square, radius, color);
 }
 
-void AppendPolyline(MeshDraw& mesh, const std::vector<Vector2>& points, float width, bool closed, Color color) {
+void AppendPolyline(MeshDraw& mesh, const std::vector<Vector2>& points, float width, bool closed,
+                    Color color) {
     const size_t n = points.size();
     if (n < 2 || width <= 0.0f) return;
     const float half = width * 0.5f;
@@ -97,7 +100,8 @@ void AppendPolyline(MeshDraw& mesh, const std::vector<Vector2>& points, float wi
         AddQuad(mesh, a + side, b + side, b - side, a - side, color);
     }
     if (width < 3.0f) return;
-    for (size_t i = closed ? 0 : 1; i < (closed ? n : n - 1); ++i) AppendCircle(mesh, points[i], half, 0.0f, color);
+    for (size_t i = closed ? 0 : 1; i < (closed ? n : n - 1); ++i)
+        AppendCircle(mesh, points[i], half, 0.0f, color);
 }
 
 }  // namespace tikkel::ShapeGeometry

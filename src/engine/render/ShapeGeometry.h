@@ -21,7 +21,8 @@ void AppendRoundedRect(MeshDraw& mesh, const Rect& rect, float radius, Color col
 void AppendRoundedRing(MeshDraw& mesh, const Rect& rect, float radius, float width, Color color);
 void AppendCircle(MeshDraw& mesh, Vector2 center, float radius, float outline, Color color);
 // Segments as quads, with round joins once the line is thick enough to show the gaps.
-void AppendPolyline(MeshDraw& mesh, const std::vector<Vector2>& points, float width, bool closed, Color color);
+void AppendPolyline(MeshDraw& mesh, const std::vector<Vector2>& points, float width, bool closed,
+                    Color color);
 
 }  // namespace ShapeGeometry
 

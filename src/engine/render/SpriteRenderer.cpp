@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 
 namespace tikkel {
 
 Vector2 SpriteRenderer::WorldSize(TextureCache& textures) const {
     if (size.x > 0.0f && size.y > 0.0f) return size;
-    return textures.NativeSize(sprite) / pixelsPerUnit;
+    return (sourceRect.empty() ? textures.NativeSize(sprite) : sourceRect.size()) / pixelsPerUnit;
 }
 
 void SpriteRenderer::SubmitAt(RenderContext& context, const Pose& pose, const DrawOverride& override) const {
@@ -24,10 +25,21 @@ void SpriteRenderer::SubmitAt(RenderContext& context, const Pose& pose, const Dr
         anchor.y - reach > context.outputSize.y)
         return;
     const Vector2 screenPivot{pivot.x, 1.0f - pivot.y};
+    // A vector image is rasterised whole, at the size that makes the part drawn come out at `pixels`.
+    const Vector2 native = context.textures.NativeSize(sprite);
+    const Vector2 whole = sourceRect.empty() ? pixels
+                                             : Vector2{pixels.x * native.x / sourceRect.width,
+                                                       pixels.y * native.y / sourceRect.height};
     TextureDraw draw;
-    draw.texture = context.textures.Get(sprite, static_cast<int>(std::ceil(pixels.x)), static_cast<int>(std::ceil(pixels.y)));
+    draw.texture = context.textures.Get(sprite, static_cast<int>(std::ceil(whole.x)),
+                                        static_cast<int>(std::ceil(whole.y)));
     if (!draw.texture) return;
-    draw.dest = {anchor.x - screenPivot.x * pixels.x, anchor.y - screenPivot.y * pixels.y, pixels.x, pixels.y};
+    if (!sourceRect.empty()) {
+        const float k = static_cast<float>(draw.texture->width()) / native.x;
+        draw.source = {sourceRect.x * k, sourceRect.y * k, sourceRect.width * k, sourceRect.height * k};
+    }
+    draw.dest = {anchor.x - screenPivot.x * pixels.x, anchor.y - screenPivot.y * pixels.y, pixels.x,
+                 pixels.y};
     draw.pivot = screenPivot;
     draw.rotation = -pose.rotation;
     draw.flipX = flipX != (world.x < 0.0f);

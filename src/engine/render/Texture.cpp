@@ -4,11 +4,16 @@
 
 namespace tikkel {
 
-Texture::Texture(SDL_Texture* texture, int width, int height) : texture_(texture), width_(width), height_(height) {
+Texture::Texture(SDL_Texture* texture, int width, int height)
+    : texture_(texture), width_(width), height_(height) {
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    // Smooth when drawn larger or smaller than rasterised (SVG rasters come in size steps).
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
 }
 
-Texture::~Texture() { SDL_DestroyTexture(texture_); }
+Texture::~Texture() {
+    SDL_DestroyTexture(texture_);
+}
 
 std::unique_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (!renderer || !surface) return nullptr;

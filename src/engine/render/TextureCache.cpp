@@ -46,8 +46,9 @@ TextureCache::Entry* TextureCache::Find(std::string_view path) {
     SurfacePtr surface = bytes ? LoadSurface(*bytes, false, 0, 0) : nullptr;
     auto texture = surface ? Texture::FromSurface(renderer_, surface.get()) : nullptr;
     if (!texture) {
-        Log::Error("Image " + (FileSystem::AssetsDirectory() / key).string() + ": " +
-                   (bytes ? std::string("cannot be decoded (") + IMG_GetError() + ")" : std::string("not found")));
+        Log::Error(
+            "Image " + (FileSystem::AssetsDirectory() / key).string() + ": " +
+            (bytes ? std::string("cannot be decoded (") + IMG_GetError() + ")" : std::string("not found")));
         missing_.insert(key);
         return nullptr;
     }
@@ -64,18 +65,31 @@ const Texture* TextureCache::Get(std::string_view path, int drawWidth, int drawH
     // Keep the authored aspect: rasterise at the larger of the two requested scales.
     const float scale = std::max(drawWidth / entry->nativeSize.x, drawHeight / entry->nativeSize.y);
     const int width = RasterStep(static_cast<int>(entry->nativeSize.x * scale + 0.5f));
-    const int height = std::max(1, static_cast<int>(entry->nativeSize.y * width / entry->nativeSize.x + 0.5f));
+    const int height =
+        std::max(1, static_cast<int>(entry->nativeSize.y * width / entry->nativeSize.x + 0.5f));
     if (width == static_cast<int>(entry->nativeSize.x) && height == static_cast<int>(entry->nativeSize.y))
         return entry->texture.get();
     const long long key = static_cast<long long>(width) << 32 | static_cast<unsigned>(height);
-    if (auto it = entry->sized.find(key); it != entry->sized.end())
-        return it->second ? it->second.get() : entry->texture.get();
+    if (auto it = entry->sized.find(key); it != entry->sized.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture ? it->second.texture.get() : entry->texture.get();
+    }
+    if (entry->sized.size() >= kMaxRastersPerImage)
+        entry->sized.erase(std::min_element(
+            entry->sized.begin(), entry->sized.end(),
+            [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; }));
     const auto bytes = FileSystem::ReadAsset(path);
     SurfacePtr surface = bytes ? LoadSurface(*bytes, true, width, height) : nullptr;
     auto texture = surface ? Texture::FromSurface(renderer_, surface.get()) : nullptr;
     const Texture* result = texture ? texture.get() : entry->texture.get();
-    entry->sized[key] = std::move(texture);  // a failed raster stays null, falling back to the own size
+    entry->sized[key] = {std::move(texture),
+                         frame_};  // a failed raster stays null, falling back to the own size
     return result;
+}
+
+size_t TextureCache::rasterCount(std::string_view path) const {
+    const auto it = entries_.find(std::string(path));
+    return it == entries_.end() ? 0 : it->second.sized.size();
 }
 
 Vector2 TextureCache::NativeSize(std::string_view path) {

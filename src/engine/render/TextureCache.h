@@ -28,19 +28,28 @@ public:
     static bool IsVector(std::string_view path);
     // Size an SVG is rasterised at when drawn at `pixels`.
     static int RasterStep(int pixels);
+    // Rasters of one SVG kept at once; the least recently drawn goes first.
+    static constexpr size_t kMaxRastersPerImage = 8;
+    size_t rasterCount(std::string_view path) const;
+    void EndFrame() { ++frame_; }
     void Clear();
 
 private:
     struct Entry {
         Vector2 nativeSize;
         std::unique_ptr<Texture> texture;  // a PNG, or an SVG at its own size
-        std::unordered_map<long long, std::unique_ptr<Texture>> sized;
+        struct Raster {
+            std::unique_ptr<Texture> texture;  // null when rasterising failed
+            unsigned long long lastUsed = 0;
+        };
+        std::unordered_map<long long, Raster> sized;
     };
     Entry* Find(std::string_view path);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_set<std::string> missing_;
+    unsigned long long frame_ = 0;
 };
 
 }  // namespace tikkel

@@ -68,9 +68,28 @@ bool LineBreaker::IsIdeographic(char32_t c) {
 
 bool LineBreaker::IsClosingPunctuation(char32_t c) {
     switch (c) {
-        case '.': case ',': case '!': case '?': case ';': case ':': case ')': case ']': case '}':
-        case 0x3001: case 0x3002: case 0xFF0C: case 0xFF01: case 0xFF1F: case 0xFF1B: case 0xFF1A:
-        case 0xFF09: case 0x300D: case 0x300F: case 0x3011: case 0x300B: case 0x2026:
+        case '.':
+        case ',':
+        case '!':
+        case '?':
+        case ';':
+        case ':':
+        case ')':
+        case ']':
+        case '}':
+        case 0x3001:
+        case 0x3002:
+        case 0xFF0C:
+        case 0xFF01:
+        case 0xFF1F:
+        case 0xFF1B:
+        case 0xFF1A:
+        case 0xFF09:
+        case 0x300D:
+        case 0x300F:
+        case 0x3011:
+        case 0x300B:
+        case 0x2026:
             return true;
         default:
             return false;
@@ -82,7 +101,8 @@ std::vector<std::string> LineBreaker::Break(std::string_view text, float maxWidt
     size_t start = 0;
     while (true) {
         const size_t end = text.find('\n', start);
-        const std::string_view paragraph = text.substr(start, end == std::string_view::npos ? end : end - start);
+        const std::string_view paragraph =
+            text.substr(start, end == std::string_view::npos ? end : end - start);
         if (maxWidth <= 0.0f) {
             lines.emplace_back(paragraph);
         } else {

@@ -19,8 +19,8 @@ namespace {
 constexpr int kLargestSize = 512;
 constexpr unsigned long long kKeepUnusedFrames = 120;
 
-Vector2 AlignedOrigin(const TextStyle& style, const Rect& box, float lineWidth, float blockHeight, size_t index,
-                      float lineHeight) {
+Vector2 AlignedOrigin(const TextStyle& style, const Rect& box, float lineWidth, float blockHeight,
+                      size_t index, float lineHeight) {
     float x = box.x;
     if (style.align == TextAlign::Center) x += (box.width - lineWidth) * 0.5f;
     if (style.align == TextAlign::Right) x += box.width - lineWidth;
@@ -43,7 +43,9 @@ TextRenderer::~TextRenderer() {
         if (font) TTF_CloseFont(font);
 }
 
-std::string TextRenderer::FindFontPath() { return FontLocator::Find(); }
+std::string TextRenderer::FindFontPath() {
+    return FontLocator::Find();
+}
 
 TTF_Font* TextRenderer::Font(int size, int outline) {
     size = std::clamp(size, 1, kLargestSize);
@@ -51,7 +53,8 @@ TTF_Font* TextRenderer::Font(int size, int outline) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     TTF_Font* font = TTF_WasInit() ? TTF_OpenFontIndex(fontPath_.c_str(), size, 0) : nullptr;
     if (!font && !reportedMissing_) {
-        Log::Error("Font " + fontPath_ + " cannot be opened: " + (TTF_WasInit() ? TTF_GetError() : "SDL_ttf is not started") +
+        Log::Error("Font " + fontPath_ +
+                   " cannot be opened: " + (TTF_WasInit() ? TTF_GetError() : "SDL_ttf is not started") +
                    " (set TIKKEL_FONT to a font file)");
         reportedMissing_ = true;
     }
@@ -74,17 +77,33 @@ TextLayout TextRenderer::LayoutAt(const std::string& clean, int size, const Text
     if (!font) return layout;
     layout.lineHeight = static_cast<float>(TTF_FontLineSkip(font)) * style.lineSpacing;
     const float maxWidth = style.wrap ? box.x : 0.0f;
-    for (std::string& line : LineBreaker::Break(clean, maxWidth, [&](const std::string& s) { return LineWidth(font, s); })) {
+    for (std::string& line :
+         LineBreaker::Break(clean, maxWidth, [&](const std::string& s) { return LineWidth(font, s); })) {
         const float width = LineWidth(font, line);
         layout.size.x = std::max(layout.size.x, width);
         layout.lines.push_back({std::move(line), width});
     }
     layout.size.y = layout.lineHeight * static_cast<float>(layout.lines.size());
-    layout.fits = (box.x <= 0.0f || layout.size.x <= box.x + 0.5f) && (box.y <= 0.0f || layout.size.y <= box.y + 0.5f);
+    layout.fits =
+        (box.x <= 0.0f || layout.size.x <= box.x + 0.5f) && (box.y <= 0.0f || layout.size.y <= box.y + 0.5f);
     return layout;
 }
 
 TextLayout TextRenderer::Layout(std::string_view text, const TextStyle& style, Vector2 box) {
+    // Only what changes the line breaks and the size is in the key; colours and effects are not.
+    std::string key = std::to_string(style.fontSize) + ' ' + std::to_string(style.minFontSize) + ' ' +
+                      std::to_string(style.autoSize) + std::to_string(style.wrap) + ' ' +
+                      std::to_string(style.lineSpacing) + ' ' + std::to_string(box.x) + ' ' +
+                      std::to_string(box.y) + '\n';
+    key += text;
+    auto it = layouts_.find(key);
+    if (it == layouts_.end())
+        it = layouts_.emplace(std::move(key), CachedLayout{ComputeLayout(text, style, box), 0}).first;
+    it->second.lastUsed = frame_;
+    return it->second.layout;
+}
+
+TextLayout TextRenderer::ComputeLayout(std::string_view text, const TextStyle& style, Vector2 box) {
     const std::string clean = Utf8::Sanitize(text);
     const int largest = std::max(1, style.fontSize);
     if (!style.autoSize) return LayoutAt(clean, largest, style, box);
@@ -118,7 +137,8 @@ const Texture* TextRenderer::LineTexture(const std::string& line, int size, int 
     auto it = lines_.find(key);
     if (it == lines_.end()) {
         TTF_Font* font = Font(size, outline);
-        SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+        SDL_Surface* surface =
+            font ? TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
         it = lines_.emplace(std::move(key), CachedLine{Texture::FromSurface(renderer_, surface), 0}).first;
         SDL_FreeSurface(surface);
     }
@@ -126,11 +146,13 @@ const Texture* TextRenderer::LineTexture(const std::string& line, int size, int 
     return it->second.texture.get();
 }
 
-void TextRenderer::Draw(DrawList& list, SortKey key, std::string_view text, const TextStyle& style, const Rect& box,
-                        std::optional<Rect> clip) {
+void TextRenderer::Draw(DrawList& list, SortKey key, std::string_view text, const TextStyle& style,
+                        const Rect& box, std::optional<Rect> clip) {
     if (!ready_ || style.color.a <= 0.0f) return;
     const TextLayout layout = Layout(text, style, box.size());
-    const int outline = style.effect == TextEffect::Outline ? std::max(1, static_cast<int>(std::lround(style.outlineWidth))) : 0;
+    const int outline = style.effect == TextEffect::Outline
+                            ? std::max(1, static_cast<int>(std::lround(style.outlineWidth)))
+                            : 0;
     const Color effectColor = style.effectColor.WithAlpha(style.effectColor.a * style.color.a);
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const TextLine& line = layout.lines[i];
@@ -141,13 +163,15 @@ void TextRenderer::Draw(DrawList& list, SortKey key, std::string_view text, cons
         auto place = [&](const Texture* texture, Vector2 at, Color tint) {
             TextureDraw draw;
             draw.texture = texture;
-            draw.dest = {at.x, at.y, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+            draw.dest = {at.x, at.y, static_cast<float>(texture->width()),
+                         static_cast<float>(texture->height())};
             draw.tint = tint;
             list.Texture(key, draw, clip);
         };
         if (outline > 0) {
             if (const Texture* ring = LineTexture(line.text, layout.fontSize, outline))
-                place(ring, origin - Vector2{static_cast<float>(outline), static_cast<float>(outline)}, effectColor);
+                place(ring, origin - Vector2{static_cast<float>(outline), static_cast<float>(outline)},
+                      effectColor);
         } else if (style.effect == TextEffect::Shadow) {
             place(body, origin + style.shadowOffset, effectColor);
         }
@@ -158,7 +182,9 @@ void TextRenderer::Draw(DrawList& list, SortKey key, std::string_view text, cons
 void TextRenderer::EndFrame() {
     ++frame_;
     if (frame_ % 60 != 0) return;
-    std::erase_if(lines_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepUnusedFrames; });
+    const auto stale = [&](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepUnusedFrames; };
+    std::erase_if(lines_, stale);
+    std::erase_if(layouts_, stale);
 }
 
 }  // namespace tikkel

@@ -49,6 +49,11 @@ private:
         std::unique_ptr<Texture> texture;
         unsigned long long lastUsed = 0;
     };
+    struct CachedLayout {
+        TextLayout layout;
+        unsigned long long lastUsed = 0;
+    };
+    TextLayout ComputeLayout(std::string_view text, const TextStyle& style, Vector2 box);
     TTF_Font* Font(int size, int outline);
     float LineWidth(TTF_Font* font, const std::string& line);
     TextLayout LayoutAt(const std::string& clean, int size, const TextStyle& style, Vector2 box);
@@ -60,6 +65,7 @@ private:
     bool reportedMissing_ = false;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, CachedLine> lines_;
+    std::unordered_map<std::string, CachedLayout> layouts_;  // texts laid out again every frame cost nothing
     unsigned long long frame_ = 0;
 };
 

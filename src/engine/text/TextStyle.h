@@ -15,8 +15,8 @@ struct TextStyle {
     Color color = Color::White();
     TextAlign align = TextAlign::Left;
     TextVerticalAlign verticalAlign = TextVerticalAlign::Top;
-    bool wrap = true;          // break lines to the box width
-    bool autoSize = false;     // shrink from fontSize until the text fits the box, down to minFontSize
+    bool wrap = true;       // break lines to the box width
+    bool autoSize = false;  // shrink from fontSize until the text fits the box, down to minFontSize
     int minFontSize = 12;
     float lineSpacing = 1.0f;  // multiple of the font's line height
     TextEffect effect = TextEffect::None;

@@ -4,8 +4,8 @@ namespace tikkel::Utf8 {
 namespace {
 
 struct LeadInfo {
-    int length;          // bytes in the sequence, 0 for a byte that cannot start one
-    unsigned char low;   // allowed range of the second byte (rules out overlongs and surrogates)
+    int length;         // bytes in the sequence, 0 for a byte that cannot start one
+    unsigned char low;  // allowed range of the second byte (rules out overlongs and surrogates)
     unsigned char high;
 };
 
@@ -47,8 +47,10 @@ std::string Sanitize(std::string_view text) {
     while (i < text.size()) {
         const auto b = static_cast<unsigned char>(text[i]);
         if (b < 0x80) {
-            if (b == '\n' || b >= 0x20) out += static_cast<char>(b == 0x7F ? ' ' : b);
-            else if (b == '\t') out += ' ';
+            if (b == '\n' || (b >= 0x20 && b != 0x7F))
+                out += static_cast<char>(b);
+            else if (b == '\t')
+                out += ' ';
             ++i;
             continue;
         }

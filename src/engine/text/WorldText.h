@@ -11,7 +11,7 @@ namespace tikkel {
 class WorldText : public Renderer {
 public:
     std::string text;
-    TextStyle style;             // style.fontSize is replaced by worldFontSize on screen
+    TextStyle style;  // style.fontSize is replaced by worldFontSize on screen
     float worldFontSize = 0.5f;
     Vector2 boxSize{6.0f, 2.0f};  // the box the text is aligned and wrapped in
 

@@ -1,0 +1,1 @@
+tikkel_bench(pathfinding_bench pathfinding_bench.cpp LIBS tikkel_movingai)

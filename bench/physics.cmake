@@ -1,0 +1,1 @@
+tikkel_bench(physics_bench physics_bench.cpp LIBS tikkel_engine)

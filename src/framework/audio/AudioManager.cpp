@@ -24,8 +24,9 @@ void AudioManager::Awake() {
     SingletonComponent<AudioManager>::Awake();
     if (&Instance() != this) return;
     mixBuffer.clear();
-    music = SoundBackend::Current().CreateSource(gameObject());
-    sfx = SoundBackend::Current().CreateSource(gameObject());
+    music = SoundBackend::Current().CreateSource(gameObject(), mixerAudioManager.musicMixerGroupName);
+    music->SetLoop(true);  // a music track that ends starts again, even before its fade-in is over
+    sfx = SoundBackend::Current().CreateSource(gameObject(), mixerAudioManager.soundFXMixerGroupName);
     if (sounds.empty() && tracks.empty()) LoadBank(kBankManifest);
     StartRoutine(ClearMixBufferEveryWindow());
 }

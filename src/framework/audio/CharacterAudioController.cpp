@@ -9,7 +9,7 @@ namespace tikkel {
 void CharacterAudioController::Awake() { SetAudioSource(); }
 
 void CharacterAudioController::SetAudioSource() {
-    if (!audioSource) audioSource = SoundBackend::Current().CreateSource(gameObject());
+    if (!audioSource) audioSource = SoundBackend::Current().CreateSource(gameObject(), "SoundFX");
 }
 
 void CharacterAudioController::Start() {

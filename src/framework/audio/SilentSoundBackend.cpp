@@ -4,7 +4,7 @@
 
 namespace tikkel {
 
-std::unique_ptr<SoundSource> SilentSoundBackend::CreateSource(GameObject&) {
+std::unique_ptr<SoundSource> SilentSoundBackend::CreateSource(GameObject&, std::string_view) {
     return std::make_unique<SilentSoundSource>();
 }
 

@@ -11,7 +11,7 @@ namespace tikkel {
 // The backend with no sound card: silent players and a mixer that only remembers its parameters.
 class SilentSoundBackend : public SoundBackend {
 public:
-    std::unique_ptr<SoundSource> CreateSource(GameObject& owner) override;
+    std::unique_ptr<SoundSource> CreateSource(GameObject& owner, std::string_view mixerGroup) override;
     bool SetMixerFloat(std::string_view name, float dB) override;
     std::optional<float> GetMixerFloat(std::string_view name) const override;
 

@@ -17,8 +17,8 @@ class SoundBackend {
 public:
     virtual ~SoundBackend() = default;
 
-    // A player for `owner`'s sounds; it lives as long as the returned object.
-    virtual std::unique_ptr<SoundSource> CreateSource(GameObject& owner) = 0;
+    // A player for `owner`'s sounds, heard through a mixer group ("Music" or "SoundFX").
+    virtual std::unique_ptr<SoundSource> CreateSource(GameObject& owner, std::string_view mixerGroup) = 0;
     // False for a parameter the mixer does not expose.
     virtual bool SetMixerFloat(std::string_view name, float dB) = 0;
     virtual std::optional<float> GetMixerFloat(std::string_view name) const = 0;

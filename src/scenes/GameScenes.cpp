@@ -12,7 +12,11 @@ namespace {
 // Until the splash flow is built: show the splash for three seconds, then go home.
 class SplashHandOver : public Component {
 public:
-    void Start() override { StartRoutine(HandOver()); }
+    void Start() override {
+        if (GameData* data = GameData::I()) data->LoadAsset();
+        if (AudioManager::Exists()) AudioManager::Instance().PlayMusic("BGGameplay");
+        StartRoutine(HandOver());
+    }
 
 private:
     Routine HandOver() {
@@ -49,8 +53,6 @@ void RegisterGameScenes(SceneManager& scenes) {
         // The long-lived services come first: the splash scene's own objects read the player's data.
         CreatePersistentServices();
         StartRemoteConfig();
-        GameData::I()->LoadAsset();
-        if (AudioManager::Exists()) AudioManager::Instance().PlayMusic("BGGameplay");
         CreateGameObject("Splash")->AddComponent<SplashHandOver>();
     });
     scenes.Register("HomeScene", [] { BuildEmptyScene("Home"); });

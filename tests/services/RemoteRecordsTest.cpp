@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "services/remoteconfig/RemoteConfigService.h"
+#include "services/remoteconfig/RemoteValues.h"
 
 namespace tikkel {
 namespace {
@@ -98,7 +98,7 @@ TEST(RemoteRecordsTest, NoFileOfTheJsonTestSuiteChangesARecordOrCrashes) {
     }
         TIKKEL_REMOTE_RECORDS(TIKKEL_CHECK_RECORD)
 #undef TIKKEL_CHECK_RECORD
-        RemoteConfigService::Values values;
+        RemoteValues values;
         ParseRemoteValues(text, values, error);
     }
 }

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -11,6 +10,7 @@
 #include <thread>
 
 #include "services/remoteconfig/RemoteConfigSettings.h"
+#include "services/remoteconfig/RemoteValues.h"
 
 namespace tikkel {
 
@@ -22,7 +22,7 @@ class RemoteConfigService {
 public:
     enum class TaskOutcome { Completed, Faulted, Canceled };
     enum class LastFetchStatus { Success, Failure, Pending };
-    using Values = std::map<std::string, std::string>;
+    using Values = RemoteValues;
     using FetchCallback = std::function<void(TaskOutcome)>;
 
     explicit RemoteConfigService(RemoteConfigSettings settings);
@@ -69,9 +69,5 @@ private:
     std::mutex mutex_;
     std::optional<Answer> answer_;  // guarded by mutex_
 };
-
-// Splits a service answer into record texts: a JSON object of key → text or key → object. False,
-// with the reason, for anything else.
-bool ParseRemoteValues(const std::string& body, RemoteConfigService::Values& values, std::string& error);
 
 }  // namespace tikkel

@@ -25,25 +25,37 @@ private:
     }
 };
 
-void BuildEmptyScene(const char* rootName) { CreateGameObject(rootName); }
+void BuildEmptyScene(const char* rootName) {
+    CreateGameObject(rootName);
+}
 
-// The remote records live for the whole run; the game-data service reads two of them through hooks.
+// The remote records live for the whole run; the game-data service reads two of them through hooks,
+// which find nothing once the records are gone at the end of the run.
 void StartRemoteConfig() {
     if (RemoteConfig::Exists()) return;
     GameObject* holder = CreateGameObject("RemoteConfig");
     DontDestroyOnLoad(holder);
     holder->AddComponent<RemoteConfig>();
+    const auto remote = []() -> const RemoteConfig* {
+        return RemoteConfig::Exists() ? &RemoteConfig::Instance() : nullptr;
+    };
     auto& hooks = GameData::remoteRecords;
-    hooks.liveListNamePlayer = []() -> std::optional<std::string> {
-        const auto& live = RemoteConfig::Instance().dataConfig;
-        return live ? std::optional(live->ListNamePlayer) : std::nullopt;
+    hooks.liveListNamePlayer = [remote]() -> std::optional<std::string> {
+        const RemoteConfig* r = remote();
+        return r && r->dataConfig ? std::optional(r->dataConfig->ListNamePlayer) : std::nullopt;
     };
-    hooks.defaultListNamePlayer = [] { return std::optional(RemoteConfig::Instance().dataConfigDF.ListNamePlayer); };
-    hooks.liveListTotalSkin = []() -> std::optional<std::vector<int32_t>> {
-        const auto& live = RemoteConfig::Instance().skinConfig;
-        return live ? std::optional(live->ListTotalSkin) : std::nullopt;
+    hooks.defaultListNamePlayer = [remote]() -> std::optional<std::string> {
+        const RemoteConfig* r = remote();
+        return r ? std::optional(r->dataConfigDF.ListNamePlayer) : std::nullopt;
     };
-    hooks.defaultListTotalSkin = [] { return std::optional(RemoteConfig::Instance().skinConfigDF.ListTotalSkin); };
+    hooks.liveListTotalSkin = [remote]() -> std::optional<std::vector<int32_t>> {
+        const RemoteConfig* r = remote();
+        return r && r->skinConfig ? std::optional(r->skinConfig->ListTotalSkin) : std::nullopt;
+    };
+    hooks.defaultListTotalSkin = [remote]() -> std::optional<std::vector<int32_t>> {
+        const RemoteConfig* r = remote();
+        return r ? std::optional(r->skinConfigDF.ListTotalSkin) : std::nullopt;
+    };
 }
 
 }  // namespace

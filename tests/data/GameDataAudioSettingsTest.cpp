@@ -1,12 +1,11 @@
-#include "data/GameDataAudioSettings.h"
-
 #include <gtest/gtest.h>
 
 #include "data/GameData.h"
+#include "data/GameDataAudioSettings.h"
 #include "engine/core/Engine.h"
-#include "framework/save/SaveGameManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/SilentSoundBackend.h"
+#include "framework/save/SaveGameManager.h"
 #include "support/LogCapture.h"
 #include "support/ScopedDataDir.h"
 

@@ -1,5 +1,3 @@
-#include "services/remoteconfig/RemoteConfig.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -9,8 +7,9 @@
 #include <sstream>
 #include <thread>
 
-#include "services/remoteconfig/SdkBootstrap.h"
 #include "services/LoopbackServer.h"
+#include "services/remoteconfig/RemoteConfig.h"
+#include "services/remoteconfig/SdkBootstrap.h"
 #include "support/LogCapture.h"
 #include "support/ScopedDataDir.h"
 
@@ -19,8 +18,8 @@ namespace {
 
 using nlohmann::json;
 
-const char* const kKeys[] = {"GameRemote", "SpinConfig", "IAPConfig", "DailyRewardConfig",
-                             "SkinConfig", "SpecialOfferConfig", "SelectModeConfig", "DataConfig",
+const char* const kKeys[] = {"GameRemote",     "SpinConfig",          "IAPConfig",        "DailyRewardConfig",
+                             "SkinConfig",     "SpecialOfferConfig",  "SelectModeConfig", "DataConfig",
                              "GamePlayConfig", "BoosterNormalConfig", "ModeRunTopDown"};
 
 class RemoteConfigTest : public ::testing::Test {
@@ -58,7 +57,8 @@ protected:
     // Every live record as it would be sent, to compare with the defaults.
     static json LiveRecords(const RemoteConfig& c) {
         json all;
-#define TIKKEL_LIVE(Type, field) all[#Type] = json::parse(RemoteRecordToJson(RemoteConfig::Read(c.field, c.field##DF)));
+#define TIKKEL_LIVE(Type, field) \
+    all[#Type] = json::parse(RemoteRecordToJson(RemoteConfig::Read(c.field, c.field##DF)));
         TIKKEL_REMOTE_RECORDS(TIKKEL_LIVE)
 #undef TIKKEL_LIVE
         return all;
@@ -97,7 +97,8 @@ TEST_F(RemoteConfigTest, AFailedFetchLeavesEveryRecordOnItsDefaultAndIsLogged) {
         {"no address", [](auto&) { ::setenv("TIKKEL_REMOTE_CONFIG_URL", "", 1); }},
         {"offline", [](auto&) { ::setenv("TIKKEL_OFFLINE", "1", 1); }},
         {"error status", [](auto& s) { s.Serve(R"({"GameRemote": {"CoinGetInReward": 1}})", 500); }},
-        {"nobody listening", [](auto&) { ::setenv("TIKKEL_REMOTE_CONFIG_URL", "http://127.0.0.1:1/config", 1); }},
+        {"nobody listening",
+         [](auto&) { ::setenv("TIKKEL_REMOTE_CONFIG_URL", "http://127.0.0.1:1/config", 1); }},
         {"not an object", [](auto& s) { s.Serve(R"(["GameRemote"])"); }},
     };
     for (const FailedFetch& c : cases) {
@@ -162,10 +163,11 @@ TEST_F(RemoteConfigTest, TheLastGoodAnswerServesWhenTheNextFetchFails) {
 
 TEST(RemoteConfigCorrectStringTest, EmptyIsNoneAndCarriageReturnsGo) {
     const std::pair<std::optional<std::string>, std::optional<std::string>> cases[] = {
-        {std::nullopt, std::nullopt}, {"", std::nullopt},     {"{\r\n}\r\n", "{\n}\n"},
-        {"\r", ""},                   {"a\rb\r\r", "ab"},     {"plain", "plain"},
+        {std::nullopt, std::nullopt}, {"", std::nullopt}, {"{\r\n}\r\n", "{\n}\n"}, {"\r", ""},
+        {"a\rb\r\r", "ab"},           {"plain", "plain"},
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(RemoteConfig::CorrectString(in), out) << in.value_or("<none>");
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(RemoteConfig::CorrectString(in), out) << in.value_or("<none>");
 }
 
 std::string ReadBytes(const std::filesystem::path& path) {
@@ -177,7 +179,8 @@ std::string ReadBytes(const std::filesystem::path& path) {
 
 // Each file of the parser test suite, as the value of every key and as the whole answer.
 TEST_F(RemoteConfigTest, AnyFileOfTheJsonTestSuiteLeavesTheGameOnItsDefaults) {
-    const std::filesystem::path suite = std::filesystem::path(TIKKEL_SHARED_TESTDATA_DIR) / "jsontestsuite/test_parsing";
+    const std::filesystem::path suite =
+        std::filesystem::path(TIKKEL_SHARED_TESTDATA_DIR) / "jsontestsuite/test_parsing";
     if (!std::filesystem::is_directory(suite)) GTEST_SKIP() << "jsontestsuite not found: " << suite;
     log.messages.reserve(64);
     for (const auto& entry : std::filesystem::directory_iterator(suite)) {
@@ -185,8 +188,7 @@ TEST_F(RemoteConfigTest, AnyFileOfTheJsonTestSuiteLeavesTheGameOnItsDefaults) {
         const std::string text = ReadBytes(entry.path());
         json answer = json::object();
         for (const char* key : kKeys) answer[key] = text;
-        for (const std::string& body :
-             {answer.dump(-1, ' ', false, json::error_handler_t::replace), text}) {
+        for (const std::string& body : {answer.dump(-1, ' ', false, json::error_handler_t::replace), text}) {
             server.Serve(body);
             RemoteConfig& applied = StartAndApply();
             EXPECT_EQ(LiveRecords(applied), DefaultRecords(applied));

@@ -1,11 +1,10 @@
-#include "services/remoteconfig/RemoteRecords.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "services/remoteconfig/RemoteRecords.h"
 #include "services/remoteconfig/RemoteValues.h"
 
 namespace tikkel {
@@ -67,7 +66,8 @@ TEST(RemoteRecordsTest, ARecordWrittenAsJsonReadsBackTheSame) {
 }
 
 std::vector<std::filesystem::path> JsonSuiteFiles() {
-    const std::filesystem::path dir = std::filesystem::path(TIKKEL_SHARED_TESTDATA_DIR) / "jsontestsuite/test_parsing";
+    const std::filesystem::path dir =
+        std::filesystem::path(TIKKEL_SHARED_TESTDATA_DIR) / "jsontestsuite/test_parsing";
     std::vector<std::filesystem::path> files;
     if (std::filesystem::is_directory(dir))
         for (const auto& entry : std::filesystem::directory_iterator(dir)) files.push_back(entry.path());
@@ -89,12 +89,12 @@ TEST(RemoteRecordsTest, NoFileOfTheJsonTestSuiteChangesARecordOrCrashes) {
         SCOPED_TRACE(file.filename().string());
         const std::string text = ReadBytes(file);
         std::string error;
-#define TIKKEL_CHECK_RECORD(Type, field)                                      \
-    {                                                                         \
-        Type record{};                                                        \
-        const std::string before = RemoteRecordToJson(record);               \
-        ParseRemoteRecord(text, record, error);                               \
-        EXPECT_EQ(RemoteRecordToJson(record), before);                        \
+#define TIKKEL_CHECK_RECORD(Type, field)                       \
+    {                                                          \
+        Type record{};                                         \
+        const std::string before = RemoteRecordToJson(record); \
+        ParseRemoteRecord(text, record, error);                \
+        EXPECT_EQ(RemoteRecordToJson(record), before);         \
     }
         TIKKEL_REMOTE_RECORDS(TIKKEL_CHECK_RECORD)
 #undef TIKKEL_CHECK_RECORD

@@ -1,7 +1,6 @@
-#include "services/remoteconfig/SdkBootstrap.h"
-
 #include <gtest/gtest.h>
 
+#include "services/remoteconfig/SdkBootstrap.h"
 #include "support/LogCapture.h"
 
 namespace tikkel {

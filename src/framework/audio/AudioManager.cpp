@@ -1,7 +1,6 @@
 #include "framework/audio/AudioManager.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Time.h"
@@ -53,7 +52,8 @@ bool AudioManager::LoadBank(const std::string& manifestAsset) {
             Sound sound{name, {}};
             for (const auto& clip : clips.is_array() ? clips : nlohmann::json::array())
                 if (clip.is_string()) sound.clips.push_back(clip.get<std::string>());
-            if (!clips.is_array() || sound.clips.size() != clips.size()) report(name, "needs a list of clip files");
+            if (!clips.is_array() || sound.clips.size() != clips.size())
+                report(name, "needs a list of clip files");
             sounds.push_back(std::move(sound));
         }
     } else {
@@ -91,7 +91,9 @@ void AudioManager::Shot(const std::string& clip) {
     sfx->PlayOneShot(GetRandom(sound->clips));
 }
 
-void AudioManager::StopShot() { sfx->Stop(); }
+void AudioManager::StopShot() {
+    sfx->Stop();
+}
 
 void AudioManager::PlayMusic(const std::string& trackName) {
     if (trackName == currentTrack) return;
@@ -132,8 +134,9 @@ Routine AudioManager::CrossFadeMusic(std::optional<std::string> clip) {
 
 void AudioManager::FadeVolumnMusic(bool isEnable) {
     StopRoutine(volumeFade_);
-    volumeFade_ = StartRoutine(isEnable ? AudioFade::FadeIn(*music, kMusicFadeSeconds, &AudioFade::SmoothStep)
-                                        : AudioFade::FadeOut(*music, kMusicFadeSeconds, &AudioFade::SmoothStep));
+    volumeFade_ =
+        StartRoutine(isEnable ? AudioFade::FadeIn(*music, kMusicFadeSeconds, &AudioFade::SmoothStep)
+                              : AudioFade::FadeOut(*music, kMusicFadeSeconds, &AudioFade::SmoothStep));
 }
 
 void AudioManager::SetMusic(bool value) {
@@ -167,7 +170,8 @@ void AudioManager::SetMasterWithVolume(float value) {
 }
 
 const Sound* AudioManager::GetSoundByName(const std::string& name) const {
-    const auto it = std::find_if(sounds.begin(), sounds.end(), [&](const Sound& s) { return s.name == name; });
+    const auto it =
+        std::find_if(sounds.begin(), sounds.end(), [&](const Sound& s) { return s.name == name; });
     return it == sounds.end() ? nullptr : &*it;
 }
 

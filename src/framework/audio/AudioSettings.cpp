@@ -14,6 +14,8 @@ AudioSettings& AudioSettings::Current() {
     return installed ? *installed : unsaved;
 }
 
-void AudioSettings::Install(AudioSettings* settings) { installed = settings; }
+void AudioSettings::Install(AudioSettings* settings) {
+    installed = settings;
+}
 
 }  // namespace tikkel

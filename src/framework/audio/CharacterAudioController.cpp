@@ -6,7 +6,9 @@
 
 namespace tikkel {
 
-void CharacterAudioController::Awake() { SetAudioSource(); }
+void CharacterAudioController::Awake() {
+    SetAudioSource();
+}
 
 void CharacterAudioController::SetAudioSource() {
     if (!audioSource) audioSource = SoundBackend::Current().CreateSource(gameObject(), "SoundFX");
@@ -22,8 +24,12 @@ void CharacterAudioController::OnDestroy() {
     RemoveListener(this, EventID::ContinueGame, {this, &CharacterAudioController::OnContinueGame});
 }
 
-void CharacterAudioController::OnPauseGame(Component*, const std::any&) { audioSource->SetMute(true); }
-void CharacterAudioController::OnContinueGame(Component*, const std::any&) { audioSource->SetMute(false); }
+void CharacterAudioController::OnPauseGame(Component*, const std::any&) {
+    audioSource->SetMute(true);
+}
+void CharacterAudioController::OnContinueGame(Component*, const std::any&) {
+    audioSource->SetMute(false);
+}
 
 std::optional<std::string> CharacterAudioController::ClipNamed(const std::string& name) {
     // Objects outside a scene with an audio manager (tools, tests) stay silent.
@@ -42,8 +48,14 @@ void CharacterAudioController::ShotAudioClipNoAdd(const std::string& name) {
     if (const auto clip = ClipNamed(name)) audioSource->PlayOneShot(*clip);
 }
 
-void CharacterAudioController::SetLoop(bool loop) { audioSource->SetLoop(loop); }
-void CharacterAudioController::StopAudioClip() { audioSource->Stop(); }
-void CharacterAudioController::Play() { audioSource->Play(); }
+void CharacterAudioController::SetLoop(bool loop) {
+    audioSource->SetLoop(loop);
+}
+void CharacterAudioController::StopAudioClip() {
+    audioSource->Stop();
+}
+void CharacterAudioController::Play() {
+    audioSource->Play();
+}
 
 }  // namespace tikkel

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "framework/audio/SoundSource.h"
 #include "engine/core/Component.h"
+#include "framework/audio/SoundSource.h"
 
 namespace tikkel {
 

@@ -6,7 +6,8 @@
 
 namespace tikkel {
 
-std::unique_ptr<SoundSource> EngineSoundBackend::CreateSource(GameObject& owner, std::string_view mixerGroup) {
+std::unique_ptr<SoundSource> EngineSoundBackend::CreateSource(GameObject& owner,
+                                                              std::string_view mixerGroup) {
     AudioSource* source = owner.AddComponent<AudioSource>();
     source->group = AudioMixer::GroupNamed(mixerGroup).value_or(AudioMixer::Group::SoundFX);
     return std::make_unique<EngineSoundSource>(source);

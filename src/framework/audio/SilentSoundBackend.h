@@ -16,7 +16,8 @@ public:
     std::optional<float> GetMixerFloat(std::string_view name) const override;
 
 private:
-    std::map<std::string, float, std::less<>> parameters_{{"Master", 0.0f}, {"Music", 0.0f}, {"SoundFX", 0.0f}};
+    std::map<std::string, float, std::less<>> parameters_{
+        {"Master", 0.0f}, {"Music", 0.0f}, {"SoundFX", 0.0f}};
 };
 
 }  // namespace tikkel

@@ -12,7 +12,9 @@ std::unique_ptr<SoundBackend>& Installed() {
 
 }  // namespace
 
-SoundBackend& SoundBackend::Current() { return *Installed(); }
+SoundBackend& SoundBackend::Current() {
+    return *Installed();
+}
 
 void SoundBackend::Install(std::unique_ptr<SoundBackend> backend) {
     Installed() = backend ? std::move(backend) : std::make_unique<SilentSoundBackend>();

@@ -12,7 +12,9 @@ std::unique_ptr<HapticBackend>& Installed() {
 
 }  // namespace
 
-HapticBackend& HapticBackend::Current() { return *Installed(); }
+HapticBackend& HapticBackend::Current() {
+    return *Installed();
+}
 
 void HapticBackend::Install(std::unique_ptr<HapticBackend> backend) {
     Installed() = backend ? std::move(backend) : std::make_unique<LoggingHapticBackend>();

@@ -6,6 +6,8 @@
 
 namespace tikkel {
 
-void LoggingHapticBackend::Play(HapticType type) { Log::Debug("Haptic " + std::string(HapticTypeName(type))); }
+void LoggingHapticBackend::Play(HapticType type) {
+    Log::Debug("Haptic " + std::string(HapticTypeName(type)));
+}
 
 }  // namespace tikkel

@@ -10,7 +10,9 @@ class VibrationManager : public SingletonComponent<VibrationManager> {
 public:
     void Vibrate(HapticType type);
     // Anything outside Selection..SoftImpact becomes None.
-    static HapticType GetHapticType(int type) { return type >= 0 && type < 9 ? HapticType(type) : HapticType::None; }
+    static HapticType GetHapticType(int type) {
+        return type >= 0 && type < 9 ? HapticType(type) : HapticType::None;
+    }
 };
 
 }  // namespace tikkel

@@ -32,7 +32,8 @@ void InitCurlOnce() {
 
 }  // namespace
 
-HttpResult HttpGet(const std::string& url, double timeoutSeconds, const std::atomic<bool>& cancel, size_t maxBytes) {
+HttpResult HttpGet(const std::string& url, double timeoutSeconds, const std::atomic<bool>& cancel,
+                   size_t maxBytes) {
     InitCurlOnce();
     HttpResult result;
     CURL* curl = curl_easy_init();

@@ -6,10 +6,10 @@
 namespace tikkel {
 
 struct HttpResult {
-    bool ok = false;      // a 2xx answer arrived in time
-    long status = 0;      // the HTTP status, 0 when none arrived
+    bool ok = false;  // a 2xx answer arrived in time
+    long status = 0;  // the HTTP status, 0 when none arrived
     std::string body;
-    std::string error;    // why it failed, for the log
+    std::string error;  // why it failed, for the log
 };
 
 // One blocking GET with a total time-out, for worker threads only. The answer is cut off (and the

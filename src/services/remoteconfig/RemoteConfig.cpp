@@ -1,7 +1,6 @@
 #include "services/remoteconfig/RemoteConfig.h"
 
 #include <ctime>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/system/FileSystem.h"
@@ -55,11 +54,11 @@ void RemoteConfig::LoadDefaultRecords() {
                    "; the records start empty");
         return;
     }
-#define TIKKEL_LOAD_DEFAULT(Type, field)                                                                  \
-    if (const auto it = all.find(#Type); it == all.end()) {                                               \
-        Log::Error(std::string(kDefaultsAsset) + ": no record \"" #Type "\"");                           \
-    } else if (std::string error; !ParseRemoteRecord(it->dump(), field##DF, error)) {                     \
-        Log::Error(std::string(kDefaultsAsset) + ": record \"" #Type "\": " + error);                    \
+#define TIKKEL_LOAD_DEFAULT(Type, field)                                              \
+    if (const auto it = all.find(#Type); it == all.end()) {                           \
+        Log::Error(std::string(kDefaultsAsset) + ": no record \"" #Type "\"");        \
+    } else if (std::string error; !ParseRemoteRecord(it->dump(), field##DF, error)) { \
+        Log::Error(std::string(kDefaultsAsset) + ": record \"" #Type "\": " + error); \
     }
     TIKKEL_REMOTE_RECORDS(TIKKEL_LOAD_DEFAULT)
 #undef TIKKEL_LOAD_DEFAULT
@@ -110,13 +109,13 @@ void RemoteConfig::SetDefaultsAndRead() {
 #undef TIKKEL_DEFAULT_TEXT
     for (const auto& listener : OnSetDefault) listener(defaults);
     service_->SetDefaults(defaults);
-#define TIKKEL_READ_RECORD(Type, field)                                                               \
-    if (const auto text = CorrectString(service_->GetValue(#Type))) {                                  \
-        FrameworkLog::Info(std::string(#Type ": ") + *text);                                           \
-        Type record = field##DF;                                                                       \
-        if (std::string error; ParseRemoteRecord(*text, record, error))                               \
-            field = std::move(record);                                                                 \
-        else                                                                                           \
+#define TIKKEL_READ_RECORD(Type, field)                                                                   \
+    if (const auto text = CorrectString(service_->GetValue(#Type))) {                                     \
+        FrameworkLog::Info(std::string(#Type ": ") + *text);                                              \
+        Type record = field##DF;                                                                          \
+        if (std::string error; ParseRemoteRecord(*text, record, error))                                   \
+            field = std::move(record);                                                                    \
+        else                                                                                              \
             FrameworkLog::Warning(std::string("remote record \"" #Type "\" kept its default: ") + error); \
     }
     TIKKEL_REMOTE_RECORDS(TIKKEL_READ_RECORD)

@@ -42,7 +42,9 @@ public:
     // An empty text is none; any other loses its carriage returns.
     static std::optional<std::string> CorrectString(const std::optional<std::string>& text);
 
-    RemoteConfigService& Service() { return *service_; }
+    RemoteConfigService& Service() {
+        return *service_;
+    }
 
     void Awake() override;
     void Update() override;

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <cstring>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/system/FileSystem.h"
@@ -85,7 +84,8 @@ void RemoteConfigService::Activate() {
     if (status_ != LastFetchStatus::Success) return;
     active_ = fetched_;
     nlohmann::json cache(active_);
-    if (!FileSystem::WriteFileAtomic(FileSystem::DataDirectory() / kCacheFile, cache.dump(1, ' ', false, nlohmann::json::error_handler_t::replace)))
+    if (!FileSystem::WriteFileAtomic(FileSystem::DataDirectory() / kCacheFile,
+                                     cache.dump(1, ' ', false, nlohmann::json::error_handler_t::replace)))
         FrameworkLog::Warning(std::string("could not keep the remote values in ") + kCacheFile);
 }
 

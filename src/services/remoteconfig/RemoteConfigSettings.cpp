@@ -1,7 +1,6 @@
 #include "services/remoteconfig/RemoteConfigSettings.h"
 
 #include <cstdlib>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/system/FileSystem.h"
@@ -21,7 +20,8 @@ RemoteConfigSettings RemoteConfigSettings::Load() {
             Log::Error(std::string(kFile) + ": expected {\"url\": text, \"timeoutSeconds\": number}");
         else {
             if (url != j.end()) settings.url = url->get<std::string>();
-            if (timeout != j.end() && timeout->get<double>() > 0.0) settings.timeoutSeconds = timeout->get<double>();
+            if (timeout != j.end() && timeout->get<double>() > 0.0)
+                settings.timeoutSeconds = timeout->get<double>();
         }
     }
     if (const char* url = std::getenv("TIKKEL_REMOTE_CONFIG_URL")) settings.url = url;

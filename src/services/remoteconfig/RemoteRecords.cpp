@@ -3,9 +3,8 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace tikkel {
 namespace {
@@ -24,8 +23,8 @@ bool Read(const json& v, int32_t& out) {
     constexpr double kMin = std::numeric_limits<int32_t>::min();
     constexpr double kMax = std::numeric_limits<int32_t>::max();
     if (v.is_number_integer() || v.is_number_unsigned()) {
-        if (v.is_number_unsigned() ? v.get<uint64_t>() > uint64_t(kMax) : v.get<int64_t>() < int64_t(kMin) ||
-                                                                              v.get<int64_t>() > int64_t(kMax))
+        if (v.is_number_unsigned() ? v.get<uint64_t>() > uint64_t(kMax)
+                                   : v.get<int64_t>() < int64_t(kMin) || v.get<int64_t>() > int64_t(kMax))
             return false;
         out = static_cast<int32_t>(v.get<int64_t>());
         return true;
@@ -65,31 +64,37 @@ bool Read(const json& v, std::vector<T>& out) {
     if (const auto it = j.find(#member); it != j.end() && !Read(*it, r.member)) \
         return std::string("member \"" #member "\" has the wrong type");
 #define TIKKEL_WRITE_MEMBER(member) j[#member] = r.member;
-#define TIKKEL_RECORD_MEMBERS(Type, ...)                                                           \
-    std::optional<std::string> ReadMembers(const json& j, Type& r) {                              \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TIKKEL_READ_MEMBER, __VA_ARGS__))                \
-        return std::nullopt;                                                                       \
-    }                                                                                              \
-    void WriteMembers(ordered_json& j, const Type& r) { NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TIKKEL_WRITE_MEMBER, __VA_ARGS__)) }
+#define TIKKEL_RECORD_MEMBERS(Type, ...)                                            \
+    std::optional<std::string> ReadMembers(const json& j, Type& r) {                \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TIKKEL_READ_MEMBER, __VA_ARGS__))  \
+        return std::nullopt;                                                        \
+    }                                                                               \
+    void WriteMembers(ordered_json& j, const Type& r) {                             \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TIKKEL_WRITE_MEMBER, __VA_ARGS__)) \
+    }
 
-TIKKEL_RECORD_MEMBERS(GameRemote, NoInternetBlock, CoinGetInReward, DiamondGetInReward, CoinWinMode, DiamondWinMode,
-                      SizeCameraGameplay, useAdsIngame, DiamondGetInGift, useAppopenFloor, ShowMoregameVictory,
-                      BonusDiamondRewardAds, MoreTimeLoseNormal, CoinIngameValue, DiamondIngameValue)
-TIKKEL_RECORD_MEMBERS(SpinConfig, TimeResetSpin, ListPercentageSpin, ListTypeSpinReward, ListTypeSpin, ListValueSpin,
-                      DefaultSpinReward, DefaultDiamondSpinReward, StarSpin, DiamondSpin)
+TIKKEL_RECORD_MEMBERS(GameRemote, NoInternetBlock, CoinGetInReward, DiamondGetInReward, CoinWinMode,
+                      DiamondWinMode, SizeCameraGameplay, useAdsIngame, DiamondGetInGift, useAppopenFloor,
+                      ShowMoregameVictory, BonusDiamondRewardAds, MoreTimeLoseNormal, CoinIngameValue,
+                      DiamondIngameValue)
+TIKKEL_RECORD_MEMBERS(SpinConfig, TimeResetSpin, ListPercentageSpin, ListTypeSpinReward, ListTypeSpin,
+                      ListValueSpin, DefaultSpinReward, DefaultDiamondSpinReward, StarSpin, DiamondSpin)
 TIKKEL_RECORD_MEMBERS(IAPConfig, removeads_ID, coinpack_ID, diamond_ID, coinPackAmount, diamondPackAmount,
                       coinAdsAmount, diamondAdsAmount)
 TIKKEL_RECORD_MEMBERS(DailyRewardConfig, FirstDailyRewardLevel, DailySkinDay3, DailySkinDay5, DailySkinDay7,
-                      DailyGiftDay1, DailyGiftDay2, DailyGiftDay3, DailyGiftDay4, DailyGiftDay5, DailyGiftDay6,
-                      DailyGiftDay7, DiamonDay7, DailyGiftDay7HadSkin, DiamonDay7HadSkin)
-TIKKEL_RECORD_MEMBERS(SkinConfig, ListTotalSkin, ListSkinRandompage1, ListSkinRandompage2, ListSkinRandompage3,
-                      ListPirceRandom, ListPriceRandomDiamond, SkinProgress, DiamondUnlockSkin)
+                      DailyGiftDay1, DailyGiftDay2, DailyGiftDay3, DailyGiftDay4, DailyGiftDay5,
+                      DailyGiftDay6, DailyGiftDay7, DiamonDay7, DailyGiftDay7HadSkin, DiamonDay7HadSkin)
+TIKKEL_RECORD_MEMBERS(SkinConfig, ListTotalSkin, ListSkinRandompage1, ListSkinRandompage2,
+                      ListSkinRandompage3, ListPirceRandom, ListPriceRandomDiamond, SkinProgress,
+                      DiamondUnlockSkin)
 TIKKEL_RECORD_MEMBERS(SpecialOfferConfig, TimeResetEvent)
 TIKKEL_RECORD_MEMBERS(SelectModeConfig, DiamondUnlockNight)
 TIKKEL_RECORD_MEMBERS(DataConfig, ListNamePlayer)
 TIKKEL_RECORD_MEMBERS(BoosterNormalConfig, MoreTimeBooster)
 TIKKEL_RECORD_MEMBERS(ModeRunTopDown, ListTypeReward, ListValueReward)
-std::optional<std::string> ReadMembers(const json&, GamePlayConfig&) { return std::nullopt; }
+std::optional<std::string> ReadMembers(const json&, GamePlayConfig&) {
+    return std::nullopt;
+}
 void WriteMembers(ordered_json&, const GamePlayConfig&) {}
 
 template <class Record>
@@ -121,11 +126,13 @@ std::string ToJson(const Record& record) {
 
 }  // namespace
 
-#define TIKKEL_DEFINE_RECORD_JSON(Type, field)                                                  \
-    bool ParseRemoteRecord(std::string_view text, Type& record, std::string& error) {          \
-        return Parse(text, record, error);                                                      \
-    }                                                                                           \
-    std::string RemoteRecordToJson(const Type& record) { return ToJson(record); }
+#define TIKKEL_DEFINE_RECORD_JSON(Type, field)                                        \
+    bool ParseRemoteRecord(std::string_view text, Type& record, std::string& error) { \
+        return Parse(text, record, error);                                            \
+    }                                                                                 \
+    std::string RemoteRecordToJson(const Type& record) {                              \
+        return ToJson(record);                                                        \
+    }
 TIKKEL_REMOTE_RECORDS(TIKKEL_DEFINE_RECORD_JSON)
 #undef TIKKEL_DEFINE_RECORD_JSON
 

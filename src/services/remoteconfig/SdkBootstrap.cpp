@@ -10,10 +10,14 @@ namespace {
 
 const char* StatusName(SdkBootstrap::DependencyStatus status) {
     switch (status) {
-        case SdkBootstrap::DependencyStatus::Available: return "Available";
-        case SdkBootstrap::DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
-        case SdkBootstrap::DependencyStatus::UnavailableMissing: return "UnavailableMissing";
-        case SdkBootstrap::DependencyStatus::UnavailableOther: break;
+        case SdkBootstrap::DependencyStatus::Available:
+            return "Available";
+        case SdkBootstrap::DependencyStatus::UnavailableDisabled:
+            return "UnavailableDisabled";
+        case SdkBootstrap::DependencyStatus::UnavailableMissing:
+            return "UnavailableMissing";
+        case SdkBootstrap::DependencyStatus::UnavailableOther:
+            break;
     }
     return "UnavailableOther";
 }
@@ -43,7 +47,9 @@ void SdkBootstrap::OnChecked(DependencyStatus status) {
     for (Callback& callback : std::exchange(queue_, {})) callback();
 }
 
-void SdkBootstrap::SetDependencyCheck(DependencyCheck check) { check_ = std::move(check); }
+void SdkBootstrap::SetDependencyCheck(DependencyCheck check) {
+    check_ = std::move(check);
+}
 
 void SdkBootstrap::Reset() {
     hasInstance_ = checking_ = false;

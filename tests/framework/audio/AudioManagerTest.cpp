@@ -1,8 +1,7 @@
-#include "framework/audio/AudioManager.h"
-
 #include <cmath>
 #include <set>
 
+#include "framework/audio/AudioManager.h"
 #include "framework/audio/AudioTestSupport.h"
 
 namespace tikkel {

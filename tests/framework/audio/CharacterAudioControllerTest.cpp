@@ -1,6 +1,5 @@
-#include "framework/audio/CharacterAudioController.h"
-
 #include "framework/audio/AudioTestSupport.h"
+#include "framework/audio/CharacterAudioController.h"
 
 namespace tikkel {
 namespace {

@@ -1,6 +1,4 @@
 // The game's sound bank through the engine's audio on SDL's dummy driver, as a headless run plays it.
-#include "framework/audio/EngineSoundBackend.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +8,7 @@
 #include "engine/platform/SdlRuntime.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/CharacterAudioController.h"
+#include "framework/audio/EngineSoundBackend.h"
 #include "support/LogCapture.h"
 
 namespace tikkel {

@@ -1,14 +1,15 @@
-#include "framework/audio/MixerAudioManager.h"
-
 #include "framework/audio/AudioTestSupport.h"
+#include "framework/audio/MixerAudioManager.h"
 
 namespace tikkel {
 namespace {
 
 TEST(MixerAudioManagerTest, LinearVolumesBecomeDecibelsWithSilenceAtMinusEighty) {
-    const std::pair<float, float> cases[] = {{1.0f, 0.0f},    {0.5f, -6.0206f}, {0.1f, -20.0f}, {0.0f, -80.0f},
-                                             {-0.5f, -80.0f}, {2.0f, 0.0f},     {1e-6f, -120.0f}};
-    for (const auto& [linear, dB] : cases) EXPECT_NEAR(MixerAudioManager::ToDecibel(linear), dB, 1e-3) << linear;
+    const std::pair<float, float> cases[] = {{1.0f, 0.0f},    {0.5f, -6.0206f}, {0.1f, -20.0f},
+                                             {0.0f, -80.0f},  {-0.5f, -80.0f},  {2.0f, 0.0f},
+                                             {1e-6f, -120.0f}};
+    for (const auto& [linear, dB] : cases)
+        EXPECT_NEAR(MixerAudioManager::ToDecibel(linear), dB, 1e-3) << linear;
 }
 
 class MixerReadBackTest : public testing::AudioTest {};

@@ -13,12 +13,12 @@ namespace {
 
 const char* const kEffects[] = {
     // Menus, mini-tasks and rewards.
-    "button", "ButtonClick", "CompleteTask", "ClickMiniTaskBtn", "SliderCardFail", "SliderCardComplete", "Lose",
-    "Victory", "Wee", "Pop", "NeatCollect", "ClickRemember", "ShowRemember", "SwitchLevelButton", "CollectCoin",
-    "CollectItem", "CollectedItem", "YeahMarbles", "SuccessMarbles", "Success", "WarningTime", "Upload",
-    "UnlockAchievement", "Achievement", "TurnOnCamera", "RewardSuccess", "Remove", "PlayerLaugh",
-    "OpenMinitaskCabinet", "MusicPlayer", "FillWater", "FearBoss", "DoorClose", "WifiProgress", "CollectDiamond",
-    "PopCollect", "SpinTick",
+    "button", "ButtonClick", "CompleteTask", "ClickMiniTaskBtn", "SliderCardFail", "SliderCardComplete",
+    "Lose", "Victory", "Wee", "Pop", "NeatCollect", "ClickRemember", "ShowRemember", "SwitchLevelButton",
+    "CollectCoin", "CollectItem", "CollectedItem", "YeahMarbles", "SuccessMarbles", "Success", "WarningTime",
+    "Upload", "UnlockAchievement", "Achievement", "TurnOnCamera", "RewardSuccess", "Remove", "PlayerLaugh",
+    "OpenMinitaskCabinet", "MusicPlayer", "FillWater", "FearBoss", "DoorClose", "WifiProgress",
+    "CollectDiamond", "PopCollect", "SpinTick",
     // The memory piano's keys.
     "piano0", "piano1", "piano2", "piano3", "piano4", "piano5", "piano6", "piano7",
     // Characters, monsters and world objects of the nights.
@@ -48,7 +48,8 @@ std::string WavProblem(const std::string& b) {
         const uint32_t size = U32(b, at + 4);
         if (at + 8 + size > b.size()) return "chunk runs past the end";
         if (b.compare(at, 4, "fmt ") == 0) {
-            if (U16(b, at + 8) != 1 || U16(b, at + 10) != 1 || U16(b, at + 22) != 16) return "not 16-bit mono PCM";
+            if (U16(b, at + 8) != 1 || U16(b, at + 10) != 1 || U16(b, at + 22) != 16)
+                return "not 16-bit mono PCM";
             const uint32_t rate = U32(b, at + 12);
             if (rate != 22050 && rate != 44100) return "rate " + std::to_string(rate);
             format = true;
@@ -92,7 +93,8 @@ TEST_F(SoundBankTest, EveryNameTheGamePlaysHasClipsThatArePlayableWavFiles) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(sounds.contains(name));
         ASSERT_FALSE(sounds[name].empty());
-        for (const auto& clip : sounds[name]) EXPECT_EQ(WavProblem(Bytes(clip.get<std::string>())), "") << clip;
+        for (const auto& clip : sounds[name])
+            EXPECT_EQ(WavProblem(Bytes(clip.get<std::string>())), "") << clip;
     }
 }
 
@@ -101,7 +103,8 @@ TEST_F(SoundBankTest, TheNightMusicIsALoopOfHalfAMinuteOrMoreAndTheBankStaysSmal
     EXPECT_GE(OggSeconds(music), 30.0);
 
     uintmax_t total = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(FileSystem::AssetsDirectory() / "audio"))
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(FileSystem::AssetsDirectory() / "audio"))
         if (entry.is_regular_file()) total += entry.file_size();
     EXPECT_LT(total, 5u << 20) << "bytes in assets/audio";
 }

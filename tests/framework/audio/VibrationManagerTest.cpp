@@ -1,7 +1,6 @@
-#include "framework/haptics/VibrationManager.h"
-
 #include "framework/audio/AudioTestSupport.h"
 #include "framework/haptics/HapticBackend.h"
+#include "framework/haptics/VibrationManager.h"
 
 namespace tikkel {
 namespace {
@@ -29,7 +28,7 @@ TEST_F(VibrationManagerTest, TheSavedSwitchDecidesAndTypesOutsideTheVocabularyBe
     vibration.Vibrate(static_cast<HapticType>(-1));
     vibration.Vibrate(HapticType::SoftImpact);
     EXPECT_EQ(played, (std::vector<HapticType>{HapticType::MediumImpact, HapticType::None, HapticType::None,
-                                                HapticType::SoftImpact}));
+                                               HapticType::SoftImpact}));
     settings.SetVibrate(false);
     vibration.Vibrate(HapticType::MediumImpact);
     EXPECT_EQ(played.size(), 4u);

@@ -11,5 +11,8 @@ clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
   -I"$root/src" "$root/tests/fuzz/RemoteRecordFuzz.cpp" \
   "$root/src/services/remoteconfig/RemoteRecords.cpp" "$root/src/services/remoteconfig/RemoteValues.cpp" \
   -o "$out/remote_records"
-"$out/remote_records" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
-  "$out/remote_records-corpus" "$root/tests/fuzz/corpus/remote_records"
+# The JSON parser test suite beside the project, when it is there, seeds the run as well (read only).
+suite="$root/../shared/testdata/jsontestsuite/test_parsing"
+[ -d "$suite" ] || suite=
+"$out/remote_records" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -max_len=8192 \
+  "$out/remote_records-corpus" "$root/tests/fuzz/corpus/remote_records" $suite

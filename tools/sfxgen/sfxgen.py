@@ -202,14 +202,14 @@ def ExpandPattern(track, bars, step):
     return layers
 
 
-def RenderMusic(spec, rate):
-    step = 60.0 / spec["bpm"] / spec.get("stepsPerBeat", 2)
-    steps_per_bar = len(spec["tracks"][0]["bars"][0].split())
-    length = spec["bars"] * steps_per_bar * step
+def RenderMusic(song, rate):
+    step = 60.0 / song["bpm"] / song.get("stepsPerBeat", 2)
+    steps_per_bar = len(song["tracks"][0]["bars"][0].split())
+    length = song["bars"] * steps_per_bar * step
     layers = []
-    for track in spec["tracks"]:
-        layers += ExpandPattern(track, spec["bars"], step)
-    return RenderClip(layers, rate, Seed(spec["name"], 0), spec.get("peak", 0.8), length)
+    for track in song["tracks"]:
+        layers += ExpandPattern(track, song["bars"], step)
+    return RenderClip(layers, rate, Seed(song["name"], 0), song.get("peak", 0.8), length)
 
 
 def EncodeMusic(samples, rate, stem):
@@ -244,10 +244,10 @@ def Build():
             files[path] = WavBytes(RenderClip(layers, rate, Seed(name, index), peak), rate)
             paths.append(path)
         manifest["sounds"][name] = paths
-    for spec in music["music"]:
-        path, data = EncodeMusic(RenderMusic(spec, rate), rate, "music/" + spec["name"])
+    for song in music["music"]:
+        path, data = EncodeMusic(RenderMusic(song, rate), rate, "music/" + song["name"])
         files[path] = data
-        manifest["music"][spec["name"]] = path
+        manifest["music"][song["name"]] = path
     return files, manifest
 
 

@@ -1,6 +1,7 @@
 # Shared compile settings for every target of the game.
 add_library(tikkel_options INTERFACE)
-target_compile_options(tikkel_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+target_compile_options(tikkel_options INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
+  $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> $<$<CXX_COMPILER_ID:Clang>:-Wshadow-uncaptured-local>)
 if(TIKKEL_WERROR)
   target_compile_options(tikkel_options INTERFACE -Werror)
 endif()

@@ -15,6 +15,8 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/SdlRuntime.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiAutomation.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Random.h"
 #include "scenes/GameScenes.h"
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
     ScriptRunner::RegisterBuiltInSteps();
     RenderSystem::RegisterScriptSteps();
     Input::RegisterScriptSteps();
+    UiAutomation::RegisterScriptSteps();
     RegisterGameScenes(engine.scenes());
     RegisterGalleryScene(engine.scenes());
 
@@ -65,6 +68,7 @@ int main(int argc, char** argv) {
         script = engine.AddSystem(std::move(runner));
     }
     engine.AddSystem(std::make_unique<Input>());
+    engine.AddSystem(std::make_unique<EventSystem>());  // after the input it reads
     engine.AddSystem(std::make_unique<AudioSystem>());
     SoundBackend::Install(std::make_unique<EngineSoundBackend>());
 

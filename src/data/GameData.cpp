@@ -74,7 +74,9 @@ void GameData::LoadData() {
     DataFake = Data;
 }
 
-void GameData::RegisterSaveData() { SaveGameManager::I().RegisterMandatoryData(kSaveKey, this); }
+void GameData::RegisterSaveData() {
+    SaveGameManager::I().RegisterMandatoryData(kSaveKey, this);
+}
 
 void GameData::Save() {
     SetDataChanged(true);
@@ -86,7 +88,9 @@ void GameData::SaveData() {
     Save();
 }
 
-void GameData::LoadStatsChar() { statsCharacter = StatsCharacter{}; }
+void GameData::LoadStatsChar() {
+    statsCharacter = StatsCharacter{};
+}
 
 void GameData::LoadAsset() {
     ListNamePlayerRandom.clear();
@@ -101,7 +105,9 @@ void GameData::LoadAsset() {
     }
 }
 
-std::string GameData::GetData() { return GameDataSaveToJsonText(Data); }
+std::string GameData::GetData() {
+    return GameDataSaveToJsonText(Data);
+}
 
 void GameData::SetData(const std::string& data) {
     if (data.empty()) {
@@ -111,7 +117,9 @@ void GameData::SetData(const std::string& data) {
     }
 }
 
-void GameData::OnAllDataLoaded() { Log::Info("All Data Loaded!!!"); }
+void GameData::OnAllDataLoaded() {
+    Log::Info("All Data Loaded!!!");
+}
 
 void GameData::UpdateDataFake() {
     DataFake.Coin = Data.Coin;
@@ -131,7 +139,9 @@ void GameData::LockSkin(int32_t id) {
     Save();
 }
 
-bool GameData::CheckSkinUnlock(int32_t id) const { return Contains(Data.listSkinUnlocked, id); }
+bool GameData::CheckSkinUnlock(int32_t id) const {
+    return Contains(Data.listSkinUnlocked, id);
+}
 
 std::vector<int32_t> GameData::ListIdSkinLock() const {
     std::vector<int32_t> locked;
@@ -142,7 +152,9 @@ std::vector<int32_t> GameData::ListIdSkinLock() const {
     return locked;
 }
 
-SkinProgressData* GameData::GetSkinAdsProgressData(int32_t id) { return FindById(Data.ListSkinAdsProgressData, id); }
+SkinProgressData* GameData::GetSkinAdsProgressData(int32_t id) {
+    return FindById(Data.ListSkinAdsProgressData, id);
+}
 
 void GameData::SetSkinAdsProgressData(const SkinProgressData& entry) {
     if (SkinProgressData* existing = GetSkinAdsProgressData(entry.id)) {
@@ -159,7 +171,9 @@ void GameData::AddListSkinIDPersonal(int32_t id) {
     Save();
 }
 
-bool GameData::IsAddedListSkinIDPersonal(int32_t id) const { return Contains(Data.listSkinIDAddedPersonal, id); }
+bool GameData::IsAddedListSkinIDPersonal(int32_t id) const {
+    return Contains(Data.listSkinIDAddedPersonal, id);
+}
 
 void GameData::AddListWeaponSkinIDPersonal(int32_t id) {
     if (Contains(Data.ListWeaponSkinIDAddedPersonal, id)) return;
@@ -182,7 +196,9 @@ void GameData::SetPresonalItemData(const PersonalItemData& item) {
     Save();
 }
 
-PersonalItemData* GameData::GetPersonalItemData(int32_t id) { return FindById(Data.ListPersonalItemData, id); }
+PersonalItemData* GameData::GetPersonalItemData(int32_t id) {
+    return FindById(Data.ListPersonalItemData, id);
+}
 
 void GameData::SetPersonalCardOpenedRewardCountData(const PersonalCardOpenedRewardCountData& item) {
     if (PersonalCardOpenedRewardCountData* existing = GetPersonalCardOpenedRewardItemData(item.id))
@@ -207,7 +223,8 @@ const SkillInfo* GameData::SkillInfoOf(SkillNameType type) const {
 }
 
 bool GameData::IsSkillUnlocked(int32_t id) const {
-    return std::any_of(Data.ListSkillData.begin(), Data.ListSkillData.end(), [&](const SkillData& s) { return s.id == id; });
+    return std::any_of(Data.ListSkillData.begin(), Data.ListSkillData.end(),
+                       [&](const SkillData& s) { return s.id == id; });
 }
 
 bool GameData::IsSkillUnlocked(SkillNameType type) const {
@@ -223,7 +240,9 @@ void GameData::SetSkillData(const SkillData& data) {
     Save();
 }
 
-SkillData* GameData::GetSkillData(int32_t id) { return FindById(Data.ListSkillData, id); }
+SkillData* GameData::GetSkillData(int32_t id) {
+    return FindById(Data.ListSkillData, id);
+}
 
 SkillData* GameData::GetSkillData(SkillNameType type) {
     const SkillInfo* info = SkillInfoOf(type);
@@ -248,7 +267,9 @@ void GameData::UnlockSkillBattle(SkillNameType type) {
     Save();
 }
 
-bool GameData::IsSkillBattleUnlocked(SkillNameType type) const { return Contains(Data.ListSkillBattleUnlocked, type); }
+bool GameData::IsSkillBattleUnlocked(SkillNameType type) const {
+    return Contains(Data.ListSkillBattleUnlocked, type);
+}
 
 bool GameData::IsSkinVictoryProgressDisplayed(int32_t id) const {
     return Contains(Data.ListIdSkinVictoryProgressDisplayed, id);
@@ -275,8 +296,9 @@ NightGamePlayData& GameData::GetNightGamePlayData(ModeGameType modeGameType) {
 }
 
 void GameData::SetNightGamePlayData(const NightGamePlayData& entry) {
-    const bool known = std::any_of(Data.ListNightGamePlayData.begin(), Data.ListNightGamePlayData.end(),
-                                   [&](const NightGamePlayData& e) { return e.modeGameType == entry.modeGameType; });
+    const bool known =
+        std::any_of(Data.ListNightGamePlayData.begin(), Data.ListNightGamePlayData.end(),
+                    [&](const NightGamePlayData& e) { return e.modeGameType == entry.modeGameType; });
     if (!known) Data.ListNightGamePlayData.push_back(entry);
     Save();
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/GameDataAudioSettings.h"
@@ -172,7 +173,9 @@ public:
     int32_t IdWeaponSkinSpin() const { return Data.IdWeaponSkinSpin; }
     void SetIdWeaponSkinSpin(int32_t value) { Store(Data.IdWeaponSkinSpin, value); }
     int32_t ProgressSkinVictoryCurrentCount() const { return Data.ProgressSkinVictoryCurrentCount; }
-    void SetProgressSkinVictoryCurrentCount(int32_t value) { Store(Data.ProgressSkinVictoryCurrentCount, value); }
+    void SetProgressSkinVictoryCurrentCount(int32_t value) {
+        Store(Data.ProgressSkinVictoryCurrentCount, value);
+    }
     int32_t LevelUnlocked() const { return Data.LevelUnlocked; }
     // Never above TotalLevel.
     void SetLevelUnlocked(int32_t value) { Store(Data.LevelUnlocked, std::min(value, TotalLevel)); }

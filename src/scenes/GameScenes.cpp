@@ -58,17 +58,22 @@ void StartRemoteConfig() {
     };
 }
 
+// Every game scene makes sure the long-lived services are up before its own objects, so a run that
+// starts straight in a scene (--scene) finds them as one that came through the splash does.
+void RegisterGameScene(SceneManager& scenes, std::string name, SceneBuilder build) {
+    scenes.Register(std::move(name), [build = std::move(build)] {
+        CreatePersistentServices();
+        StartRemoteConfig();
+        build();
+    });
+}
+
 }  // namespace
 
 void RegisterGameScenes(SceneManager& scenes) {
-    scenes.Register("SplashScene", [] {
-        // The long-lived services come first: the splash scene's own objects read the player's data.
-        CreatePersistentServices();
-        StartRemoteConfig();
-        CreateGameObject("Splash")->AddComponent<SplashHandOver>();
-    });
-    scenes.Register("HomeScene", [] { BuildEmptyScene("Home"); });
-    scenes.Register("GamePlayMenu", [] { BuildEmptyScene("GamePlay"); });
+    RegisterGameScene(scenes, "SplashScene", [] { CreateGameObject("Splash")->AddComponent<SplashHandOver>(); });
+    RegisterGameScene(scenes, "HomeScene", [] { BuildEmptyScene("Home"); });
+    RegisterGameScene(scenes, "GamePlayMenu", [] { BuildEmptyScene("GamePlay"); });
 }
 
 }  // namespace tikkel

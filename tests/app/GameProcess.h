@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -34,7 +35,9 @@ inline GameRun RunGame(const std::string& arguments, const std::filesystem::path
 class ScratchDir {
 public:
     explicit ScratchDir(const std::string& name)
-        : path_(std::filesystem::temp_directory_path() / ("tikkel-e2e-" + name)) {
+        // The process id keeps parallel runs (two checkouts, two presets) out of each other's way.
+        : path_(std::filesystem::temp_directory_path() /
+                ("tikkel-e2e-" + name + "-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

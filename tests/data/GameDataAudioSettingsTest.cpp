@@ -6,8 +6,8 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/SilentSoundBackend.h"
 #include "framework/save/SaveGameManager.h"
-#include "support/LogCapture.h"
-#include "support/ScopedDataDir.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScopedDataDir.h"
 
 namespace tikkel {
 namespace {
@@ -30,8 +30,8 @@ protected:
     }
     static float MusicDb() { return SoundBackend::Current().GetMixerFloat("Music").value(); }
 
-    testing::ScopedDataDir dir;
-    testing::LogCapture log;
+    test::ScopedDataDir dir;
+    test::LogCapture log;
     Engine engine;
     GameData* data = nullptr;
     AudioManager* audio = nullptr;

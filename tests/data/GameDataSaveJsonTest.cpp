@@ -1,8 +1,8 @@
-#include "data/save/GameDataSaveJson.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+
+#include "data/save/GameDataSaveJson.h"
 
 namespace tikkel {
 namespace {
@@ -101,13 +101,15 @@ TEST(GameDataSaveJsonTest, AFullRecordRoundTripsByteForByte) {
     EXPECT_EQ(back, full);
     EXPECT_EQ(GameDataSaveToJsonText(back), text);
     EXPECT_NE(text.find(R"("MasterVolume":0.1,)"), std::string::npos) << text;
-    EXPECT_NE(text.find(R"("ListNightGamePlayData":[{"modeGameType":0,"NightUnlocked":true,"FirstPlayNights":true,)"
-                        R"("FirstDeadNights":false,"FirstWinNights":true,"FirstReviveNights":false,)"
-                        R"("FirstQuitNights":true,"CountWinNights":9,"CountLoseNights":4},)"),
-              std::string::npos);
-    EXPECT_NE(text.find(R"("ListPersonalItemData":[{"id":1,"idRewardType":2,"rewardType":1,"itemResourceType":3,)"
-                        R"("rewardValue":14,"progress":3,"isFlip":true,"isCollected":false},)"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find(R"("ListNightGamePlayData":[{"modeGameType":0,"NightUnlocked":true,"FirstPlayNights":true,)"
+                  R"("FirstDeadNights":false,"FirstWinNights":true,"FirstReviveNights":false,)"
+                  R"("FirstQuitNights":true,"CountWinNights":9,"CountLoseNights":4},)"),
+        std::string::npos);
+    EXPECT_NE(
+        text.find(R"("ListPersonalItemData":[{"id":1,"idRewardType":2,"rewardType":1,"itemResourceType":3,)"
+                  R"("rewardValue":14,"progress":3,"isFlip":true,"isCollected":false},)"),
+        std::string::npos);
 }
 
 TEST(GameDataSaveJsonTest, ReadingToleratesMissingUnknownAndMistypedMembers) {
@@ -133,11 +135,13 @@ TEST(GameDataSaveJsonTest, ReadingToleratesMissingUnknownAndMistypedMembers) {
         {R"({"Music":0,"GDPR":null})", [](const GameDataSave& r) { return r.Music && r.GDPR; }},
         {R"({"StartAngleSpin":1e300,"MasterVolume":0})",
          [](const GameDataSave& r) { return r.StartAngleSpin == 22.5f && r.MasterVolume == 0.0f; }},
-        {R"({"listSkinUnlocked":{"0":1}})", [](const GameDataSave& r) { return r.listSkinUnlocked == std::vector<int32_t>{0}; }},
+        {R"({"listSkinUnlocked":{"0":1}})",
+         [](const GameDataSave& r) { return r.listSkinUnlocked == std::vector<int32_t>{0}; }},
         {R"({"listSkinUnlocked":[]})", [](const GameDataSave& r) { return r.listSkinUnlocked.empty(); }},
         {R"({"ListSkillData":[{"id":3,"level":"x"},7]})",
          [](const GameDataSave& r) {
-             return r.ListSkillData.size() == 2 && r.ListSkillData[0] == SkillData{3, 0} && r.ListSkillData[1] == SkillData{};
+             return r.ListSkillData.size() == 2 && r.ListSkillData[0] == SkillData{3, 0} &&
+                    r.ListSkillData[1] == SkillData{};
          }},
         {R"({"PlayerName":["a"]})", [](const GameDataSave& r) { return r.PlayerName == "Player 0"; }},
     };
@@ -146,6 +150,14 @@ TEST(GameDataSaveJsonTest, ReadingToleratesMissingUnknownAndMistypedMembers) {
         EXPECT_TRUE(GameDataSaveFromJsonText(c.text, r)) << c.text;
         EXPECT_TRUE(c.holds(r)) << c.text;
     }
+}
+
+TEST(GameDataSaveJsonTest, ANameThatIsNotUtf8IsStillWritten) {
+    GameDataSave record;
+    record.PlayerName = "Bad\xff name";
+    GameDataSave back;
+    ASSERT_TRUE(GameDataSaveFromJsonText(GameDataSaveToJsonText(record), back));
+    EXPECT_EQ(back.PlayerName, "Bad\xef\xbf\xbd name");
 }
 
 TEST(GameDataSaveJsonTest, TextThatIsNotAnObjectGivesANewRecord) {

@@ -1,19 +1,18 @@
-#include "data/GameData.h"
-
 #include <gtest/gtest.h>
 
+#include "data/GameData.h"
 #include "engine/core/Engine.h"
 #include "framework/save/LoadGameDictionary.h"
 #include "framework/save/SaveGameManager.h"
 #include "framework/save/SimpleEncrypt.h"
-#include "support/LogCapture.h"
-#include "support/ScopedDataDir.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScopedDataDir.h"
 
 namespace tikkel {
 namespace {
 
-using testing::LogCapture;
-using testing::ScopedDataDir;
+using test::LogCapture;
+using test::ScopedDataDir;
 
 const std::string kMain = SaveGameManager::MANDATORY_SAVE_NAME;
 const std::string kBackup = "_" + kMain;
@@ -71,7 +70,9 @@ TEST_F(GameDataTest, AFirstStartBuildsANewRecordAndWritesNothing) {
 TEST_F(GameDataTest, EveryChangeIsWrittenAtOnceAndReadBackOnTheNextStart) {
     data->SetCoin(250);
     const std::string stored = StoredRecordText();
-    EXPECT_EQ(stored.rfind(R"({"_keys":["GameDataSave"],"_values":["{\"FirstOpen\":false,\"FirstPlay\":false,)", 0), 0u)
+    EXPECT_EQ(
+        stored.rfind(R"({"_keys":["GameDataSave"],"_values":["{\"FirstOpen\":false,\"FirstPlay\":false,)", 0),
+        0u)
         << stored;
     data->SetPlayerName("Nightowl");
     data->UnlockSkin(6);
@@ -177,7 +178,9 @@ TEST_F(GameDataTest, SkillsUpgradeUpToTheCatalogueMaximum) {
 
 TEST_F(GameDataTest, PersonalRewardsAreMergedById) {
     data->SetPresonalItemData({1, 2, RewardType::Skin, ItemResourceType::Skin, 14, 0, false, false});
-    EXPECT_TRUE(Saves([&] { data->SetPresonalItemData({1, 9, RewardType::Item, ItemResourceType::Coin, 1, 3, true, true}); }));
+    EXPECT_TRUE(Saves([&] {
+        data->SetPresonalItemData({1, 9, RewardType::Item, ItemResourceType::Coin, 1, 3, true, true});
+    }));
     const PersonalItemData* item = data->GetPersonalItemData(1);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->progress, 3);
@@ -215,7 +218,9 @@ TEST_F(GameDataTest, DisplayCurrencyFollowsOnlyWhenAsked) {
 
 TEST_F(GameDataTest, RemoteListsFallBackToTheBuiltInRecord) {
     GameData::remoteRecords.liveListTotalSkin = [] { return std::optional<std::vector<int32_t>>{}; };
-    GameData::remoteRecords.defaultListTotalSkin = [] { return std::optional<std::vector<int32_t>>{{3, 0, 1, 2}}; };
+    GameData::remoteRecords.defaultListTotalSkin = [] {
+        return std::optional<std::vector<int32_t>>{{3, 0, 1, 2}};
+    };
     data->UnlockSkin(2);
     EXPECT_EQ(data->ListIdSkinLock(), (std::vector<int32_t>{3, 1}));
     GameData::remoteRecords.liveListTotalSkin = [] { return std::optional<std::vector<int32_t>>{{5, 2}}; };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -15,7 +17,8 @@ class TempDataDir : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
-              ("tikkel-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("tikkel-test-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         FileSystem::SetDataDirectory(dir);
         Preferences::Reload();

@@ -1,5 +1,3 @@
-#include "framework/events/EventDispatcher.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -7,12 +5,13 @@
 
 #include "engine/automation/StateDump.h"
 #include "engine/core/Engine.h"
-#include "support/LogCapture.h"
+#include "framework/events/EventDispatcher.h"
+#include "tests/support/LogCapture.h"
 
 namespace tikkel {
 namespace {
 
-using testing::LogCapture;
+using test::LogCapture;
 
 // A listener that records what it heard and can be told to fail or to act during the post.
 class Listener : public Component {
@@ -47,7 +46,8 @@ TEST_F(EventDispatcherTest, FailingListenerIsLoggedAndUnregisteredWhileTheOthers
     Listener* failing = Make("failing");
     Listener* last = Make("last");
     failing->fail = true;
-    for (Listener* l : {first, failing, last}) EventDispatcher::RegisterListener(EventID::Victory, {l, &Listener::OnEvent});
+    for (Listener* l : {first, failing, last})
+        EventDispatcher::RegisterListener(EventID::Victory, {l, &Listener::OnEvent});
 
     EventDispatcher::PostEvent(EventID::Victory, nullptr, 7);
     EXPECT_EQ(first->heard, std::vector<int>{7});
@@ -104,7 +104,9 @@ TEST_F(EventDispatcherTest, CallbacksAreEqualOnlyWithTheSameTargetAndMethod) {
 TEST_F(EventDispatcherTest, ListenersAddedDuringAPostWaitForTheNextOne) {
     Listener* a = Make("a");
     Listener* late = Make("late");
-    a->during = [&] { EventDispatcher::RegisterListener(EventID::MissionCompleled, {late, &Listener::OnEvent}); };
+    a->during = [&] {
+        EventDispatcher::RegisterListener(EventID::MissionCompleled, {late, &Listener::OnEvent});
+    };
     EventDispatcher::RegisterListener(EventID::MissionCompleled, {a, &Listener::OnEvent});
     EventDispatcher::PostEvent(EventID::MissionCompleled, nullptr, 5);
     EXPECT_TRUE(late->heard.empty());

@@ -6,7 +6,7 @@
 #include "framework/save/ISaveData.h"
 #include "framework/save/SaveGameManager.h"
 
-namespace tikkel::testing {
+namespace tikkel::test {
 
 // A save provider whose data is a given JSON text; it records what the manager handed it.
 class FakeSaveData : public ISaveData {
@@ -31,4 +31,4 @@ public:
     }
 };
 
-}  // namespace tikkel::testing
+}  // namespace tikkel::test

@@ -1,15 +1,14 @@
-#include "framework/pooling/PoolingManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
-#include "support/LogCapture.h"
+#include "framework/pooling/PoolingManager.h"
+#include "tests/support/LogCapture.h"
 
 namespace tikkel {
 namespace {
 
-using testing::LogCapture;
+using test::LogCapture;
 
 // Counts how many copies were ever made, so a test sees that released ones are reused.
 struct Made : Component {

@@ -1,17 +1,16 @@
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdio>
 #include <random>
 
 #include "FakeSaveData.h"
-#include "support/LogCapture.h"
-#include "support/ScopedDataDir.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScopedDataDir.h"
 
 namespace tikkel {
 namespace {
@@ -23,7 +22,7 @@ struct Progress {
 };
 
 [[noreturn]] void SaveForever(Progress& progress) {
-    testing::FakeSaveData provider;
+    test::FakeSaveData provider;
     provider.RegisterSaveData();
     for (int n = 1; n < 1000000; ++n) {
         progress.started = n;
@@ -34,7 +33,7 @@ struct Progress {
 }
 
 int LoadedNumber() {
-    testing::FakeSaveData provider;
+    test::FakeSaveData provider;
     provider.RegisterSaveData();
     SaveGameManager::I().Load(true, true, true);
     SaveGameManager::I().UnregisterData(&provider);
@@ -46,14 +45,14 @@ int LoadedNumber() {
 // The game may be killed at any moment of a save: the next start must read the save just written
 // or the one before it, and never find a damaged file.
 TEST(SaveCrashTest, KillingTheGameDuringSavesNeverLosesTheRecord) {
-    testing::LogCapture quiet;
+    test::LogCapture quiet;
     auto* progress = static_cast<Progress*>(
         mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     ASSERT_NE(progress, MAP_FAILED);
     std::mt19937 random(12345);
     constexpr int kRuns = 300;
     for (int run = 0; run < kRuns; ++run) {
-        testing::ScopedDataDir dir;
+        test::ScopedDataDir dir;
         new (progress) Progress{};
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -72,7 +71,8 @@ TEST(SaveCrashTest, KillingTheGameDuringSavesNeverLosesTheRecord) {
         ASSERT_TRUE(loaded == done || loaded == started)
             << "run " << run << ": loaded " << loaded << ", last done " << done << ", writing " << started;
         // The main file is replaced whole, so there is never a damaged one to put aside.
-        ASSERT_FALSE(std::filesystem::exists(dir / (std::string(SaveGameManager::MANDATORY_SAVE_NAME) + ".unreadable")))
+        ASSERT_FALSE(std::filesystem::exists(
+            dir / (std::string(SaveGameManager::MANDATORY_SAVE_NAME) + ".unreadable")))
             << "run " << run;
     }
     munmap(progress, sizeof(Progress));

@@ -3,8 +3,8 @@
 #include "framework/save/Base64.h"
 #include "framework/save/SaveGameManager.h"
 #include "framework/save/SimpleEncrypt.h"
-#include "support/LogCapture.h"
-#include "support/ScopedDataDir.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScopedDataDir.h"
 
 namespace tikkel {
 namespace {
@@ -22,7 +22,7 @@ TEST(SimpleEncryptTest, XorsWithTheRepeatingKeyAndUndoesItself) {
 }
 
 TEST(SimpleEncryptTest, UsesTheDeviceIdentifierAsTheKey) {
-    testing::ScopedDataDir dir("K3y");
+    test::ScopedDataDir dir("K3y");
     std::string data = "hello";
     SimpleEncrypt(data);
     std::string expected = "hello";
@@ -34,18 +34,23 @@ TEST(Base64Test, EncodesAndDecodesTheStandardAlphabetWithPadding) {
     struct Case {
         std::string bytes, text;
     };
-    const Case cases[] = {{"", ""}, {"M", "TQ=="}, {"Ma", "TWE="}, {"Man", "TWFu"},
-                          {std::string("\xff\xfe\x00", 3), "//4A"}, {"any carnal pleas", "YW55IGNhcm5hbCBwbGVhcw=="}};
+    const Case cases[] = {{"", ""},
+                          {"M", "TQ=="},
+                          {"Ma", "TWE="},
+                          {"Man", "TWFu"},
+                          {std::string("\xff\xfe\x00", 3), "//4A"},
+                          {"any carnal pleas", "YW55IGNhcm5hbCBwbGVhcw=="}};
     for (const Case& c : cases) {
         EXPECT_EQ(Base64Encode(c.bytes), c.text);
         EXPECT_EQ(Base64Decode(c.text), c.bytes);
     }
-    for (const char* bad : {"TQ=", "T===", "TQ==TQ==", "TW*u", "=TWF"}) EXPECT_FALSE(Base64Decode(bad)) << bad;
+    for (const char* bad : {"TQ=", "T===", "TQ==TQ==", "TW*u", "=TWF"})
+        EXPECT_FALSE(Base64Decode(bad)) << bad;
 }
 
 TEST(Base64Test, ScrambledTextRoundTripsAndMalformedInputGivesEmptyText) {
-    testing::ScopedDataDir dir("device-b64");
-    testing::LogCapture log;
+    test::ScopedDataDir dir("device-b64");
+    test::LogCapture log;
     SaveGameManager& manager = SaveGameManager::I();
     const std::string text = "Tikkel 夜班";
     const std::string encoded = manager.StringToEncryptBase64(text);

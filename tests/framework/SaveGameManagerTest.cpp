@@ -1,18 +1,17 @@
-#include "framework/save/SaveGameManager.h"
-
 #include <gtest/gtest.h>
 
 #include "FakeSaveData.h"
+#include "framework/save/SaveGameManager.h"
 #include "framework/save/SimpleEncrypt.h"
-#include "support/LogCapture.h"
-#include "support/ScopedDataDir.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScopedDataDir.h"
 
 namespace tikkel {
 namespace {
 
-using testing::FakeSaveData;
-using testing::LogCapture;
-using testing::ScopedDataDir;
+using test::FakeSaveData;
+using test::LogCapture;
+using test::ScopedDataDir;
 
 const std::string kMain = SaveGameManager::MANDATORY_SAVE_NAME;
 const std::string kBackup = "_" + kMain;
@@ -65,7 +64,8 @@ TEST_F(SaveGameManagerTest, TheFileIsTheScrambledDictionaryOfEveryProviderInRegi
 
     const auto raw = dir.Read(kMain);
     ASSERT_TRUE(raw);
-    EXPECT_EQ(Unscrambled(*raw), R"({"_keys":["Fake","Second"],"_values":["{\"a\":1}","{\"b\":\"x\\\"y\"}"]})");
+    EXPECT_EQ(Unscrambled(*raw),
+              R"({"_keys":["Fake","Second"],"_values":["{\"a\":1}","{\"b\":\"x\\\"y\"}"]})");
     EXPECT_NE(raw->substr(0, 8), "{\"_keys\"");
     EXPECT_FALSE(std::filesystem::exists(dir / SaveGameManager::OPTIONAL_SAVE_NAME));
     manager.UnregisterData(&second);
@@ -94,9 +94,24 @@ TEST_F(SaveGameManagerTest, AnUnreadableMainFileFallsBackToTheBackupAndIsKeptAsi
     const Case cases[] = {
         {"cut short", good.substr(0, good.size() / 2)},
         {"empty", ""},
-        {"one byte flipped in the structure", [&] { std::string b = good; b[1] ^= 0x55; return b; }()},
-        {"not a dictionary", [] { std::string b = R"({"_keys":["Fake"],"_values":[]})"; SimpleEncrypt(b); return b; }()},
-        {"value not a record", [] { std::string b = R"({"_keys":["Fake"],"_values":["{\"n\":"]})"; SimpleEncrypt(b); return b; }()},
+        {"one byte flipped in the structure",
+         [&] {
+             std::string b = good;
+             b[1] ^= 0x55;
+             return b;
+         }()},
+        {"not a dictionary",
+         [] {
+             std::string b = R"({"_keys":["Fake"],"_values":[]})";
+             SimpleEncrypt(b);
+             return b;
+         }()},
+        {"value not a record",
+         [] {
+             std::string b = R"({"_keys":["Fake"],"_values":["{\"n\":"]})";
+             SimpleEncrypt(b);
+             return b;
+         }()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

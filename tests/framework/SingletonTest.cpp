@@ -9,12 +9,12 @@
 #include "framework/singletons/SingletonMono.h"
 #include "framework/singletons/SingletonResource.h"
 #include "framework/singletons/SingletonUI.h"
-#include "support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace tikkel {
 namespace {
 
-using testing::LogCapture;
+using test::LogCapture;
 
 class SceneService : public SingletonComponent<SceneService> {};
 class ManualService : public ManualSingletonMono<ManualService> {};
@@ -96,7 +96,8 @@ TEST_F(SingletonTest, MenuRecordsItselfWhenItWakes) {
 }
 
 TEST_F(SingletonTest, TemplateServiceComesFromItsResourceAndIsKept) {
-    Resources::Register("Services/TemplateService", [](GameObject& root) { root.AddComponent<TemplateService>(); });
+    Resources::Register("Services/TemplateService",
+                        [](GameObject& root) { root.AddComponent<TemplateService>(); });
     TemplateService::path = "Services/";
     TemplateService& made = TemplateService::Instance();
     EXPECT_EQ(made.gameObject().name(), "TemplateService");
@@ -105,7 +106,9 @@ TEST_F(SingletonTest, TemplateServiceComesFromItsResourceAndIsKept) {
     TemplateService::path.clear();
 }
 
-TEST(PlainSingletonTest, IsOneObjectForTheWholeProcess) { EXPECT_EQ(&PlainService::I(), &PlainService::I()); }
+TEST(PlainSingletonTest, IsOneObjectForTheWholeProcess) {
+    EXPECT_EQ(&PlainService::I(), &PlainService::I());
+}
 
 TEST(TypeNameTest, DropsNamespacesButKeepsTemplateArguments) {
     EXPECT_EQ(TypeName<SceneService>(), "SceneService");

@@ -1,10 +1,9 @@
-#include "framework/scene/TimeManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "framework/events/EventDispatcher.h"
+#include "framework/scene/TimeManager.h"
 
 namespace tikkel {
 namespace {

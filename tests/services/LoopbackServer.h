@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-namespace tikkel::testing {
+namespace tikkel::test {
 
 // A local HTTP server answering GET /config with whatever the test last set.
 class LoopbackServer {
@@ -42,4 +42,4 @@ private:
     int port_ = 0;
 };
 
-}  // namespace tikkel::testing
+}  // namespace tikkel::test

@@ -7,11 +7,11 @@
 #include <sstream>
 #include <thread>
 
-#include "services/LoopbackServer.h"
+#include "tests/services/LoopbackServer.h"
 #include "services/remoteconfig/RemoteConfig.h"
 #include "services/remoteconfig/SdkBootstrap.h"
-#include "support/LogCapture.h"
-#include "support/ScopedDataDir.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScopedDataDir.h"
 
 namespace tikkel {
 namespace {
@@ -71,9 +71,9 @@ protected:
         return all;
     }
 
-    testing::ScopedDataDir dir;
-    testing::LogCapture log;
-    testing::LoopbackServer server;
+    test::ScopedDataDir dir;
+    test::LogCapture log;
+    test::LoopbackServer server;
     Engine engine;
     RemoteConfig* config = nullptr;
 };
@@ -89,7 +89,7 @@ TEST_F(RemoteConfigTest, ReadersSeeTheBuiltInDefaultsBeforeTheFetchEnds) {
 
 struct FailedFetch {
     const char* name;
-    std::function<void(testing::LoopbackServer&)> arrange;
+    std::function<void(test::LoopbackServer&)> arrange;
 };
 
 TEST_F(RemoteConfigTest, AFailedFetchLeavesEveryRecordOnItsDefaultAndIsLogged) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "services/remoteconfig/SdkBootstrap.h"
-#include "support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace tikkel {
 namespace {
@@ -17,7 +17,7 @@ protected:
     }
     void TearDown() override { SdkBootstrap::Reset(); }
 
-    testing::LogCapture log;
+    test::LogCapture log;
     int checks = 0;
     std::function<void(SdkBootstrap::DependencyStatus)> finish;
 };

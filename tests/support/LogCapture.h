@@ -5,7 +5,7 @@
 
 #include "engine/system/Log.h"
 
-namespace tikkel::testing {
+namespace tikkel::test {
 
 // Collects the log's messages while it lives, without printing them.
 class LogCapture {
@@ -44,4 +44,4 @@ private:
     int sink_ = 0;
 };
 
-}  // namespace tikkel::testing
+}  // namespace tikkel::test

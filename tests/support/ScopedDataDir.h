@@ -8,7 +8,7 @@
 
 #include "engine/system/FileSystem.h"
 
-namespace tikkel::testing {
+namespace tikkel::test {
 
 // A fresh data folder and a known device identifier for one test; both are put back afterwards.
 class ScopedDataDir {
@@ -31,10 +31,12 @@ public:
     static void SetDeviceId(const char* deviceId) { ::setenv("TIKKEL_DEVICE_ID", deviceId, 1); }
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-    std::optional<std::string> Read(const std::string& name) const { return FileSystem::ReadFile(path_ / name); }
+    std::optional<std::string> Read(const std::string& name) const {
+        return FileSystem::ReadFile(path_ / name);
+    }
 
 private:
     std::filesystem::path path_;
 };
 
-}  // namespace tikkel::testing
+}  // namespace tikkel::test

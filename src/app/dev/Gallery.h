@@ -25,6 +25,7 @@ GameObject* MakeGalleryRegionRoot(const GalleryRegion& region);
 // One builder per facility, each in its own file.
 void BuildGalleryRendering(const GalleryRegion& region);
 void BuildGalleryNight(const GalleryRegion& region);
+void BuildGalleryUi(const GalleryRegion& region);
 
 // The "Gallery" scene: every facility of the engine at work on one screen.
 void RegisterGalleryScene(SceneManager& scenes);

@@ -13,7 +13,7 @@ using Json = nlohmann::ordered_json;
 
 // Every record lists its fields once; the same list writes and reads it.
 template <class R, class V>
-    requires std::is_same_v<std::remove_const_t<R>, GameDataSave>
+requires std::is_same_v<std::remove_const_t<R>, GameDataSave>
 void VisitFields(R& r, V&& v) {
     v("FirstOpen", r.FirstOpen);
     v("FirstPlay", r.FirstPlay);
@@ -73,7 +73,7 @@ void VisitFields(R& r, V&& v) {
 }
 
 template <class R, class V>
-    requires std::is_same_v<std::remove_const_t<R>, NightGamePlayData>
+requires std::is_same_v<std::remove_const_t<R>, NightGamePlayData>
 void VisitFields(R& r, V&& v) {
     v("modeGameType", r.modeGameType);
     v("NightUnlocked", r.NightUnlocked);
@@ -87,14 +87,14 @@ void VisitFields(R& r, V&& v) {
 }
 
 template <class R, class V>
-    requires std::is_same_v<std::remove_const_t<R>, SkinProgressData>
+requires std::is_same_v<std::remove_const_t<R>, SkinProgressData>
 void VisitFields(R& r, V&& v) {
     v("id", r.id);
     v("progress", r.progress);
 }
 
 template <class R, class V>
-    requires std::is_same_v<std::remove_const_t<R>, PersonalItemData>
+requires std::is_same_v<std::remove_const_t<R>, PersonalItemData>
 void VisitFields(R& r, V&& v) {
     v("id", r.id);
     v("idRewardType", r.idRewardType);
@@ -107,21 +107,23 @@ void VisitFields(R& r, V&& v) {
 }
 
 template <class R, class V>
-    requires std::is_same_v<std::remove_const_t<R>, PersonalCardOpenedRewardCountData>
+requires std::is_same_v<std::remove_const_t<R>, PersonalCardOpenedRewardCountData>
 void VisitFields(R& r, V&& v) {
     v("id", r.id);
     v("count", r.count);
 }
 
 template <class R, class V>
-    requires std::is_same_v<std::remove_const_t<R>, SkillData>
+requires std::is_same_v<std::remove_const_t<R>, SkillData>
 void VisitFields(R& r, V&& v) {
     v("id", r.id);
     v("level", r.level);
 }
 
 template <class T>
-concept Record = requires(T& r) { VisitFields(r, [](const char*, auto&) {}); };
+concept Record = requires(T& r) {
+    VisitFields(r, [](const char*, auto&) {});
+};
 
 // Floats are written with the fewest digits that read back as the same float (0.1, not 0.100000001).
 double ShortestFloat(float value) {
@@ -141,7 +143,11 @@ Json Write(const T& value) {
         Json out = Json::object();
         VisitFields(value, [&](const char* name, const auto& field) { out[name] = Write(field); });
         return out;
-    } else if constexpr (requires { value.begin(); typename T::value_type; } && !std::is_same_v<T, std::string>) {
+    } else if constexpr (requires {
+                             value.begin();
+                             typename T::value_type;
+                         } &&
+                         !std::is_same_v<T, std::string>) {
         Json out = Json::array();
         for (const auto& item : value) out.push_back(Write(item));
         return out;
@@ -154,7 +160,8 @@ bool ReadInt(const Json& json, int32_t& value) {
     if (!json.is_number_integer()) return false;
     const auto number = json.get<int64_t>();
     if (json.is_number_unsigned() && json.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)) return false;
-    if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max()) return false;
+    if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max())
+        return false;
     value = static_cast<int32_t>(number);
     return true;
 }
@@ -194,9 +201,15 @@ void Read(const Json& json, T& value) {
 
 }  // namespace
 
-void GameDataSaveToJson(const GameDataSave& record, nlohmann::ordered_json& out) { out = Write(record); }
+void GameDataSaveToJson(const GameDataSave& record, nlohmann::ordered_json& out) {
+    out = Write(record);
+}
 
-std::string GameDataSaveToJsonText(const GameDataSave& record) { return Write(record).dump(); }
+// Text that is not valid UTF-8 (a name typed through a broken input method) is written with
+// replacement characters rather than failing the whole save.
+std::string GameDataSaveToJsonText(const GameDataSave& record) {
+    return Write(record).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 bool GameDataSaveFromJsonText(std::string_view text, GameDataSave& record) {
     record = GameDataSave{};

@@ -4,7 +4,8 @@
 
 namespace tikkel {
 
-// The night index, stored as CurrentNight; nights 1 to 4 have their own rules. Stored in the save as its number.
+// The night index, stored as CurrentNight; nights 1 to 4 have their own rules. Stored in the save as its
+// number.
 enum class ModeGameType : int32_t {
     Night1 = 0,
     Night2 = 1,

@@ -204,7 +204,7 @@ void Engine::RunFixedSteps() {
             Component* c = components_[i];
             if (c && c->live_ && c->started_ && !c->destroying_) c->FixedUpdate();
         }
-        for (auto& s : systems_) s->OnFixedStep();
+        ForEachSystem(&EngineSystem::OnFixedStep);
         t.inFixedStep = false;
     }
 }
@@ -220,7 +220,7 @@ void Engine::Step(double realDeltaSeconds) {
     t.frameAdvance = scaledSeconds;
     ++t.frameCount;
 
-    for (auto& s : systems_) s->OnFrameStart();
+    ForEachSystem(&EngineSystem::OnFrameStart);
     scenes_.ProcessFrame();
     RunStarts();
     RunFixedSteps();
@@ -230,14 +230,14 @@ void Engine::Step(double realDeltaSeconds) {
         if (c && c->live_ && c->started_ && !c->destroying_) c->Update();
     }
     routines_.TickFrame();
-    for (auto& s : systems_) s->OnAfterUpdate();
+    ForEachSystem(&EngineSystem::OnAfterUpdate);
     for (size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i];
         if (c && c->live_ && c->started_ && !c->destroying_) c->LateUpdate();
     }
-    for (auto& s : systems_) s->OnRender();
+    ForEachSystem(&EngineSystem::OnRender);
     routines_.TickEndOfFrame();
-    for (auto& s : systems_) s->OnFrameEnd();
+    ForEachSystem(&EngineSystem::OnFrameEnd);
     ProcessDestroyQueue();
     CompactLists();
 }

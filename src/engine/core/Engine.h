@@ -104,6 +104,10 @@ private:
     void Unregister(Component& component);
     // Brings a component's callbacks in line with its enabled flag and its object's activation.
     void RefreshComponent(Component& component);
+    // By index: a hook may add a system (one made on first use), which joins the pass.
+    void ForEachSystem(void (EngineSystem::*hook)()) {
+        for (size_t i = 0; i < systems_.size(); ++i) (systems_[i].get()->*hook)();
+    }
     void RunStarts();
     void RunFixedSteps();
     void ProcessDestroyQueue();

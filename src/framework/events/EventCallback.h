@@ -58,7 +58,7 @@ private:
 
     void* target_ = nullptr;
     Function function_ = nullptr;
-    alignas(void (AnyClass::*)()) unsigned char method_[sizeof(void (AnyClass::*)())] = {};
+    alignas(void (AnyClass::*)()) unsigned char method_[sizeof(void(AnyClass::*)())] = {};
     Invoker invoke_ = nullptr;
     ObjectId targetId_{};
     bool tracked_ = false;

@@ -113,7 +113,9 @@ void EventDispatcher::RemoveRedundancies() {
     }
 }
 
-void EventDispatcher::ClearAllListener() { State().listeners.clear(); }
+void EventDispatcher::ClearAllListener() {
+    State().listeners.clear();
+}
 
 size_t EventDispatcher::ListenerCount(EventID eventID) {
     auto found = State().listeners.find(eventID);

@@ -42,10 +42,14 @@ inline void RegisterListener(Component*, EventID eventID, EventCallback callback
 inline void PostEvent(Component* sender, EventID eventID, const std::any& param) {
     EventDispatcher::PostEvent(eventID, sender, param);
 }
-inline void PostEvent(Component* sender, EventID eventID) { EventDispatcher::PostEvent(eventID, sender); }
+inline void PostEvent(Component* sender, EventID eventID) {
+    EventDispatcher::PostEvent(eventID, sender);
+}
 inline void RemoveListener(Component*, EventID eventID, const EventCallback& callback) {
     EventDispatcher::RemoveListener(eventID, callback);
 }
-inline void RemoveListener(Component*, EventID eventID) { EventDispatcher::RemoveListener(eventID); }
+inline void RemoveListener(Component*, EventID eventID) {
+    EventDispatcher::RemoveListener(eventID);
+}
 
 }  // namespace tikkel

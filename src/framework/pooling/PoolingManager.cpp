@@ -6,13 +6,15 @@
 
 namespace tikkel {
 
-void PoolingManager::Start() { StartSpawnObject(); }
+void PoolingManager::Start() {
+    StartSpawnObject();
+}
 
 void PoolingManager::StartSpawnObject() {
     for (const PoolingInfo& info : objectPoolingInfo) {
         ParrentPoolInfo pool = MakePool(info.namePrefab);
         if (info.listPrefabs.empty()) {
-            Log::Info(pool.name + " prefab is null");
+            Log::Warning(pool.name + " prefab is null");
         } else {
             for (const Prefab* prefab : info.listPrefabs) {
                 for (int32_t i = 0; i < info.countStartSpawn; ++i) {
@@ -50,7 +52,9 @@ GameObject* PoolingManager::GetObject(NamePrefabPool name, Vector2 position, Tra
     return copy;
 }
 
-void PoolingManager::DisableObject(GameObject* obj, float time) { StartRoutine(DisableLater(obj, time)); }
+void PoolingManager::DisableObject(GameObject* obj, float time) {
+    StartRoutine(DisableLater(obj, time));
+}
 
 Routine PoolingManager::DisableLater(Ref<GameObject> obj, float time) {
     co_await WaitForSeconds{time};

@@ -24,7 +24,7 @@ std::string LoadGameDictionary::ToJson() const {
     Json out = Json::object();
     out["_keys"] = std::move(keys);
     out["_values"] = std::move(values);
-    return out.dump();
+    return out.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::optional<LoadGameDictionary> LoadGameDictionary::Parse(std::string_view text) {

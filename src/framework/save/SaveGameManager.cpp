@@ -45,7 +45,9 @@ void KeepAside(const fs::path& path) {
 
 }  // namespace
 
-fs::path SaveGameManager::SaveDirectory() { return FileSystem::DataDirectory(); }
+fs::path SaveGameManager::SaveDirectory() {
+    return FileSystem::DataDirectory();
+}
 
 void SaveGameManager::UnregisterData(const ISaveData* data) {
     mMandatory.Remove(data);

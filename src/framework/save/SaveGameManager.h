@@ -40,7 +40,9 @@ public:
     // The save folder (the data folder), where the main file and its "_" backup live.
     static std::filesystem::path SaveDirectory();
     static std::filesystem::path MainPath(const std::string& fileName) { return SaveDirectory() / fileName; }
-    static std::filesystem::path BackupPath(const std::string& fileName) { return SaveDirectory() / ("_" + fileName); }
+    static std::filesystem::path BackupPath(const std::string& fileName) {
+        return SaveDirectory() / ("_" + fileName);
+    }
 
 private:
     friend class Singleton<SaveGameManager>;

@@ -7,9 +7,13 @@
 
 namespace tikkel {
 
-void SceneFader::OnEnable() { StartRoutine(FadeIn()); }
+void SceneFader::OnEnable() {
+    StartRoutine(FadeIn());
+}
 
-void SceneFader::LoadScene(std::string sceneName) { StartRoutine(FadeOutAndLoad(std::move(sceneName))); }
+void SceneFader::LoadScene(std::string sceneName) {
+    StartRoutine(FadeOutAndLoad(std::move(sceneName)));
+}
 
 Routine SceneFader::FadeIn() {
     alpha_ = 1.0f;

@@ -18,9 +18,13 @@ void TimeManager::OnDestroy() {
     RemoveListener(this, EventID::ContinueGame, {this, &TimeManager::OnContinueGame});
 }
 
-void TimeManager::SetPause(bool value) { Time::SetTimeScale(value ? 0.0f : 1.0f); }
+void TimeManager::SetPause(bool value) {
+    Time::SetTimeScale(value ? 0.0f : 1.0f);
+}
 
-void TimeManager::SetTimeScale(float value) { Time::SetTimeScale(value); }
+void TimeManager::SetTimeScale(float value) {
+    Time::SetTimeScale(value);
+}
 
 void TimeManager::Slomotion(float slowdown) {
     Time::SetTimeScale(slowdown);
@@ -28,10 +32,16 @@ void TimeManager::Slomotion(float slowdown) {
 }
 
 // The physics step stays as slow motion left it.
-void TimeManager::DoNormal() { Time::SetTimeScale(1.0f); }
+void TimeManager::DoNormal() {
+    Time::SetTimeScale(1.0f);
+}
 
-void TimeManager::OnPauseGame(Component*, const std::any&) { SetPause(true); }
+void TimeManager::OnPauseGame(Component*, const std::any&) {
+    SetPause(true);
+}
 
-void TimeManager::OnContinueGame(Component*, const std::any&) { SetPause(false); }
+void TimeManager::OnContinueGame(Component*, const std::any&) {
+    SetPause(false);
+}
 
 }  // namespace tikkel

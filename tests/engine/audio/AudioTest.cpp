@@ -1,5 +1,6 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -61,7 +62,10 @@ void WriteTone(const std::filesystem::path& path, double seconds) {
 class HeadlessAudio : public ::testing::Test {
 protected:
     void SetUp() override {
-        assets = std::filesystem::temp_directory_path() / "tikkel-audio-test";
+        // CTest runs these cases as parallel processes: each needs a folder of its own.
+        assets = std::filesystem::temp_directory_path() /
+                 ("tikkel-audio-test-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(assets / "audio");
         WriteTone(assets / "audio" / "beep.wav", 2.0);
         setenv("TIKKEL_ASSETS_DIR", assets.c_str(), 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -27,7 +29,8 @@ protected:
     void SetUp() override {
         assets_ =
             std::filesystem::temp_directory_path() /
-            ("tikkel-render-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("tikkel-render-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(assets_);
         SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));

@@ -2,12 +2,12 @@
 #include <set>
 
 #include "framework/audio/AudioManager.h"
-#include "framework/audio/AudioTestSupport.h"
+#include "tests/framework/audio/AudioTestSupport.h"
 
 namespace tikkel {
 namespace {
 
-using testing::AudioTest;
+using test::AudioTest;
 
 class AudioManagerTest : public AudioTest {
 protected:

@@ -10,9 +10,9 @@
 #include "framework/audio/SilentSoundSource.h"
 #include "framework/audio/UnsavedAudioSettings.h"
 #include "framework/events/EventDispatcher.h"
-#include "support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
-namespace tikkel::testing {
+namespace tikkel::test {
 
 // Settings that count their writes, so a test sees what the audio classes save.
 class RecordingAudioSettings : public UnsavedAudioSettings {
@@ -55,4 +55,4 @@ protected:
     AudioManager* audioManager = nullptr;
 };
 
-}  // namespace tikkel::testing
+}  // namespace tikkel::test

@@ -1,10 +1,10 @@
-#include "framework/audio/AudioTestSupport.h"
+#include "tests/framework/audio/AudioTestSupport.h"
 #include "framework/audio/CharacterAudioController.h"
 
 namespace tikkel {
 namespace {
 
-class CharacterAudioControllerTest : public testing::AudioTest {
+class CharacterAudioControllerTest : public test::AudioTest {
 protected:
     CharacterAudioController& Character(const char* name) {
         auto* controller = CreateGameObject(name)->AddComponent<CharacterAudioController>();

@@ -9,7 +9,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/CharacterAudioController.h"
 #include "framework/audio/EngineSoundBackend.h"
-#include "support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace tikkel {
 namespace {
@@ -19,7 +19,7 @@ protected:
     EngineSoundBackendTest() { SoundBackend::Install(std::make_unique<EngineSoundBackend>()); }
     ~EngineSoundBackendTest() override { SoundBackend::Install(nullptr); }
 
-    testing::LogCapture log;
+    test::LogCapture log;
     SdlRuntime sdl{true};
     Engine engine;
     AudioSystem* system = engine.AddSystem(std::make_unique<AudioSystem>());

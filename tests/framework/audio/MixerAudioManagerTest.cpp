@@ -1,4 +1,4 @@
-#include "framework/audio/AudioTestSupport.h"
+#include "tests/framework/audio/AudioTestSupport.h"
 #include "framework/audio/MixerAudioManager.h"
 
 namespace tikkel {
@@ -12,7 +12,7 @@ TEST(MixerAudioManagerTest, LinearVolumesBecomeDecibelsWithSilenceAtMinusEighty)
         EXPECT_NEAR(MixerAudioManager::ToDecibel(linear), dB, 1e-3) << linear;
 }
 
-class MixerReadBackTest : public testing::AudioTest {};
+class MixerReadBackTest : public test::AudioTest {};
 
 TEST_F(MixerReadBackTest, ReadingBackIsLinearInDecibelsSoOnlyTheEndsComeBackExactly) {
     MixerAudioManager mixer;

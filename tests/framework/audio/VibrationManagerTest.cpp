@@ -1,4 +1,4 @@
-#include "framework/audio/AudioTestSupport.h"
+#include "tests/framework/audio/AudioTestSupport.h"
 #include "framework/haptics/HapticBackend.h"
 #include "framework/haptics/VibrationManager.h"
 
@@ -14,7 +14,7 @@ private:
     std::vector<HapticType>& played_;
 };
 
-class VibrationManagerTest : public testing::AudioTest {
+class VibrationManagerTest : public test::AudioTest {
 protected:
     VibrationManagerTest() { HapticBackend::Install(std::make_unique<RecordingHaptics>(played)); }
     ~VibrationManagerTest() override { HapticBackend::Install(nullptr); }

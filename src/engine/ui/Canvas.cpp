@@ -1,0 +1,118 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayoutPass.h"
+#include "engine/ui/UiPainter.h"
+
+namespace tikkel {
+
+float Canvas::ScaleFor(Vector2 screen, Vector2 reference, float match) {
+    if (screen.x <= 0.0f || screen.y <= 0.0f || reference.x <= 0.0f || reference.y <= 0.0f) return 1.0f;
+    const float logWidth = std::log2(screen.x / reference.x);
+    const float logHeight = std::log2(screen.y / reference.y);
+    const float m = std::clamp(match, 0.0f, 1.0f);
+    return std::exp2(logWidth + (logHeight - logWidth) * m);
+}
+
+Vector2 Canvas::ScreenSize() {
+    if (const RenderSystem* render = RenderSystem::TryGet()) return render->outputSize();
+    return fallbackScreenSize_;
+}
+
+CameraView Canvas::WorldView() {
+    if (const RenderSystem* render = RenderSystem::TryGet()) return render->cameraView();
+    return CameraView{{}, 5.0f, ScreenSize()};
+}
+
+void Canvas::Awake() {
+    if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+    UpdateLayout();
+}
+
+RectTransform& Canvas::rectTransform() const {
+    return *GetComponent<RectTransform>();
+}
+
+float Canvas::scaleFactor() const {
+    if (renderMode != CanvasRenderMode::ScreenSpaceOverlay) return 1.0f;
+    return ScaleFor(ScreenSize(), referenceResolution, matchWidthOrHeight);
+}
+
+Vector2 Canvas::pixelSize() const {
+    if (renderMode == CanvasRenderMode::ScreenSpaceOverlay) return ScreenSize();
+    const auto corners = rectTransform().GetWorldCorners();
+    const float ppu = WorldView().pixelsPerUnit();
+    return {Vector2::Distance(corners[1], corners[2]) * ppu, Vector2::Distance(corners[0], corners[1]) * ppu};
+}
+
+Vector2 Canvas::WorldToScreen(Vector2 world) const {
+    if (renderMode == CanvasRenderMode::ScreenSpaceOverlay) return world;
+    const CameraView view = WorldView();
+    const Vector2 down = view.WorldToScreen(world);
+    return {down.x, view.outputSize.y - down.y};
+}
+
+Vector2 Canvas::ScreenToWorld(Vector2 screen) const {
+    if (renderMode == CanvasRenderMode::ScreenSpaceOverlay) return screen;
+    const CameraView view = WorldView();
+    return view.ScreenToWorld({screen.x, view.outputSize.y - screen.y});
+}
+
+void Canvas::UpdateLayout() {
+    RectTransform* rt = GetComponent<RectTransform>();
+    if (!rt) return;
+    if (renderMode == CanvasRenderMode::ScreenSpaceOverlay) {
+        // Canvas space is output pixels with the origin at the bottom-left: the root sits at the
+        // centre of the window, scaled by the factor, with the window's size in canvas units.
+        const Vector2 screen = ScreenSize();
+        const float scale = scaleFactor();
+        rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rt->SetPivot({0.5f, 0.5f});
+        rt->SetSizeDelta(screen / scale);
+        transform().SetLocalScale({scale, scale});
+        transform().SetLocalRotation(0.0f);
+        transform().SetLocalPosition(screen * 0.5f);
+    }
+    UiLayoutPass::Run(gameObject());
+}
+
+bool Canvas::isRoot() const {
+    const Transform* parent = transform().parent();
+    return !parent || !parent->gameObject().GetComponentInParent<Canvas>();
+}
+
+void Canvas::LateUpdate() {
+    if (isRoot()) UpdateLayout();
+}
+
+void Canvas::SubmitAt(RenderContext& context, const Pose&, const DrawOverride& override) const {
+    if (!isRoot()) return;
+    const SortKey key = renderMode == CanvasRenderMode::ScreenSpaceOverlay
+                            ? SortKey{SortingLayer::kScreen, sortingOrder + override.orderOffset}
+                            : KeyWith(override);
+    UiPainter painter(context, *this, key);
+    painter.Paint(gameObject(), color * override.tint);
+}
+
+std::vector<Canvas*> Canvas::AllInDrawOrder() {
+    std::vector<Canvas*> canvases;
+    if (Engine* engine = Engine::TryGet())
+        for (Canvas* c : engine->FindObjectsOfType<Canvas>())
+            if (c->isActiveAndEnabled() && c->isRoot()) canvases.push_back(c);
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        const auto rank = [](const Canvas* c) {
+            const bool overlay = c->renderMode == CanvasRenderMode::ScreenSpaceOverlay;
+            return std::pair{overlay ? SortingLayer::kScreen : c->sortingLayer, c->sortingOrder};
+        };
+        return rank(a) < rank(b);
+    });
+    return canvases;
+}
+
+}  // namespace tikkel

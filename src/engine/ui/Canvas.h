@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/Renderer.h"
+
+namespace tikkel {
+
+class RectTransform;
+
+enum class CanvasRenderMode {
+    ScreenSpaceOverlay,  // over everything, in output pixels; sized from the reference resolution
+    WorldSpace,          // a rectangle in the world, seen through the main camera
+};
+
+// The root of a UI tree. A screen overlay is scaled uniformly so that its reference resolution fits
+// the window (matching width, height or a blend in log space: never stretched), and its rectangle is
+// the window in canvas units. Its children draw in hierarchy order: later siblings on top.
+class Canvas : public Renderer {
+public:
+    CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
+    Vector2 referenceResolution{1920.0f, 1080.0f};
+    float matchWidthOrHeight = 0.5f;  // 0: width decides the scale, 1: height
+
+    void Awake() override;
+    // The layout pass: scale, sizes that follow content, layout groups, anchors.
+    void LateUpdate() override;
+    void SubmitAt(RenderContext& context, const Pose& pose, const DrawOverride& override) const override;
+
+    // Output pixels per canvas unit of an overlay (1 for a world canvas).
+    float scaleFactor() const;
+    // The canvas's size in output pixels.
+    Vector2 pixelSize() const;
+    RectTransform& rectTransform() const;
+    // World (canvas space for an overlay) and screen pixels with the origin at the bottom-left.
+    Vector2 WorldToScreen(Vector2 world) const;
+    Vector2 ScreenToWorld(Vector2 screen) const;
+    // A canvas inside another canvas's tree is drawn as part of it, not on its own.
+    bool isRoot() const;
+    // Runs the layout pass now (tests and builders that need positions before the next frame).
+    void UpdateLayout();
+
+    // Every active canvas, bottom first: world canvases by sorting layer and order, then overlays by order.
+    static std::vector<Canvas*> AllInDrawOrder();
+    // The window size in output pixels: the render system's output, else the size set here (tests).
+    static Vector2 ScreenSize();
+    static void SetFallbackScreenSize(Vector2 size) { fallbackScreenSize_ = size; }
+    static CameraView WorldView();
+
+    static float ScaleFor(Vector2 screen, Vector2 reference, float match);
+
+private:
+    static inline Vector2 fallbackScreenSize_{1920.0f, 1080.0f};
+};
+
+}  // namespace tikkel

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/PointerEventData.h"
+
+namespace tikkel {
+
+// Turns pointer states into UI events for the top-most element under each pointer: down, up, click
+// (down and up on the same element), begin drag / drag / end drag (once it moved past the threshold),
+// drop, enter and exit, scroll. Nothing under the top-most element hears a thing.
+// Positions are screen pixels with the origin at the bottom-left.
+class EventSystem : public EngineSystem {
+public:
+    // The mouse keeps hovering while up; touches and scripted taps exist only while down.
+    static constexpr int kMousePointer = -1;
+    static constexpr int kScriptPointer = -100;
+
+    EventSystem();
+    ~EventSystem() override;
+    // The running engine's event system, added to it on first use.
+    static EventSystem& Get();
+    static EventSystem* TryGet() { return current_; }
+
+    float dragThreshold = 10.0f;  // output pixels
+
+    // Feeds the frame's mouse and touches from the input system, and takes typed text and editing
+    // keys away from the game while a text field has the focus.
+    void OnFrameStart() override;
+
+    // One pointer's state this frame; transitions between calls make the events.
+    void ProcessPointer(int pointerId, Vector2 position, bool down);
+    void ProcessScroll(Vector2 position, Vector2 wheelSteps);
+    // Typed text, input-method composition and editing keys, for the selected element.
+    void SubmitText(std::string_view utf8);
+    void SubmitComposition(std::string_view utf8);
+    void SubmitEditKey(int sdlKeycode);
+
+    GameObject* selected() const { return selected_.Get(); }
+    void SetSelected(GameObject* object);
+    // Whether that pointer is over an element that takes raycasts (so the game ignores the touch).
+    bool IsPointerOverUi(int pointerId) const;
+    bool IsPointerDown(int pointerId) const;
+
+    // The first component implementing H on the object or its parents (live components only).
+    template <class H>
+    static H* FindHandler(GameObject* from, GameObject** owner = nullptr);
+    template <class H>
+    static H* HandlerOn(GameObject* object);
+
+private:
+    struct PointerState {
+        PointerEventData data;
+        bool down = false;
+        Ref<GameObject> hovered;
+    };
+    void Press(PointerState& p);
+    void Move(PointerState& p);
+    void Release(PointerState& p);
+    void UpdateHover(PointerState& p, GameObject* now);
+
+    bool HandleSdlEvent(const void* sdlEvent);
+
+    std::map<int, PointerState> pointers_;
+    std::vector<int> fromInput_;  // pointer ids the input system reported last frame
+    const void* hookedInput_ = nullptr;
+    int hook_ = 0;
+    Ref<GameObject> selected_;
+    static inline EventSystem* current_ = nullptr;
+};
+
+template <class H>
+H* EventSystem::HandlerOn(GameObject* object) {
+    if (!object) return nullptr;
+    for (const auto& c : object->components())
+        if (c->isActiveAndEnabled())
+            if (H* handler = dynamic_cast<H*>(c.get())) return handler;
+    return nullptr;
+}
+
+template <class H>
+H* EventSystem::FindHandler(GameObject* from, GameObject** owner) {
+    for (GameObject* o = from; o;
+         o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
+        if (H* handler = HandlerOn<H>(o)) {
+            if (owner) *owner = o;
+            return handler;
+        }
+    if (owner) *owner = nullptr;
+    return nullptr;
+}
+
+}  // namespace tikkel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/text/TextStyle.h"
+#include "engine/ui/Graphic.h"
+
+namespace tikkel {
+
+// A text in its rectangle. Sizes are in canvas units (they scale with the canvas); alignment,
+// wrapping, shrinking to fit and the outline or shadow come from the text style.
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+
+    std::string text;
+    float fontSize = 36.0f;
+    TextAlign align = TextAlign::Center;
+    TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
+    bool wrap = true;
+    bool autoSize = false;  // shrink from fontSize down to minFontSize until it fits
+    float minFontSize = 12.0f;
+    float lineSpacing = 1.0f;
+    TextEffect effect = TextEffect::None;
+    Color effectColor = Color::FromHex(0x1a1230);
+    float effectSize = 3.0f;  // outline width or shadow offset, canvas units
+
+    // The style at a scale of output pixels per canvas unit.
+    TextStyle StyleAt(float pixelScale, Color finalColor) const;
+    // The size the text wants at its font size, in canvas units (needs the render system's fonts; zero
+    // without).
+    Vector2 PreferredSize(float maxWidth = 0.0f) const;
+
+    void Paint(UiPainter& painter) const override;
+};
+
+}  // namespace tikkel

@@ -1,0 +1,54 @@
+#include "engine/ui/UiRaycaster.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace tikkel::UiRaycaster {
+namespace {
+
+void Visit(GameObject& node, Vector2 screen, bool blocks, GameObject*& best) {
+    if (!node.activeInHierarchy()) return;
+    for (const CanvasGroup* g : node.GetComponents<CanvasGroup>())
+        if (g->enabled()) blocks = g->ignoreParentGroups ? g->blocksRaycasts : blocks && g->blocksRaycasts;
+    const RectTransform* rt = node.GetComponent<RectTransform>();
+    const bool inside = rt && rt->ContainsScreenPoint(screen);
+    if (blocks && inside)
+        for (const Graphic* g : node.GetComponents<Graphic>())
+            if (g->enabled() && g->raycastTarget) {
+                best = &node;
+                break;
+            }
+    if (const Mask* mask = node.GetComponent<Mask>(); mask && mask->enabled() && !inside) return;
+    for (GameObject* child : node.transform().children()) Visit(*child, screen, blocks, best);
+}
+
+bool Walk(GameObject& node, Canvas& canvas, const std::function<bool(GameObject&, Canvas&)>& visit) {
+    if (!node.activeInHierarchy()) return true;
+    if (!visit(node, canvas)) return false;
+    for (GameObject* child : node.transform().children())
+        if (!Walk(*child, canvas, visit)) return false;
+    return true;
+}
+
+}  // namespace
+
+GameObject* Raycast(Vector2 screen) {
+    const auto canvases = Canvas::AllInDrawOrder();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        GameObject* best = nullptr;
+        Visit((*it)->gameObject(), screen, true, best);
+        if (best) return best;
+    }
+    return nullptr;
+}
+
+void ForEachInDrawOrder(const std::function<bool(GameObject&, Canvas&)>& visit) {
+    for (Canvas* canvas : Canvas::AllInDrawOrder())
+        if (!Walk(canvas->gameObject(), *canvas, visit)) return;
+}
+
+}  // namespace tikkel::UiRaycaster

@@ -1,0 +1,54 @@
+#include "engine/ui/UiTweens.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace tikkel::tween {
+namespace {
+
+std::function<Vector2()> AnchoredGetter(RectTransform& rt) {
+    return [&rt] { return rt.anchoredPosition(); };
+}
+std::function<void(Vector2)> AnchoredSetter(RectTransform& rt) {
+    return [&rt](Vector2 p) { rt.SetAnchoredPosition(p); };
+}
+
+}  // namespace
+
+Tween AnchorPos(RectTransform& rt, Vector2 end, float duration) {
+    return To(AnchoredGetter(rt), AnchoredSetter(rt), end, duration, &rt);
+}
+Tween AnchorPosX(RectTransform& rt, float end, float duration) {
+    return To([&rt] { return rt.anchoredPosition().x; },
+              [&rt](float x) {
+                  rt.SetAnchoredPosition({x, rt.anchoredPosition().y});
+              },
+              end, duration, &rt);
+}
+Tween AnchorPosY(RectTransform& rt, float end, float duration) {
+    return To([&rt] { return rt.anchoredPosition().y; },
+              [&rt](float y) {
+                  rt.SetAnchoredPosition({rt.anchoredPosition().x, y});
+              },
+              end, duration, &rt);
+}
+Tween SizeDelta(RectTransform& rt, Vector2 end, float duration) {
+    return To([&rt] { return rt.sizeDelta(); }, [&rt](Vector2 s) { rt.SetSizeDelta(s); }, end, duration, &rt);
+}
+Tween ShakeAnchorPos(RectTransform& rt, float duration, Vector2 strength, int vibrato, float randomness,
+                     bool fadeOut) {
+    return Shake(AnchoredGetter(rt), AnchoredSetter(rt), duration, strength, vibrato, randomness, fadeOut,
+                 &rt);
+}
+Tween PunchAnchorPos(RectTransform& rt, Vector2 punch, float duration, int vibrato, float elasticity) {
+    return Punch(AnchoredGetter(rt), AnchoredSetter(rt), punch, duration, vibrato, elasticity, &rt);
+}
+Tween JumpAnchorPos(RectTransform& rt, Vector2 end, float power, int jumps, float duration) {
+    return Jump(AnchoredGetter(rt), AnchoredSetter(rt), end, power, jumps, duration, &rt);
+}
+Tween Fill(Image& image, float endAmount, float duration) {
+    return To([&image] { return image.fillAmount(); }, [&image](float a) { image.SetFillAmount(a); },
+              endAmount, duration, &image);
+}
+
+}  // namespace tikkel::tween

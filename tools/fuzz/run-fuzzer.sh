@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Long fuzz run by hand: tools/fuzz/run-fuzzer.sh [target] [seconds]   (default: save_load, 600 s)
+# Builds the target with clang and libFuzzer, then fuzzes a working copy of its seed corpus.
+set -euo pipefail
+repo="$(cd "$(dirname "$0")/../.." && pwd)"
+target="${1:-save_load}"
+seconds="${2:-600}"
+cd "$repo"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --target "$target" -j "${JOBS:-4}"
+work="$(mktemp -d "${TMPDIR:-/tmp}/tikkel-fuzz-$target-XXXXXX")"
+cp "tests/fuzz/corpus/$target/"* "$work/"
+dict=()
+[[ -f "tests/fuzz/$target.dict" ]] && dict=(-dict="tests/fuzz/$target.dict")
+echo "fuzz: $target for $seconds s, corpus in $work"
+"build/fuzz/tests/fuzz/$target" "$work" "${dict[@]}" -max_total_time="$seconds" -print_final_stats=1

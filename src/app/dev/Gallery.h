@@ -26,6 +26,7 @@ GameObject* MakeGalleryRegionRoot(const GalleryRegion& region);
 void BuildGalleryRendering(const GalleryRegion& region);
 void BuildGalleryNight(const GalleryRegion& region);
 void BuildGalleryUi(const GalleryRegion& region);
+void BuildGalleryAnimation(const GalleryRegion& region);
 
 // The "Gallery" scene: every facility of the engine at work on one screen.
 void RegisterGalleryScene(SceneManager& scenes);

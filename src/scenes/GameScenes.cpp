@@ -4,6 +4,7 @@
 #include "data/PersistentServices.h"
 #include "engine/core/Engine.h"
 #include "framework/audio/AudioManager.h"
+#include "services/analytics/TrackingManager.h"
 #include "services/remoteconfig/RemoteConfig.h"
 
 namespace tikkel {
@@ -58,12 +59,20 @@ void StartRemoteConfig() {
     };
 }
 
+void StartTracking() {
+    if (TrackingManager::Exists()) return;
+    GameObject* holder = CreateGameObject("TrackingManager");
+    DontDestroyOnLoad(holder);
+    holder->AddComponent<TrackingManager>();
+}
+
 // Every game scene makes sure the long-lived services are up before its own objects, so a run that
 // starts straight in a scene (--scene) finds them as one that came through the splash does.
 void RegisterGameScene(SceneManager& scenes, std::string name, SceneBuilder build) {
     scenes.Register(std::move(name), [build = std::move(build)] {
         CreatePersistentServices();
         StartRemoteConfig();
+        StartTracking();
         build();
     });
 }

@@ -1,0 +1,68 @@
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "scenes/LoadingTransitionFX.h"
+#include "scenes/SceneBuilders.h"
+#include "scenes/ScenePalette.h"
+
+namespace tikkel {
+
+// Above every scene's own canvases.
+constexpr int kCoverSortingOrder = 1000;
+
+void BuildLoadingCover() {
+    Canvas& canvas = UiFactory::CreateCanvas("LoadingTransitionFX", kCoverSortingOrder);
+    GameObject& root = canvas.gameObject();
+    DontDestroyOnLoad(&root);
+
+    RectTransform& cover = UiFactory::CreateRect("Cover", root);
+    cover.Stretch();
+    CanvasGroup* group = cover.gameObject().AddComponent<CanvasGroup>();
+    // The backdrop swallows every touch while the cover is up.
+    Image& backdrop = UiFactory::CreatePanel("Backdrop", cover.gameObject(), {}, palette::kNightDeep);
+    backdrop.rectTransform().Stretch();
+
+    // At its authored size in the middle: a wider or taller screen shows the backdrop around it.
+    Image& art = UiFactory::CreatePanel("CoverArt", cover.gameObject(), {1920.0f, 1080.0f}, Color::White());
+    art.sprite = "art/loading/cover.svg";
+    art.raycastTarget = false;
+
+    Image& runner = UiFactory::CreatePanel("characterSkeleton", cover.gameObject(), {260.0f, 260.0f}, Color::White());
+    runner.sprite = "art/loading/runner.svg";
+    runner.preserveAspect = true;
+    runner.raycastTarget = false;
+    runner.rectTransform().SetAnchoredPosition({0.0f, 10.0f});
+
+    Image& track = UiFactory::CreatePanel("FillTrack", cover.gameObject(), {760.0f, 48.0f}, palette::kOutline, 24.0f);
+    track.rectTransform().SetAnchoredPosition({0.0f, -200.0f});
+    track.raycastTarget = false;
+    Image& fill = UiFactory::CreatePanel("fillProgressImage", track.gameObject(), {736.0f, 28.0f}, palette::kCoinGold);
+    fill.type = Image::Type::Filled;
+    fill.fillMethod = FillMethod::Horizontal;
+    fill.raycastTarget = false;
+
+    Text& loading = UiFactory::CreateText("LoadingLabel", cover.gameObject(), {760.0f, 80.0f}, "Loading...", 52.0f);
+    loading.rectTransform().SetAnchoredPosition({0.0f, -270.0f});
+    loading.SetColor(palette::kCream);
+    loading.effect = TextEffect::Outline;
+
+    Text& version = UiFactory::CreateText("versionText", cover.gameObject(), {700.0f, 60.0f}, "", 34.0f);
+    RectTransform& versionRect = version.rectTransform();
+    versionRect.SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
+    versionRect.SetPivot({1.0f, 0.0f});
+    versionRect.SetAnchoredPosition({-36.0f, 24.0f});
+    version.align = TextAlign::Right;
+    version.SetColor(palette::kVioletLight);
+
+    LoadingTransitionFX* fx = root.AddComponent<LoadingTransitionFX>();
+    fx->animator = group;
+    fx->fillProgressImage = &fill;
+    fx->characterSkeleton = &runner;
+    fx->versionText = &version;
+}
+
+}  // namespace tikkel

@@ -27,6 +27,9 @@ void PopupAnimatorController::OnDisable() {
     isOpenAnimRuning = false;
     isCloseAnimRuning = false;
     animatorEnabled_ = false;
+    // Closed mid-animation (a scene change clears the stack): nothing of the close may stay behind for
+    // the next opening, least of all the click blocker.
+    if (blockClickObj) blockClickObj->SetActive(false);
     SetAlpha(1.0f);
     if (mainContentRect) mainContentRect->transform().SetLocalScale({1.0f, 1.0f});
 }

@@ -13,6 +13,8 @@ namespace tikkel {
 
 // Above every scene's own canvases.
 constexpr int kCoverSortingOrder = 1000;
+// Where the cover picture's floor begins, in canvas units below the middle of the screen.
+constexpr float kFloorBelowCentre = 220.0f;
 
 void BuildLoadingCover() {
     Canvas& canvas = UiFactory::CreateCanvas("LoadingTransitionFX", kCoverSortingOrder);
@@ -23,8 +25,16 @@ void BuildLoadingCover() {
     cover.Stretch();
     CanvasGroup* group = cover.gameObject().AddComponent<CanvasGroup>();
     // The backdrop swallows every touch while the cover is up.
-    Image& backdrop = UiFactory::CreatePanel("Backdrop", cover.gameObject(), {}, palette::kNightDeep);
+    Image& backdrop = UiFactory::CreatePanel("Backdrop", cover.gameObject(), {}, palette::kNight);
     backdrop.rectTransform().Stretch();
+    // The corridor floor carries on below the picture on screens taller than it.
+    Image& floor = UiFactory::CreatePanel("Floor", cover.gameObject(), {}, palette::kPanel);
+    RectTransform& floorRect = floor.rectTransform();
+    floorRect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.5f});
+    floorRect.SetPivot({0.5f, 0.0f});
+    floorRect.SetSizeDelta({0.0f, -kFloorBelowCentre});
+    floorRect.SetAnchoredPosition({0.0f, 0.0f});
+    floor.raycastTarget = false;
 
     // At its authored size in the middle: a wider or taller screen shows the backdrop around it.
     Image& art = UiFactory::CreatePanel("CoverArt", cover.gameObject(), {1920.0f, 1080.0f}, Color::White());
@@ -37,7 +47,7 @@ void BuildLoadingCover() {
     runner.raycastTarget = false;
     runner.rectTransform().SetAnchoredPosition({0.0f, 10.0f});
 
-    Image& track = UiFactory::CreatePanel("FillTrack", cover.gameObject(), {760.0f, 48.0f}, palette::kOutline, 24.0f);
+    Image& track = UiFactory::CreatePanel("FillTrack", cover.gameObject(), {760.0f, 48.0f}, palette::kPanelLight, 24.0f);
     track.rectTransform().SetAnchoredPosition({0.0f, -200.0f});
     track.raycastTarget = false;
     Image& fill = UiFactory::CreatePanel("fillProgressImage", track.gameObject(), {736.0f, 28.0f}, palette::kCoinGold);

@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     UiAutomation::RegisterScriptSteps();
     RegisterGameScenes(engine.scenes());
     RegisterGalleryScene(engine.scenes());
+    RegisterGallerySimulationScene(engine.scenes());
 
     const ScriptRunner* script = nullptr;
     if (options.script) {

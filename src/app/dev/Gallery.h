@@ -26,8 +26,11 @@ GameObject* MakeGalleryRegionRoot(const GalleryRegion& region);
 void BuildGalleryRendering(const GalleryRegion& region);
 void BuildGalleryNight(const GalleryRegion& region);
 void BuildGalleryUi(const GalleryRegion& region);
+void BuildGalleryAnimation(const GalleryRegion& region);
 
 // The "Gallery" scene: every facility of the engine at work on one screen.
 void RegisterGalleryScene(SceneManager& scenes);
+// The "GallerySimulation" scene: a walled room with a path being walked, a rope and off-screen pointers.
+void RegisterGallerySimulationScene(SceneManager& scenes);
 
 }  // namespace tikkel

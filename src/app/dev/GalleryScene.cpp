@@ -53,7 +53,8 @@ void RegisterGalleryScene(SceneManager& scenes) {
         // Each facility fills its own region; the right half is for the UI toolkit and animation.
         BuildGalleryRendering({"Rendering", {0.0f, 0.0f, 0.5f, 0.5f}});
         BuildGalleryNight({"Night lights", {0.0f, 0.5f, 0.5f, 0.5f}});
-        BuildGalleryUi({"UI toolkit and tweens", {0.5f, 0.0f, 0.5f, 1.0f}});
+        BuildGalleryUi({"UI toolkit and tweens", {0.5f, 0.0f, 0.5f, 0.5f}});
+        BuildGalleryAnimation({"Animation", {0.5f, 0.5f, 0.5f, 0.5f}});
     });
 }
 

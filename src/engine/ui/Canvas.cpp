@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/RectTransform.h"
@@ -27,6 +28,7 @@ Vector2 Canvas::ScreenSize() {
 
 CameraView Canvas::WorldView() {
     if (const RenderSystem* render = RenderSystem::TryGet()) return render->cameraView();
+    if (const Camera* camera = Camera::main()) return camera->View(ScreenSize());
     return CameraView{{}, 5.0f, ScreenSize()};
 }
 
@@ -40,12 +42,12 @@ RectTransform& Canvas::rectTransform() const {
 }
 
 float Canvas::scaleFactor() const {
-    if (renderMode != CanvasRenderMode::ScreenSpaceOverlay) return 1.0f;
+    if (!onScreen()) return 1.0f;
     return ScaleFor(ScreenSize(), referenceResolution, matchWidthOrHeight);
 }
 
 Vector2 Canvas::pixelSize() const {
-    if (renderMode == CanvasRenderMode::ScreenSpaceOverlay) return ScreenSize();
+    if (onScreen()) return ScreenSize();
     const auto corners = rectTransform().GetWorldCorners();
     const float ppu = WorldView().pixelsPerUnit();
     return {Vector2::Distance(corners[1], corners[2]) * ppu, Vector2::Distance(corners[0], corners[1]) * ppu};
@@ -53,6 +55,11 @@ Vector2 Canvas::pixelSize() const {
 
 Vector2 Canvas::WorldToScreen(Vector2 world) const {
     if (renderMode == CanvasRenderMode::ScreenSpaceOverlay) return world;
+    if (renderMode == CanvasRenderMode::ScreenSpaceCamera) {
+        // Through the canvas's own placement, so a camera that moved since the layout pass does not
+        // shake the picture.
+        return transform().InverseTransformPoint(world) * scaleFactor() + ScreenSize() * 0.5f;
+    }
     const CameraView view = WorldView();
     const Vector2 down = view.WorldToScreen(world);
     return {down.x, view.outputSize.y - down.y};
@@ -60,6 +67,8 @@ Vector2 Canvas::WorldToScreen(Vector2 world) const {
 
 Vector2 Canvas::ScreenToWorld(Vector2 screen) const {
     if (renderMode == CanvasRenderMode::ScreenSpaceOverlay) return screen;
+    if (renderMode == CanvasRenderMode::ScreenSpaceCamera)
+        return transform().TransformPoint((screen - ScreenSize() * 0.5f) / scaleFactor());
     const CameraView view = WorldView();
     return view.ScreenToWorld({screen.x, view.outputSize.y - screen.y});
 }
@@ -67,17 +76,24 @@ Vector2 Canvas::ScreenToWorld(Vector2 screen) const {
 void Canvas::UpdateLayout() {
     RectTransform* rt = GetComponent<RectTransform>();
     if (!rt) return;
-    if (renderMode == CanvasRenderMode::ScreenSpaceOverlay) {
-        // Canvas space is output pixels with the origin at the bottom-left: the root sits at the
-        // centre of the window, scaled by the factor, with the window's size in canvas units.
+    if (onScreen()) {
+        // The window's size in canvas units, the root at the window's centre. An overlay's space is
+        // output pixels from the bottom-left; a camera canvas sits where the camera looks, in world units.
         const Vector2 screen = ScreenSize();
         const float scale = scaleFactor();
         rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         rt->SetPivot({0.5f, 0.5f});
         rt->SetSizeDelta(screen / scale);
-        transform().SetLocalScale({scale, scale});
         transform().SetLocalRotation(0.0f);
-        transform().SetLocalPosition(screen * 0.5f);
+        if (renderMode == CanvasRenderMode::ScreenSpaceOverlay) {
+            transform().SetLocalScale({scale, scale});
+            transform().SetLocalPosition(screen * 0.5f);
+        } else {
+            const CameraView view = WorldView();
+            const float worldPerUnit = scale / view.pixelsPerUnit();
+            transform().SetLocalScale({worldPerUnit, worldPerUnit});
+            transform().SetPosition(view.center);
+        }
     }
     UiLayoutPass::Run(gameObject());
 }
@@ -93,11 +109,14 @@ void Canvas::LateUpdate() {
 
 void Canvas::SubmitAt(RenderContext& context, const Pose&, const DrawOverride& override) const {
     if (!isRoot()) return;
-    const SortKey key = renderMode == CanvasRenderMode::ScreenSpaceOverlay
-                            ? SortKey{SortingLayer::kScreen, sortingOrder + override.orderOffset}
-                            : KeyWith(override);
+    SortKey key = drawKey();
+    key.order += override.orderOffset;
     UiPainter painter(context, *this, key);
     painter.Paint(gameObject(), color * override.tint);
+}
+
+SortKey Canvas::drawKey() const {
+    return onScreen() ? SortKey{SortingLayer::kScreen, sortingOrder} : SortKey{sortingLayer, sortingOrder};
 }
 
 std::vector<Canvas*> Canvas::AllInDrawOrder() {
@@ -106,11 +125,8 @@ std::vector<Canvas*> Canvas::AllInDrawOrder() {
         for (Canvas* c : engine->FindObjectsOfType<Canvas>())
             if (c->isActiveAndEnabled() && c->isRoot()) canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-        const auto rank = [](const Canvas* c) {
-            const bool overlay = c->renderMode == CanvasRenderMode::ScreenSpaceOverlay;
-            return std::pair{overlay ? SortingLayer::kScreen : c->sortingLayer, c->sortingOrder};
-        };
-        return rank(a) < rank(b);
+        const SortKey ka = a->drawKey(), kb = b->drawKey();
+        return std::pair{ka.layer, ka.order} < std::pair{kb.layer, kb.order};
     });
     return canvases;
 }

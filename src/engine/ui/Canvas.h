@@ -12,6 +12,8 @@ class RectTransform;
 
 enum class CanvasRenderMode {
     ScreenSpaceOverlay,  // over everything, in output pixels; sized from the reference resolution
+    ScreenSpaceCamera,   // the same picture, but placed in front of the main camera: world positions
+                         // of its elements are camera world units (so effects can fly in world units)
     WorldSpace,          // a rectangle in the world, seen through the main camera
 };
 
@@ -29,8 +31,11 @@ public:
     void LateUpdate() override;
     void SubmitAt(RenderContext& context, const Pose& pose, const DrawOverride& override) const override;
 
-    // Output pixels per canvas unit of an overlay (1 for a world canvas).
+    // Output pixels per canvas unit of a screen canvas (1 for a world canvas).
     float scaleFactor() const;
+    bool onScreen() const { return renderMode != CanvasRenderMode::WorldSpace; }
+    // Where the canvas draws: screen canvases above the world at their order, world ones at their layer.
+    SortKey drawKey() const;
     // The canvas's size in output pixels.
     Vector2 pixelSize() const;
     RectTransform& rectTransform() const;
@@ -42,7 +47,7 @@ public:
     // Runs the layout pass now (tests and builders that need positions before the next frame).
     void UpdateLayout();
 
-    // Every active canvas, bottom first: world canvases by sorting layer and order, then overlays by order.
+    // Every active canvas, bottom first, by draw key (and creation among equals).
     static std::vector<Canvas*> AllInDrawOrder();
     // The window size in output pixels: the render system's output, else the size set here (tests).
     static Vector2 ScreenSize();

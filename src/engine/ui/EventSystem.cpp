@@ -1,16 +1,20 @@
 #include "engine/ui/EventSystem.h"
 
-#include <SDL_events.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiRaycaster.h"
 
 namespace tikkel {
@@ -25,6 +29,20 @@ std::vector<GameObject*> Chain(GameObject* o) {
 
 bool Contains(const std::vector<GameObject*>& chain, GameObject* o) {
     return std::find(chain.begin(), chain.end(), o) != chain.end();
+}
+
+// Interactable widgets that a pointer could reach at their centre (nothing covers them).
+std::vector<std::pair<Selectable*, Vector2>> Reachable() {
+    std::vector<std::pair<Selectable*, Vector2>> found;
+    for (Selectable* s : Engine::Get().FindObjectsOfType<Selectable>()) {
+        const RectTransform* rt = s->GetComponent<RectTransform>();
+        Vector2 centre;
+        if (!s->isActiveAndEnabled() || !s->IsInteractable() || !rt || !rt->CenterOnScreen(centre)) continue;
+        const GameObject* hit = UiRaycaster::Raycast(centre);
+        if (hit && (hit == &s->gameObject() || hit->transform().IsChildOf(s->transform())))
+            found.emplace_back(s, centre);
+    }
+    return found;
 }
 
 }  // namespace
@@ -45,6 +63,11 @@ void EventSystem::OnFrameStart() {
     if (input != hookedInput_) {
         hookedInput_ = input;
         hook_ = input->AddEventHook([this](const SDL_Event& event) { return HandleSdlEvent(&event); });
+        // SDL starts with text input on; only a focused field wants it, or an input method would
+        // compose the game's keys.
+        if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_IsTextInputActive() &&
+            !HandlerOn<ITextInputHandler>(selected_.Get()))
+            SDL_StopTextInput();
     }
     // The input system counts down from the top-left; the UI counts up from the bottom-left.
     const float height = Canvas::ScreenSize().y;
@@ -61,6 +84,60 @@ void EventSystem::OnFrameStart() {
         if (std::find(seen.begin(), seen.end(), id) == seen.end())
             if (auto it = pointers_.find(id); it != pointers_.end() && it->second.down)
                 ProcessPointer(id, it->second.data.position, false);
+
+    if (!navigationEnabled) return;
+    // A push of the stick moves once, then repeats while held (on real time, so paused menus work).
+    const Vector2 stick = input->stick();
+    const bool pushed = stick.Magnitude() > 0.5f;
+    const bool fresh = pushed && lastStick_.Magnitude() <= 0.5f;
+    lastStick_ = stick;
+    if (fresh || (pushed && Time::unscaledTime() >= nextRepeat_)) {
+        nextRepeat_ = Time::unscaledTime() + (fresh ? kFirstRepeat : kRepeat);
+        Navigate(std::fabs(stick.x) >= std::fabs(stick.y) ? Vector2{stick.x > 0 ? 1.0f : -1.0f, 0.0f}
+                                                          : Vector2{0.0f, stick.y > 0 ? 1.0f : -1.0f});
+    }
+    if (input->confirmPressed()) Submit();
+}
+
+void EventSystem::Navigate(Vector2 direction) {
+    const auto candidates = Reachable();
+    Selectable* current = HandlerOn<Selectable>(selected_.Get());
+    const auto here =
+        std::find_if(candidates.begin(), candidates.end(), [&](const auto& c) { return c.first == current; });
+    Selectable* best = nullptr;
+    if (here == candidates.end()) {
+        // Nothing selected yet: start at the top-left widget.
+        float bestScore = -1e30f;
+        for (const auto& [s, centre] : candidates)
+            if (const float score = centre.y - centre.x * 0.01f; score > bestScore) {
+                bestScore = score;
+                best = s;
+            }
+    } else {
+        // The nearest widget that way, favouring those straight ahead.
+        float bestScore = 0.0f;
+        for (const auto& [s, centre] : candidates) {
+            const Vector2 to = centre - here->second;
+            const float ahead = Vector2::Dot(to, direction);
+            if (s == current || ahead <= 0.0f) continue;
+            if (const float score = ahead / to.SqrMagnitude(); score > bestScore) {
+                bestScore = score;
+                best = s;
+            }
+        }
+    }
+    if (best) SetSelected(&best->gameObject(), true);
+}
+
+void EventSystem::Submit() {
+    GameObject* target = selected_.Get();
+    auto* handler = HandlerOn<IPointerClickHandler>(target);
+    if (!handler) return;
+    PointerEventData data;
+    data.pointerId = kNavigationPointer;
+    data.hit = target;
+    data.pointerPress = target;
+    handler->OnPointerClick(data);
 }
 
 bool EventSystem::HandleSdlEvent(const void* sdlEvent) {
@@ -199,7 +276,8 @@ void EventSystem::ProcessScroll(Vector2 position, Vector2 wheelSteps) {
     if (auto* handler = FindHandler<IScrollHandler>(d.hit.Get())) handler->OnScroll(d);
 }
 
-void EventSystem::SetSelected(GameObject* object) {
+void EventSystem::SetSelected(GameObject* object, bool shown) {
+    selectionShown_ = shown && object;
     GameObject* before = selected_.Get();
     if (before == object) return;
     selected_ = object;

@@ -20,6 +20,7 @@ public:
     // The mouse keeps hovering while up; touches and scripted taps exist only while down.
     static constexpr int kMousePointer = -1;
     static constexpr int kScriptPointer = -100;
+    static constexpr int kNavigationPointer = -200;  // clicks made by confirm on the selection
 
     EventSystem();
     ~EventSystem() override;
@@ -42,7 +43,16 @@ public:
     void SubmitEditKey(int sdlKeycode);
 
     GameObject* selected() const { return selected_.Get(); }
-    void SetSelected(GameObject* object);
+    // `shown`: the selection came from keys or a pad, and the selected widget says so.
+    void SetSelected(GameObject* object, bool shown = false);
+    bool selectionShown() const { return selectionShown_; }
+
+    // Menus worked by keys and pads: the stick (arrows, WASD, d-pad, left stick) moves the selection
+    // to the nearest uncovered interactable widget that way, and confirm (Space, Enter, A) clicks it.
+    // Off by default, so walking in a match does not wander over the HUD; the UI stack turns it on.
+    bool navigationEnabled = false;
+    void Navigate(Vector2 direction);
+    void Submit();
     // Whether that pointer is over an element that takes raycasts (so the game ignores the touch).
     bool IsPointerOverUi(int pointerId) const;
     bool IsPointerDown(int pointerId) const;
@@ -65,12 +75,17 @@ private:
     void UpdateHover(PointerState& p, GameObject* now);
 
     bool HandleSdlEvent(const void* sdlEvent);
+    static constexpr double kFirstRepeat = 0.4;
+    static constexpr double kRepeat = 0.15;
 
     std::map<int, PointerState> pointers_;
     std::vector<int> fromInput_;  // pointer ids the input system reported last frame
     const void* hookedInput_ = nullptr;
     int hook_ = 0;
     Ref<GameObject> selected_;
+    bool selectionShown_ = false;
+    Vector2 lastStick_;
+    double nextRepeat_ = 0.0;
     static inline EventSystem* current_ = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/RectTransform.h"
@@ -11,6 +12,13 @@ namespace tikkel {
 
 void Image::SetFillAmount(float value) {
     fillAmount_ = std::clamp(value, 0.0f, 1.0f);
+}
+
+void Image::SetNativeSize() {
+    RenderSystem* render = RenderSystem::TryGet();
+    if (!render || sprite.empty()) return;
+    const Vector2 native = render->textures().NativeSize(sprite);
+    if (native.x > 0.0f && native.y > 0.0f) rectTransform().SetSize(native);
 }
 
 void Image::Paint(UiPainter& painter) const {

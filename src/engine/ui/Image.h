@@ -25,6 +25,10 @@ public:
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float value);
 
+    // Sizes the rectangle to the sprite's own size (pixels of a PNG, the view box of an SVG); needs the
+    // render system's images, does nothing without them.
+    void SetNativeSize();
+
     void Paint(UiPainter& painter) const override;
 
 private:

@@ -12,12 +12,9 @@ class Graphic;
 class Text;
 
 // A one-line text box. A press selects it and starts the platform's text input (so an input method
-// can compose, shown underlined-in-place until committed); Backspace deletes a character, Enter or
+// can compose, shown in place until committed); Backspace deletes a character, Enter or
 // Escape ends the edit. The placeholder shows while the text is empty.
-class InputField : public Selectable,
-                   public IPointerClickHandler,
-                   public ISelectHandler,
-                   public ITextInputHandler {
+class InputField : public Selectable, public IPointerClickHandler, public ITextInputHandler {
 public:
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 
 namespace tikkel {
@@ -18,8 +19,11 @@ void Selectable::LateUpdate() {
     Graphic* graphic = targetGraphic.Get();
     if (!graphic) return;
     const bool usable = IsInteractable();
+    const EventSystem* events = EventSystem::TryGet();
+    const bool shown = events && events->selectionShown() && events->selected() == &gameObject();
     graphic->SetStateTint(!usable    ? colors.disabled
                           : pressed_ ? colors.pressed
+                          : shown    ? colors.selected
                           : hovered_ ? colors.highlighted
                                      : colors.normal);
 }

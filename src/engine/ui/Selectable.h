@@ -10,18 +10,21 @@ namespace tikkel {
 class Graphic;
 
 // Base of the widgets a player works: interactable or not (also switched off by a canvas group above
-// it), and a tint on its target graphic for each state.
+// it), and a tint on its target graphic for each state. A press selects it; so does moving through a
+// menu with the keys or a pad, which also shows the selection.
 class Selectable : public Component,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
                    public IPointerEnterHandler,
-                   public IPointerExitHandler {
+                   public IPointerExitHandler,
+                   public ISelectHandler {
 public:
     struct ColorBlock {
         Color normal = Color::White();
         Color highlighted{0.96f, 0.96f, 0.96f, 1.0f};
         Color pressed{0.78f, 0.78f, 0.78f, 1.0f};
         Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
+        Color selected{0.8f, 0.9f, 1.0f, 1.0f};  // reached by keys or a pad
     };
 
     bool interactable = true;
@@ -39,6 +42,8 @@ public:
     void OnPointerUp(PointerEventData& data) override;
     void OnPointerEnter(PointerEventData& data) override;
     void OnPointerExit(PointerEventData& data) override;
+    void OnSelect() override {}
+    void OnDeselect() override {}
 
 private:
     bool pressed_ = false;

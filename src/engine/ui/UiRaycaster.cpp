@@ -10,12 +10,13 @@
 namespace tikkel::UiRaycaster {
 namespace {
 
-void Visit(GameObject& node, Vector2 screen, bool blocks, GameObject*& best) {
+// `world` is the pointer in the canvas's world space, found once for the whole tree.
+void Visit(GameObject& node, Vector2 world, bool blocks, GameObject*& best) {
     if (!node.activeInHierarchy()) return;
     for (const CanvasGroup* g : node.GetComponents<CanvasGroup>())
         if (g->enabled()) blocks = g->ignoreParentGroups ? g->blocksRaycasts : blocks && g->blocksRaycasts;
     const RectTransform* rt = node.GetComponent<RectTransform>();
-    const bool inside = rt && rt->ContainsScreenPoint(screen);
+    const bool inside = rt && rt->rect().Contains(node.transform().InverseTransformPoint(world));
     if (blocks && inside)
         for (const Graphic* g : node.GetComponents<Graphic>())
             if (g->enabled() && g->raycastTarget) {
@@ -23,7 +24,7 @@ void Visit(GameObject& node, Vector2 screen, bool blocks, GameObject*& best) {
                 break;
             }
     if (const Mask* mask = node.GetComponent<Mask>(); mask && mask->enabled() && !inside) return;
-    for (GameObject* child : node.transform().children()) Visit(*child, screen, blocks, best);
+    for (GameObject* child : node.transform().children()) Visit(*child, world, blocks, best);
 }
 
 bool Walk(GameObject& node, Canvas& canvas, const std::function<bool(GameObject&, Canvas&)>& visit) {
@@ -40,7 +41,7 @@ GameObject* Raycast(Vector2 screen) {
     const auto canvases = Canvas::AllInDrawOrder();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         GameObject* best = nullptr;
-        Visit((*it)->gameObject(), screen, true, best);
+        Visit((*it)->gameObject(), (*it)->ScreenToWorld(screen), true, best);
         if (best) return best;
     }
     return nullptr;

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/SdlRuntime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 
 namespace tikkel {
@@ -74,6 +75,63 @@ TEST_F(InputBridge, AFocusedFieldTakesTypedTextAndKeepsKeysFromTheGame) {
     key.key.keysym.sym = SDLK_w;
     input->HandleEvent(key);
     EXPECT_TRUE(input->GetKey("w"));
+}
+
+TEST_F(InputBridge, KeysMoveTheSelectionOverUncoveredWidgetsAndConfirmClicks) {
+    std::string clicked;
+    const auto make = [&](const char* name, Vector2 at) -> Button& {
+        Button& b = UiFactory::CreateButton(name, canvas->gameObject(), {200, 80}, name, Color::White());
+        b.GetComponent<RectTransform>()->SetAnchoredPosition(at);
+        b.onClick.AddListener([&clicked, name] { clicked += name; });
+        return b;
+    };
+    make("A", {-200, 100});
+    make("B", {200, 100});
+    Button& c = make("C", {-200, -100});
+    make("D", {200, -100});
+    UiFactory::CreatePanel("Cover", canvas->gameObject(), {300, 150}, Color::Clear())
+        .rectTransform()
+        .SetAnchoredPosition({200, -100});
+    const auto press = [&](const char* key) {
+        input->InjectKey(key, true);
+        Frames();
+        input->InjectKey(key, false);
+        Frames();
+    };
+    const auto confirm = [&] {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = SDL_SCANCODE_RETURN;
+        SDL_PushEvent(&e);
+        e.type = SDL_KEYUP;
+        SDL_PushEvent(&e);
+        Frames();
+    };
+    EventSystem& events = EventSystem::Get();
+    press("right");
+    EXPECT_EQ(events.selected(), nullptr) << "navigation is off until the menus turn it on";
+
+    events.navigationEnabled = true;
+    press("right");  // nothing selected: the top-left widget first
+    EXPECT_EQ(events.selected()->name(), "A");
+    press("right");
+    EXPECT_EQ(events.selected()->name(), "B");
+    press("down");  // D is covered, so the nearest uncovered one below is C
+    EXPECT_EQ(events.selected()->name(), "C");
+    EXPECT_EQ(c.GetComponent<Image>()->stateTint(), c.colors.selected);
+    confirm();
+    EXPECT_EQ(clicked, "C");
+    // Holding a direction moves once, then repeats after a pause.
+    input->InjectKey("up", true);
+    Frames();
+    EXPECT_EQ(events.selected()->name(), "A");
+    input->InjectKey("up", false);
+    // A press with the pointer selects without showing it.
+    Tap(Centre(*c.GetComponent<RectTransform>()));
+    Frames();
+    EXPECT_EQ(clicked, "CC");
+    EXPECT_EQ(events.selected()->name(), "C");
+    EXPECT_EQ(c.GetComponent<Image>()->stateTint(), c.colors.normal);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LinearLayoutGroup.h"
 
@@ -71,6 +73,33 @@ TEST_F(CanvasLayout, AnchoredElementsHoldTheirEdgesAsTheWindowChanges) {
         ExpectNear(b[2], {screen.x - 50 * s, 80 * s});
         ExpectNear(corner.anchoredPosition(), {-40, -40}, 1e-3f);
     }
+}
+
+TEST_F(CanvasLayout, CameraCanvasSitsInFrontOfTheCameraInWorldUnits) {
+    GameObject* eye = CreateGameObject("Main Camera");
+    eye->AddComponent<Camera>()->orthographicSize = 5.0f;  // 108 pixels a unit on 1080
+    eye->transform().SetPosition({10, 5});
+    Canvas& canvas = UiFactory::CreateCanvas("Canvas");
+    canvas.renderMode = CanvasRenderMode::ScreenSpaceCamera;
+    canvas.matchWidthOrHeight = 1.0f;
+    Button& button = UiFactory::CreateButton("Corner", canvas.gameObject(), {200, 100}, "", Color::White());
+    RectTransform& corner = *button.GetComponent<RectTransform>();
+    corner.SetAnchors({1, 1}, {1, 1});
+    corner.SetPivot({1, 1});
+    corner.SetAnchoredPosition({-40, -40});
+    canvas.UpdateLayout();
+    // The top-right corner, 40 pixels in from the window's, in the camera's world units.
+    ExpectNear(corner.GetWorldCorners()[2], {10 + (1880 - 960) / 108.0f, 5 + (1040 - 540) / 108.0f}, 1e-3f);
+    ExpectNear(Centre(corner), {1780, 990}, 1e-3f);
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    Tap({1780, 990});
+    EXPECT_EQ(clicks, 1);
+    // The picture holds still when the camera moves, and follows it at the next layout pass.
+    eye->transform().SetPosition({0, 0});
+    ExpectNear(Centre(corner), {1780, 990}, 1e-3f);
+    canvas.UpdateLayout();
+    ExpectNear(corner.GetWorldCorners()[2], {(1880 - 960) / 108.0f, (1040 - 540) / 108.0f}, 1e-3f);
 }
 
 TEST_F(CanvasLayout, PivotAndReparentingKeepTheRightThings) {

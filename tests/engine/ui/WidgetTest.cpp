@@ -158,6 +158,11 @@ TEST_F(Widgets, UiTweensMoveRectanglesAndFillImages) {
     EXPECT_EQ(panel.anchoredPosition().x, -500.0f);
     Frames(15);
     EXPECT_EQ(cooldown.fillAmount(), 0.0f);
+    // A rectangle's anchored moves and its transform's tweens are killed together.
+    tween::AnchorPosY(panel, 300, 1.0f);
+    tween::Scale(panel.transform(), 2.0f, 1.0f);
+    EXPECT_EQ(tween::Kill(panel), 2);
+    EXPECT_FALSE(tween::IsTweening(panel.transform()));
     // A tween on a destroyed rectangle stops without touching it.
     tween::ShakeAnchorPos(panel, 1.0f, {30, 30});
     Destroy(&panel.gameObject());

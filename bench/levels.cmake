@@ -1,0 +1,1 @@
+tikkel_bench(levels_bench levels_bench.cpp LIBS tikkel_match)

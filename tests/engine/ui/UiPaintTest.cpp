@@ -1,0 +1,82 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+namespace tikkel {
+namespace {
+
+using test::Rgba;
+
+// The 64 × 64 output with the canvas matched on height: 1080 canvas units over 64 pixels.
+class UiPaint : public test::RenderFixture {
+protected:
+    static constexpr float kUnitsPerPixel = 1080.0f / 64.0f;
+    static Vector2 Px(float x, float y) { return Vector2{x, y} * kUnitsPerPixel; }
+
+    void SetUp() override {
+        test::RenderFixture::SetUp();
+        AddCamera(Color::Black());
+        canvas = &UiFactory::CreateCanvas("Canvas");
+        canvas->matchWidthOrHeight = 1.0f;
+    }
+    // A panel of that many pixels, its centre that many pixels from the output's centre (y up).
+    Image& Panel(GameObject& parent, Vector2 sizePx, Vector2 centrePx, Color color) {
+        Image& image = UiFactory::CreatePanel("Panel", parent, Px(sizePx.x, sizePx.y), color);
+        image.rectTransform().SetAnchoredPosition(Px(centrePx.x, centrePx.y));
+        return image;
+    }
+    void Draw() { engine.StepHeadless(); }
+
+    Canvas* canvas = nullptr;
+};
+
+constexpr Rgba kBlack{0, 0, 0, 255};
+
+TEST_F(UiPaint, PanelsLandInTheirRectanglesAndMasksClipTheirChildren) {
+    Panel(canvas->gameObject(), {20, 20}, {0, 0}, Color(1, 0, 0));
+    Image& window = Panel(canvas->gameObject(), {16, 16}, {-20, 0}, Color(0, 0, 1));
+    window.gameObject().AddComponent<Mask>()->showMaskGraphic = false;
+    Panel(window.gameObject(), {40, 4}, {0, 0}, Color(0, 1, 0));
+    Draw();
+    EXPECT_EQ(PixelAt(32, 32), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(23, 32), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(20, 25), kBlack);
+    EXPECT_EQ(PixelAt(6, 32), (Rgba{0, 255, 0, 255}));  // the child, inside the mask
+    EXPECT_EQ(PixelAt(2, 32), kBlack);                  // the child, outside the mask
+    EXPECT_EQ(PixelAt(12, 26), kBlack);                 // the mask's own graphic is hidden
+}
+
+TEST_F(UiPaint, GroupAlphaMultipliesAndRadialFillsSweepFromTheirOrigin) {
+    Image& faded = Panel(canvas->gameObject(), {16, 16}, {-20, 20}, Color::White());
+    faded.gameObject().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    Image& inner = Panel(faded.gameObject(), {4, 4}, {0, 0}, Color::White());
+    inner.SetAlpha(0.5f);
+    Image& sweep = Panel(canvas->gameObject(), {20, 20}, {16, -16}, Color(1, 1, 0));
+    sweep.type = Image::Type::Filled;
+    sweep.fillMethod = FillMethod::Radial360;
+    sweep.fillOrigin = static_cast<int>(RadialOrigin::Top);
+    sweep.SetFillAmount(0.25f);
+    Draw();
+    const Rgba half = PixelAt(8, 8);
+    EXPECT_NEAR(half[0], 128, 2);
+    const Rgba quarterOnHalf = PixelAt(12, 12);  // a quarter of white over the half-grey panel
+    EXPECT_NEAR(quarterOnHalf[0], 128 + 127 / 4, 3);
+    // Clockwise from the top: the top-right quarter (output y grows downwards).
+    EXPECT_EQ(PixelAt(52, 44), (Rgba{255, 255, 0, 255}));
+    EXPECT_EQ(PixelAt(44, 44), kBlack);
+    EXPECT_EQ(PixelAt(52, 52), kBlack);
+}
+
+TEST_F(UiPaint, NativeSizeComesFromTheSprite) {
+    Image& image = Panel(canvas->gameObject(), {1, 1}, {0, 0}, Color::White());
+    image.sprite = "white.png";
+    image.SetNativeSize();
+    EXPECT_EQ(image.rectTransform().size(), (Vector2{8, 8}));
+}
+
+}  // namespace
+}  // namespace tikkel

@@ -9,7 +9,9 @@
 
 namespace tikkel {
 
-void BuildUICanvas() { UiFactory::CreateCanvas("Canvas").gameObject().AddComponent<CanvasManager>(); }
+void BuildUICanvas() {
+    UiFactory::CreateCanvas("Canvas").gameObject().AddComponent<CanvasManager>();
+}
 
 void BuildHomeScene() {
     BuildUICanvas();

@@ -9,7 +9,9 @@
 
 namespace tikkel {
 
-void HomeSceneManager::Awake() { CanvasManager::Init("Prefabs/UI/", "MainUI/HomeMenu"); }
+void HomeSceneManager::Awake() {
+    CanvasManager::Init("Prefabs/UI/", "MainUI/HomeMenu");
+}
 
 void HomeSceneManager::Start() {
     CheckShowPopup();
@@ -23,8 +25,8 @@ int HomeSceneManager::Today() {
     return local.tm_yday + 1;
 }
 
-bool HomeSceneManager::ShouldShowDaily(int firstDay, int dayClamReward, int indexOfDayDaily, int countGamePlay,
-                                       int today) {
+bool HomeSceneManager::ShouldShowDaily(int firstDay, int dayClamReward, int indexOfDayDaily,
+                                       int countGamePlay, int today) {
     const bool open = dayClamReward != today && indexOfDayDaily <= kLastDailyIndex;
     // On the first day of play the reward waits until exactly one match has been played.
     return firstDay == today ? open && countGamePlay == 1 : open;

@@ -15,7 +15,8 @@ public:
     bool isShowMoreDiamond = false;
 
     // The daily-reward rule: `today` is the local day of the year (1..366).
-    static bool ShouldShowDaily(int firstDay, int dayClamReward, int indexOfDayDaily, int countGamePlay, int today);
+    static bool ShouldShowDaily(int firstDay, int dayClamReward, int indexOfDayDaily, int countGamePlay,
+                                int today);
     static int Today();
 
     void CheckShowPopup();

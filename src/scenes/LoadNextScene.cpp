@@ -5,11 +5,14 @@
 
 namespace tikkel {
 
-void LoadNextScene::Start() { StartRoutine(LoadAfterDelay()); }
+void LoadNextScene::Start() {
+    StartRoutine(LoadAfterDelay());
+}
 
 Routine LoadNextScene::LoadAfterDelay() {
     co_await WaitForSeconds{withDelay};
-    const std::string next = SceneManager::GetSceneNameByBuildIndex(SceneManager::GetActiveScene().buildIndex + 1);
+    const std::string next =
+        SceneManager::GetSceneNameByBuildIndex(SceneManager::GetActiveScene().buildIndex + 1);
     if (!next.empty()) SceneLoadManager::Instance().LoadSceneWithName(next);
 }
 

@@ -1,8 +1,10 @@
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "scenes/LoadingTransitionFX.h"
@@ -15,6 +17,8 @@ namespace tikkel {
 constexpr int kCoverSortingOrder = 1000;
 // Where the cover picture's floor begins, in canvas units below the middle of the screen.
 constexpr float kFloorBelowCentre = 220.0f;
+constexpr const char* kRunnerRig = "rigs/tikkel.json";
+constexpr float kRunnerScale = 150.0f;
 
 void BuildLoadingCover() {
     Canvas& canvas = UiFactory::CreateCanvas("LoadingTransitionFX", kCoverSortingOrder);
@@ -41,21 +45,26 @@ void BuildLoadingCover() {
     art.sprite = "art/loading/cover.svg";
     art.raycastTarget = false;
 
-    Image& runner = UiFactory::CreatePanel("characterSkeleton", cover.gameObject(), {260.0f, 260.0f}, Color::White());
-    runner.sprite = "art/loading/runner.svg";
-    runner.preserveAspect = true;
-    runner.raycastTarget = false;
-    runner.rectTransform().SetAnchoredPosition({0.0f, 10.0f});
+    RectTransform& runnerRect =
+        UiFactory::CreateRect("characterSkeleton", cover.gameObject(), {300.0f, 300.0f});
+    runnerRect.SetAnchoredPosition({0.0f, 10.0f});
+    SkeletonAnimation* runner = runnerRect.gameObject().AddComponent<SkeletonAnimation>();
+    runner->useUnscaledTime = true;  // it runs on while a paused game changes scenes
+    runner->LoadSkeletonData(kRunnerRig);
+    runnerRect.gameObject().AddComponent<SkeletonGraphic>()->unitsPerRigUnit = kRunnerScale;
 
-    Image& track = UiFactory::CreatePanel("FillTrack", cover.gameObject(), {760.0f, 48.0f}, palette::kPanelLight, 24.0f);
+    Image& track =
+        UiFactory::CreatePanel("FillTrack", cover.gameObject(), {760.0f, 48.0f}, palette::kPanelLight, 24.0f);
     track.rectTransform().SetAnchoredPosition({0.0f, -200.0f});
     track.raycastTarget = false;
-    Image& fill = UiFactory::CreatePanel("fillProgressImage", track.gameObject(), {736.0f, 28.0f}, palette::kCoinGold);
+    Image& fill =
+        UiFactory::CreatePanel("fillProgressImage", track.gameObject(), {736.0f, 28.0f}, palette::kCoinGold);
     fill.type = Image::Type::Filled;
     fill.fillMethod = FillMethod::Horizontal;
     fill.raycastTarget = false;
 
-    Text& loading = UiFactory::CreateText("LoadingLabel", cover.gameObject(), {760.0f, 80.0f}, "Loading...", 52.0f);
+    Text& loading =
+        UiFactory::CreateText("LoadingLabel", cover.gameObject(), {760.0f, 80.0f}, "Loading...", 52.0f);
     loading.rectTransform().SetAnchoredPosition({0.0f, -270.0f});
     loading.SetColor(palette::kCream);
     loading.effect = TextEffect::Outline;
@@ -71,7 +80,7 @@ void BuildLoadingCover() {
     LoadingTransitionFX* fx = root.AddComponent<LoadingTransitionFX>();
     fx->animator = group;
     fx->fillProgressImage = &fill;
-    fx->characterSkeleton = &runner;
+    fx->characterSkeleton = runner;
     fx->versionText = &version;
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "data/GameData.h"
+#include "engine/animation/AnimationState.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/system/Random.h"
 #include "engine/tween/Sequence.h"
@@ -16,13 +18,8 @@
 namespace tikkel {
 namespace {
 
+// The runs of the character's rig.
 const std::array<std::string, 3> kRunAnimations{"run", "run2", "run3"};
-
-// Until the rigs arrive the runner is one sprite: the skin picks its colour, the run its stride.
-const std::array<Color, 6> kSkinTints{Color::FromHex(0xff6b6b), Color::FromHex(0x7ee081), Color::FromHex(0x6aa8ff),
-                                      Color::FromHex(0xffc93c), Color::FromHex(0x4fe3ff), Color::FromHex(0xfff4e0)};
-
-float StrideSeconds(const std::string& run) { return run == "run" ? 0.16f : run == "run2" ? 0.13f : 0.19f; }
 
 }  // namespace
 
@@ -55,10 +52,13 @@ void LoadingTransitionFX::FillLoading(float percent, float speed, std::function<
         if (callBack) callBack();
         return;
     }
-    fill_ = tween::Fill(*image, percent, speed).SetSpeedBased().SetEase(Ease::InOutQuad).SetUnscaled().OnComplete(
-        [callBack = std::move(callBack)] {
-            if (callBack) callBack();
-        });
+    fill_ = tween::Fill(*image, percent, speed)
+                .SetSpeedBased()
+                .SetEase(Ease::InOutQuad)
+                .SetUnscaled()
+                .OnComplete([callBack = std::move(callBack)] {
+                    if (callBack) callBack();
+                });
 }
 
 void LoadingTransitionFX::DisableLoading(std::function<void()> callBack) {
@@ -72,11 +72,12 @@ void LoadingTransitionFX::EndLoadingInAnimEvent() {
 
 void LoadingTransitionFX::EndLoadingOutAnimEvent() {
     if (animator) animator->gameObject().SetActive(false);
-    run_.Kill();
     if (callBackEndAnimOutEvent) callBackEndAnimOutEvent();
 }
 
-bool LoadingTransitionFX::isCovering() const { return animator && animator->gameObject().activeSelf(); }
+bool LoadingTransitionFX::isCovering() const {
+    return animator && animator->gameObject().activeSelf();
+}
 
 void LoadingTransitionFX::PlayState(const char* state) {
     CanvasGroup* cover = animator.Get();
@@ -88,8 +89,10 @@ void LoadingTransitionFX::PlayState(const char* state) {
     cover->SetAlpha(in ? 0.0f : 1.0f);
     cover->transform().SetLocalScale(Vector2::One() * (in ? 1.08f : 1.0f));
     Sequence clip = tween::MakeSequence();
-    clip.Insert(0.0f, tween::Fade(*cover, in ? 1.0f : 0.0f, in ? kInSeconds : kOutSeconds).SetEase(Ease::OutQuad));
-    clip.Insert(0.0f, tween::Scale(cover->transform(), in ? 1.0f : 1.04f, in ? kInSeconds : kOutSeconds).SetEase(Ease::OutCubic));
+    clip.Insert(0.0f,
+                tween::Fade(*cover, in ? 1.0f : 0.0f, in ? kInSeconds : kOutSeconds).SetEase(Ease::OutQuad));
+    clip.Insert(0.0f, tween::Scale(cover->transform(), in ? 1.0f : 1.04f, in ? kInSeconds : kOutSeconds)
+                          .SetEase(Ease::OutCubic));
     clip.SetUnscaled().SetTarget(this, this).OnComplete([this, in] {
         state_.clear();
         in ? EndLoadingInAnimEvent() : EndLoadingOutAnimEvent();
@@ -101,21 +104,10 @@ void LoadingTransitionFX::RandomSkinCharacter() {
     const int32_t id = GetRandom(GameData::ListIdSkin);
     skin_ = kSkinPrefix + std::to_string(id);
     runAnimation_ = GetRandom(kRunAnimations);
-    if (Image* runner = characterSkeleton.Get())
-        runner->SetColor(kSkinTints[static_cast<size_t>(id) % kSkinTints.size()]);
-    PlayRun();
-}
-
-void LoadingTransitionFX::PlayRun() {
-    run_.Kill();
-    Image* runner = characterSkeleton.Get();
-    if (!runner) return;
-    Transform& body = runner->transform();
-    body.SetLocalRotation(-4.0f);
-    run_ = tween::LocalRotate(body, 4.0f, StrideSeconds(runAnimation_))
-               .SetEase(Ease::InOutSine)
-               .SetLoops(-1, LoopType::Yoyo)
-               .SetUnscaled();
+    SkeletonAnimation* runner = characterSkeleton.Get();
+    if (!runner || !runner->valid()) return;
+    runner->MixSkins({skin_});
+    runner->state()->SetAnimation(0, runAnimation_, true);
 }
 
 }  // namespace tikkel

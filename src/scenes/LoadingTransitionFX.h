@@ -11,10 +11,12 @@ namespace tikkel {
 
 class CanvasGroup;
 class Image;
+class SkeletonAnimation;
 class Text;
 
 // The cover every scene change hides behind: it animates in, shows a progress fill and a running
-// Tikkel, and animates out. Its clips call the two end events, which run the remembered callbacks.
+// Tikkel in a random skin, and animates out. Its clips call the two end events, which run the remembered
+// callbacks.
 class LoadingTransitionFX : public SingletonComponent<LoadingTransitionFX> {
 public:
     static constexpr const char* kInState = "LoadingTransitionIn";
@@ -25,7 +27,7 @@ public:
 
     Ref<CanvasGroup> animator;  // the cover the clips animate
     Ref<Image> fillProgressImage;
-    Ref<Image> characterSkeleton;
+    Ref<SkeletonAnimation> characterSkeleton;
     Ref<Text> versionText;
     std::function<void()> callBackEndAnimInEvent;
     std::function<void()> callBackEndAnimOutEvent;
@@ -50,12 +52,11 @@ public:
 
 private:
     void PlayState(const char* state);
-    void PlayRun();
 
     std::string state_;
     std::string skin_;
     std::string runAnimation_;
-    Tween clip_, fill_, run_;
+    Tween clip_, fill_;
 };
 
 }  // namespace tikkel

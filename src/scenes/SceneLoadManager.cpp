@@ -38,9 +38,13 @@ Routine SceneLoadManager::LoadRoutine(std::string name) {
     if (LoadingTransitionFX::Exists()) LoadingTransitionFX::Instance().DisableLoading(nullptr);
 }
 
-void SceneLoadManager::LoadCurrentScene() { LoadAsyncScene(SceneManager::GetActiveScene().name); }
+void SceneLoadManager::LoadCurrentScene() {
+    LoadAsyncScene(SceneManager::GetActiveScene().name);
+}
 
-void SceneLoadManager::LoadSceneHome(bool) { LoadAsyncScene(nameSceneHome); }
+void SceneLoadManager::LoadSceneHome(bool) {
+    LoadAsyncScene(nameSceneHome);
+}
 
 std::string SceneLoadManager::ChallengeSceneName(int levelCurrentChallenge) {
     return "Level_" + std::to_string(levelCurrentChallenge + 1);

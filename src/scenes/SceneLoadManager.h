@@ -26,7 +26,7 @@ public:
     bool isLoading = false;
     bool isUnloading = false;
 
-    static constexpr float kFillSpeed = 2.0f;         // fill units a second: full in 0.5 s
+    static constexpr float kFillSpeed = 2.0f;          // fill units a second: full in 0.5 s
     static constexpr double kBeforeLoadSeconds = 0.5;  // real time
     static constexpr double kAfterLoadSeconds = 1.0;   // real time, before the cover goes
 

@@ -21,11 +21,13 @@ struct Modal {
 };
 
 // A full-screen dimmed panel, hidden, with a rounded card in the middle.
-Modal ModalPanel(const char* name, GameObject& parent, Vector2 cardSize, const char* title, const char* body) {
+Modal ModalPanel(const char* name, GameObject& parent, Vector2 cardSize, const char* title,
+                 const char* body) {
     Image& dim = UiFactory::CreatePanel(name, parent, {}, Color::FromHex(0x100c26, 0.8f));
     dim.rectTransform().Stretch();
     Image& card = UiFactory::CreatePanel("Card", dim.gameObject(), cardSize, palette::kPanel, 36.0f);
-    Text& heading = UiFactory::CreateText("Title", card.gameObject(), {cardSize.x - 80.0f, 110.0f}, title, 64.0f);
+    Text& heading =
+        UiFactory::CreateText("Title", card.gameObject(), {cardSize.x - 80.0f, 110.0f}, title, 64.0f);
     heading.rectTransform().SetAnchoredPosition({0.0f, cardSize.y * 0.5f - 90.0f});
     heading.SetColor(palette::kLampWarm);
     heading.effect = TextEffect::Outline;
@@ -36,7 +38,8 @@ Modal ModalPanel(const char* name, GameObject& parent, Vector2 cardSize, const c
     return {&dim.gameObject(), &card.gameObject()};
 }
 
-Button& CardButton(const char* name, GameObject& card, const char* label, Color color, float x, float bottom) {
+Button& CardButton(const char* name, GameObject& card, const char* label, Color color, float x,
+                   float bottom) {
     Button& button = UiFactory::CreateButton(name, card, {380.0f, 120.0f}, label, color);
     button.GetComponent<RectTransform>()->SetAnchoredPosition({x, bottom});
     if (Image* face = button.GetComponent<Image>()) face->cornerRadius = 30.0f;
@@ -55,33 +58,37 @@ void BuildSplashScene() {
     art.sprite = "art/splash/logo.svg";
     art.preserveAspect = true;
     art.rectTransform().SetAnchoredPosition({0.0f, 100.0f});
-    Text& name = UiFactory::CreateText("GameName", logo.gameObject(), {1200.0f, 180.0f}, "Tikkel Nights", 150.0f);
+    Text& name =
+        UiFactory::CreateText("GameName", logo.gameObject(), {1200.0f, 180.0f}, "Tikkel Nights", 150.0f);
     name.rectTransform().SetAnchoredPosition({0.0f, -250.0f});
     name.SetColor(palette::kLampWarm);
     name.effect = TextEffect::Outline;
     name.effectSize = 6.0f;
 
     const Modal consentPanel = ModalPanel("gdpr", root, {1160.0f, 640.0f}, "Before the night shift",
-                                         "We would like to use your data to choose the ads you see. You can "
-                                         "change your mind later in the settings.");
+                                          "We would like to use your data to choose the ads you see. You can "
+                                          "change your mind later in the settings.");
     GDPRPopup* consent = consentPanel.panel->AddComponent<GDPRPopup>();
-    consent->acceptButton = &CardButton("AcceptButton", *consentPanel.card, "Accept", palette::kTikkelGreen, 210.0f, -210.0f);
-    consent->declineButton = &CardButton("DeclineButton", *consentPanel.card, "No thanks", palette::kPanelLight, -210.0f, -210.0f);
+    consent->acceptButton =
+        &CardButton("AcceptButton", *consentPanel.card, "Accept", palette::kTikkelGreen, 210.0f, -210.0f);
+    consent->declineButton =
+        &CardButton("DeclineButton", *consentPanel.card, "No thanks", palette::kPanelLight, -210.0f, -210.0f);
 
     GameObject* network = CreateGameObject("NetworkManager", &root);
     network->AddComponent<RectTransform>()->Stretch();
     const Modal offlinePanel = ModalPanel("panel", *network, {1000.0f, 600.0f}, "No connection",
-                                         "Tikkel Nights needs the network to start. Check your connection "
-                                         "and try again.");
+                                          "Tikkel Nights needs the network to start. Check your connection "
+                                          "and try again.");
     NetworkManager* offline = network->AddComponent<NetworkManager>();
     offline->panel = offlinePanel.panel;
-    offline->retryButton = &CardButton("retryButton", *offlinePanel.card, "Retry", palette::kCoinGold, 0.0f, -200.0f);
+    offline->retryButton =
+        &CardButton("retryButton", *offlinePanel.card, "Retry", palette::kCoinGold, 0.0f, -200.0f);
 
     GameObject* att = CreateGameObject("ATTPopup", &root);
     att->AddComponent<RectTransform>()->Stretch();
     const Modal attPanel = ModalPanel("attPreObject", *att, {1000.0f, 600.0f}, "A quick question",
-                                     "Next, your device asks whether apps may follow you. Your answer keeps "
-                                     "the game free either way.");
+                                      "Next, your device asks whether apps may follow you. Your answer keeps "
+                                      "the game free either way.");
     ATTPopup* attPopup = att->AddComponent<ATTPopup>();
     attPopup->attPreObject = attPanel.panel;
     CardButton("NextButton", *attPanel.card, "Next", palette::kCoinGold, 0.0f, -200.0f)

@@ -47,11 +47,14 @@ Routine SplashSceneManager::SplashRoutine() {
     }
     const AppOpenAdManager* appOpen = AppOpenAdManager::I();
     if (!(appOpen && appOpen->splAdsShowed))
-        if (MoregameManager* moregame = MoregameManager::Instance()) moregame->ShowMoregameFull([](bool) {}, false);
+        if (MoregameManager* moregame = MoregameManager::Instance())
+            moregame->ShowMoregameFull([](bool) {}, false);
     SceneLoadManager::Instance().LoadSceneHome(true);
 }
 
-void SplashSceneManager::CheckRetry() { StartRoutine(RetryRoutine()); }
+void SplashSceneManager::CheckRetry() {
+    StartRoutine(RetryRoutine());
+}
 
 Routine SplashSceneManager::RetryRoutine() {
     co_await WaitForSeconds{kRetryWait};

@@ -23,7 +23,8 @@ TEST(EntryRunTest, AFreshPlayerGoesFromTheSplashHomeAndIntoTheFirstNight) {
     const auto match = dir.path() / "match.json";
     const auto script = dir.Write("s.json", R"([
         {"until": {"scene": "HomeScene"}, "timeout": 10},
-        {"dump": ")" + (dir.path() / "arrived.json").string() + R"("},
+        {"dump": ")" + (dir.path() / "arrived.json").string() +
+                                                R"("},
         {"until": {"ui": "MainUI/HomeMenu"}, "timeout": 3},
         {"wait": 2.5},
         {"dump": ")" + home.string() + R"("},

@@ -20,7 +20,8 @@ class DailyDecisionTest : public ::testing::TestWithParam<DailyCase> {};
 
 TEST_P(DailyDecisionTest, TheDailyRewardOpensOnlyWhenItsDayHasCome) {
     const DailyCase& c = GetParam();
-    EXPECT_EQ(HomeSceneManager::ShouldShowDaily(c.firstDay, c.dayClamReward, c.indexOfDayDaily, c.countGamePlay, kToday),
+    EXPECT_EQ(HomeSceneManager::ShouldShowDaily(c.firstDay, c.dayClamReward, c.indexOfDayDaily,
+                                                c.countGamePlay, kToday),
               c.shows)
         << c.what;
 }

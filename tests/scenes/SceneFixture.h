@@ -45,7 +45,8 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return ActiveScene() == scene; }, 1.0));
     }
     // Steps frames until the condition holds or `seconds` of real time have passed.
-    bool StepUntil(const std::function<bool()>& done, double seconds, const std::function<void()>& everyFrame = {}) {
+    bool StepUntil(const std::function<bool()>& done, double seconds,
+                   const std::function<void()>& everyFrame = {}) {
         const double end = Time::unscaledTime() + seconds;
         while (!done()) {
             if (Time::unscaledTime() >= end) return false;

@@ -1,4 +1,6 @@
 #include "data/GameData.h"
+#include "engine/animation/AnimationState.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/scenes/SceneFixture.h"
@@ -21,11 +23,13 @@ TEST_P(CoverTimingTest, TheCoverStaysUpFromTheRequestUntilASecondAfterTheLoad) {
     bool uncoveredEarly = false;
     Loader().LoadSceneWithName("GamePlayMenu");
     EXPECT_TRUE(Loader().isLoading);
-    StepUntil([&] { return coverOut >= 0.0; }, 5.0, [&] {
-        if (loaded < 0.0 && ActiveScene() == "GamePlayMenu") loaded = Time::unscaledTime();
-        if (Cover().currentState() == LoadingTransitionFX::kOutState) coverOut = Time::unscaledTime();
-        if (coverOut < 0.0 && !Cover().isCovering()) uncoveredEarly = true;
-    });
+    StepUntil([&] { return coverOut >= 0.0; }, 5.0,
+              [&] {
+                  if (loaded < 0.0 && ActiveScene() == "GamePlayMenu") loaded = Time::unscaledTime();
+                  if (Cover().currentState() == LoadingTransitionFX::kOutState)
+                      coverOut = Time::unscaledTime();
+                  if (coverOut < 0.0 && !Cover().isCovering()) uncoveredEarly = true;
+              });
     Time::SetTimeScale(1.0f);
 
     ASSERT_GE(loaded, 0.0) << "the scene never loaded";
@@ -94,6 +98,12 @@ TEST_F(SceneLoadManagerTest, TheCoverShowsTheBuildAndARunnerInOneOfTheGamesSkins
     Cover().ActiveLoading(nullptr);
     EXPECT_THAT(Cover().characterSkin(), ::testing::StartsWith(LoadingTransitionFX::kSkinPrefix));
     EXPECT_THAT(Cover().characterAnimation(), ::testing::AnyOf("run", "run2", "run3"));
+    SkeletonAnimation& runner = *Cover().characterSkeleton;
+    ASSERT_TRUE(runner.valid()) << "the cover's runner rig did not load";
+    const TrackEntryPtr run = runner.state()->GetCurrent(0);
+    ASSERT_TRUE(run && run->animation);
+    EXPECT_EQ(run->animation->name, Cover().characterAnimation());
+    EXPECT_TRUE(run->loop);
     EXPECT_FLOAT_EQ(Cover().fillProgressImage->fillAmount(), 0.0f);
 }
 

@@ -27,8 +27,10 @@ TEST_F(SplashSceneManagerTest, AFreshPlayerWithANetworkGoesHomeAfterThreeAndTwoS
     StartIn("SplashScene");
     const double started = Splash().startTime;
     ASSERT_TRUE(StepUntil([] { return Loader().isLoading; }, 8.0));
-    EXPECT_GE(Time::time() - started, SplashSceneManager::kFirstWait + SplashSceneManager::kSecondWait - 1e-6);
-    EXPECT_LE(Time::time() - started, SplashSceneManager::kFirstWait + SplashSceneManager::kSecondWait + 0.05);
+    EXPECT_GE(Time::time() - started,
+              SplashSceneManager::kFirstWait + SplashSceneManager::kSecondWait - 1e-6);
+    EXPECT_LE(Time::time() - started,
+              SplashSceneManager::kFirstWait + SplashSceneManager::kSecondWait + 0.05);
     EXPECT_TRUE(Cover().isCovering());
     EXPECT_FALSE(Consent().activeSelf());
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == "HomeScene"; }, 3.0));

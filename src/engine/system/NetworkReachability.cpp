@@ -9,7 +9,8 @@
 namespace tikkel {
 
 bool NetworkReachability::IsReachable() {
-    if (const char* offline = std::getenv("TIKKEL_OFFLINE"); offline && std::string_view(offline) == "1") return false;
+    if (const char* offline = std::getenv("TIKKEL_OFFLINE"); offline && std::string_view(offline) == "1")
+        return false;
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
     bool up = false;

@@ -6,7 +6,9 @@ namespace tikkel {
 
 void BaseUIMenu::Init(const MenuParams&) {}
 
-void BaseUIMenu::Pop() { CanvasManager::PopSelf(this, false); }
+void BaseUIMenu::Pop() {
+    CanvasManager::PopSelf(this, false);
+}
 
 void BaseUIMenu::HandleSafeChoice() {}
 

@@ -47,7 +47,8 @@ void CanvasManager::Awake() {
     ads.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     _AdsRectTrans = &ads;
     for (int i = 0; i < kUILayerCount; ++i)
-        layerRects_[static_cast<size_t>(i)] = &AddStretchedRect(std::string(kUILayerNames[static_cast<size_t>(i)]), ui.gameObject());
+        layerRects_[static_cast<size_t>(i)] =
+            &AddStretchedRect(std::string(kUILayerNames[static_cast<size_t>(i)]), ui.gameObject());
 
     const Vector2 pixels = Canvas::ScreenSize();
     const float scale = canvas->scaleFactor();
@@ -60,7 +61,8 @@ void CanvasManager::Awake() {
                 const bool lost = event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
                 if (gained || lost) {
                     hasFocus_ = gained;
-                    for (PopupAnimatorController* popup : Engine::Get().FindObjectsOfType<PopupAnimatorController>())
+                    for (PopupAnimatorController* popup :
+                         Engine::Get().FindObjectsOfType<PopupAnimatorController>())
                         gained ? popup->OnApplicationFocus(true) : popup->OnApplicationPause(true);
                 }
             }
@@ -76,7 +78,8 @@ void CanvasManager::OnDestroy() {
 }
 
 void CanvasManager::Update() {
-    if (BaseUIMenu* top = GetCurrentMenuByLayer(eUILayer::Menu)) top->UpdateActiveTime(Time::unscaledDeltaTime());
+    if (BaseUIMenu* top = GetCurrentMenuByLayer(eUILayer::Menu))
+        top->UpdateActiveTime(Time::unscaledDeltaTime());
 
     const Input* input = Input::TryGet();
     if (IsSystemLoadingScreenShowing() || !hasFocus_ || !input || !input->backHeld()) return;
@@ -122,7 +125,8 @@ BaseUIMenu* CanvasManager::TryCacheUI(std::string_view identifier) {
         return nullptr;
     }
     copy->SetActive(false);
-    if (GameObject* container = LayerContainer(menu->UILayer())) copy->transform().SetParent(&container->transform(), false);
+    if (GameObject* container = LayerContainer(menu->UILayer()))
+        copy->transform().SetParent(&container->transform(), false);
     menu->SetUIIdentifier(std::string(identifier));
     cached.push_back(menu);
     return menu;
@@ -151,7 +155,8 @@ bool CanvasManager::PopSelf(BaseUIMenu* menu, bool destroy) {
     Prune();
     MenuList& list = Layer(menu->UILayer());
     if (list.empty()) return true;
-    const auto it = std::find_if(list.begin(), list.end(), [&](const Ref<BaseUIMenu>& m) { return m.Get() == menu; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [&](const Ref<BaseUIMenu>& m) { return m.Get() == menu; });
     if (it == list.end()) return false;
     list.erase(it);
     if (destroy) {
@@ -189,7 +194,9 @@ void CanvasManager::ClearAllUI() {
     UICached.clear();
 }
 
-void CanvasManager::ClearAllCacheUI() { UICached.clear(); }
+void CanvasManager::ClearAllCacheUI() {
+    UICached.clear();
+}
 
 BaseUIMenu* CanvasManager::GetMenu(std::string_view identifier, bool autoCreated) {
     Prune();
@@ -206,12 +213,15 @@ void CanvasManager::AddUIToCache(BaseUIMenu* menu) {
     if (menu) UICached[menu->UIIdentifier()].push_back(menu);
 }
 
-bool CanvasManager::IsPopupShow() { return GetUIStackCount(eUILayer::Popup) > 0; }
+bool CanvasManager::IsPopupShow() {
+    return GetUIStackCount(eUILayer::Popup) > 0;
+}
 
 bool CanvasManager::IsPopupShow(std::string_view identifier) {
     Prune();
     const MenuList& popups = Layer(eUILayer::Popup);
-    return std::any_of(popups.begin(), popups.end(), [&](const Ref<BaseUIMenu>& m) { return m->UIIdentifier() == identifier; });
+    return std::any_of(popups.begin(), popups.end(),
+                       [&](const Ref<BaseUIMenu>& m) { return m->UIIdentifier() == identifier; });
 }
 
 bool CanvasManager::IsSpecificUIShown(std::string_view identifier) {

@@ -11,7 +11,8 @@ void CanvasManager::RegisterAutomation() {
     Automation::RegisterDumpSection("ui", [](nlohmann::ordered_json& out) {
         out = nlohmann::ordered_json::object();
         for (int i = 0; i < kUILayerCount; ++i) {
-            auto& ids = out[std::string(kUILayerNames[static_cast<size_t>(i)])] = nlohmann::ordered_json::array();
+            auto& ids = out[std::string(kUILayerNames[static_cast<size_t>(i)])] =
+                nlohmann::ordered_json::array();
             for (BaseUIMenu* menu : GetAllOpenedUI())
                 if (LayerIndex(menu->UILayer()) == i) ids.push_back(menu->UIIdentifier());
         }

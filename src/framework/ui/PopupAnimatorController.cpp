@@ -20,7 +20,9 @@ void PopupAnimatorController::Awake() {
 }
 
 // The animator starts in the open state, so showing a popup plays its opening.
-void PopupAnimatorController::OnEnable() { OpenAnimator(); }
+void PopupAnimatorController::OnEnable() {
+    OpenAnimator();
+}
 
 void PopupAnimatorController::OnDisable() {
     StopClip();
@@ -77,9 +79,12 @@ void PopupAnimatorController::PlayState(const std::string& state, float at) {
 
     const float seconds = open ? kOpenSeconds : kCloseSeconds;
     Sequence clip = tween::MakeSequence();
-    clip.Insert(0.0f, tween::Scale(content, open ? 1.0f : kCloseToScale, seconds).SetEase(open ? Ease::OutBack : Ease::InBack));
+    clip.Insert(0.0f, tween::Scale(content, open ? 1.0f : kCloseToScale, seconds)
+                          .SetEase(open ? Ease::OutBack : Ease::InBack));
     if (CanvasGroup* group = canvasGroup.Get())
-        clip.Insert(0.0f, tween::Fade(*group, open ? 1.0f : 0.0f, open ? seconds * 0.5f : seconds).SetEase(Ease::OutQuad));
+        clip.Insert(
+            0.0f,
+            tween::Fade(*group, open ? 1.0f : 0.0f, open ? seconds * 0.5f : seconds).SetEase(Ease::OutQuad));
     clip.SetUnscaled().SetTarget(this, this).OnComplete([this, open] {
         clip_ = {};
         state_.clear();
@@ -124,14 +129,15 @@ void PopupAnimatorController::EndEventAnimClosePopup() {
     isCloseAnimRuning = false;
 }
 
-void PopupAnimatorController::Shake(float duration, float strength_x, float strength_y, int vibratio, float randomness,
-                                    Ease easeMove) {
+void PopupAnimatorController::Shake(float duration, float strength_x, float strength_y, int vibratio,
+                                    float randomness, Ease easeMove) {
     RectTransform* content = mainContentRect.Get();
     if (!content) return;
     tween::Kill(content->transform());
     tween::Kill(*content);
     content->SetAnchoredPosition({0.0f, 0.0f});
-    tween::ShakeAnchorPos(*content, duration, {strength_x, strength_y}, vibratio, randomness, true).SetEase(easeMove);
+    tween::ShakeAnchorPos(*content, duration, {strength_x, strength_y}, vibratio, randomness, true)
+        .SetEase(easeMove);
 }
 
 void PopupAnimatorController::OnApplicationFocus(bool hasFocus) {

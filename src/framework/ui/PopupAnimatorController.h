@@ -35,9 +35,15 @@ public:
 
     void OpenAnimator();
     void CloseAnimator();
-    void SetEventEndAnimOpenPopup(std::function<void()> callback) { eventEndAnimOpenPopup = std::move(callback); }
-    void SetEventEndAnimClosePopup(std::function<void()> callback) { eventEndAnimClosePopup = std::move(callback); }
-    void SetEventStartAnimClosePopup(std::function<void()> callback) { eventStartAnimClosePopup = std::move(callback); }
+    void SetEventEndAnimOpenPopup(std::function<void()> callback) {
+        eventEndAnimOpenPopup = std::move(callback);
+    }
+    void SetEventEndAnimClosePopup(std::function<void()> callback) {
+        eventEndAnimClosePopup = std::move(callback);
+    }
+    void SetEventStartAnimClosePopup(std::function<void()> callback) {
+        eventStartAnimClosePopup = std::move(callback);
+    }
 
     // Animation events.
     void StartEventAnimOpenPopup() {}
@@ -45,7 +51,8 @@ public:
     void StartEventAnimClosePopup();
     void EndEventAnimClosePopup();
 
-    void Shake(float duration, float strength_x, float strength_y, int vibratio, float randomness, Ease easeMove);
+    void Shake(float duration, float strength_x, float strength_y, int vibratio, float randomness,
+               Ease easeMove);
 
     // The app came back to the front or is being paused: a running clip resumes where it was.
     void OnApplicationFocus(bool hasFocus);

@@ -17,9 +17,13 @@ enum class eUILayer : int32_t {
 
 inline constexpr int kUILayerCount = 4;
 inline constexpr std::array<std::string_view, kUILayerCount> kUILayerNames{"Background", "Menu", "Popup",
-                                                                            "AlwaysOnTop"};
+                                                                           "AlwaysOnTop"};
 
-constexpr int LayerIndex(eUILayer layer) { return static_cast<int>(layer); }
-constexpr std::string_view LayerName(eUILayer layer) { return kUILayerNames[static_cast<size_t>(layer)]; }
+constexpr int LayerIndex(eUILayer layer) {
+    return static_cast<int>(layer);
+}
+constexpr std::string_view LayerName(eUILayer layer) {
+    return kUILayerNames[static_cast<size_t>(layer)];
+}
 
 }  // namespace tikkel

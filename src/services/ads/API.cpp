@@ -21,7 +21,9 @@ bool API::CanShowGDPR() {
     return OrvaneSettings::Get().useGDPR;
 }
 
-bool API::HasTurnOffInternet() { return !NetworkReachability::IsReachable(); }
+bool API::HasTurnOffInternet() {
+    return !NetworkReachability::IsReachable();
+}
 
 void API::InitAds() {
     const GameData* data = GameData::I();

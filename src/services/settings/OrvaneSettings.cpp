@@ -50,6 +50,8 @@ const OrvaneSettings& OrvaneSettings::Get() {
     return *Loaded();
 }
 
-void OrvaneSettings::Set(const OrvaneSettings& settings) { Loaded() = settings; }
+void OrvaneSettings::Set(const OrvaneSettings& settings) {
+    Loaded() = settings;
+}
 
 }  // namespace tikkel

@@ -189,7 +189,9 @@ TEST_F(CanvasManagerTest, TheDumpListsEachLayerBottomFirstAndUntilWaitsForAnIden
     CanvasManager::Push("Popup/Daily");
     nlohmann::ordered_json dump;
     (*Automation::FindDumpSection("ui"))(dump);
-    EXPECT_EQ(dump.dump(), R"({"Background":[],"Menu":["MainUI/Home","MainUI/Shop"],"Popup":["Popup/Daily"],"AlwaysOnTop":[]})");
+    EXPECT_EQ(
+        dump.dump(),
+        R"({"Background":[],"Menu":["MainUI/Home","MainUI/Shop"],"Popup":["Popup/Daily"],"AlwaysOnTop":[]})");
     const UntilCondition& until = *Automation::FindCondition("ui");
     EXPECT_TRUE(until("Popup/Daily"));
     EXPECT_FALSE(until("Popup/Spin"));

@@ -21,6 +21,8 @@ void MoregameManager::OnDestroy() {
 
 void MoregameManager::ShowMoregameFull(std::function<void(bool)> callBack, bool forceFirstTime) {
     if ((FullMoregameShowed || openFirstTime) && !forceFirstTime) return;
+    // The promotion list and its pictures come with the remote records; until a picture is there the
+    // offer answers that it showed nothing.
     if (featureImage.empty()) {
         if (callBack) callBack(false);
         return;

@@ -25,7 +25,7 @@ void BuildLoadingCover() {
     GameObject& root = canvas.gameObject();
     DontDestroyOnLoad(&root);
 
-    RectTransform& cover = UiFactory::CreateRect("Cover", root);
+    RectTransform& cover = UiFactory::CreateRect("animator", root);
     cover.Stretch();
     CanvasGroup* group = cover.gameObject().AddComponent<CanvasGroup>();
     // The backdrop swallows every touch while the cover is up.

@@ -25,7 +25,7 @@ public:
     static constexpr float kOutSeconds = 0.4f;
     static constexpr const char* kSkinPrefix = "Char/B";
 
-    Ref<CanvasGroup> animator;  // the cover the clips animate
+    Ref<CanvasGroup> animator;  // the cover the clips animate (the object "animator")
     Ref<Image> fillProgressImage;
     Ref<SkeletonAnimation> characterSkeleton;
     Ref<Text> versionText;

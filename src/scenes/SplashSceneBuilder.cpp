@@ -70,9 +70,9 @@ void BuildSplashScene() {
                                           "change your mind later in the settings.");
     GDPRPopup* consent = consentPanel.panel->AddComponent<GDPRPopup>();
     consent->acceptButton =
-        &CardButton("AcceptButton", *consentPanel.card, "Accept", palette::kTikkelGreen, 210.0f, -210.0f);
+        &CardButton("acceptButton", *consentPanel.card, "Accept", palette::kTikkelGreen, 210.0f, -210.0f);
     consent->declineButton =
-        &CardButton("DeclineButton", *consentPanel.card, "No thanks", palette::kPanelLight, -210.0f, -210.0f);
+        &CardButton("declineButton", *consentPanel.card, "No thanks", palette::kPanelLight, -210.0f, -210.0f);
 
     GameObject* network = CreateGameObject("NetworkManager", &root);
     network->AddComponent<RectTransform>()->Stretch();

@@ -10,14 +10,14 @@ namespace tikkel {
 
 void TrackingManager::Awake() {
     SingletonComponent<TrackingManager>::Awake();
-    orvaneSettings = OrvaneSettings::Load();
-    attributionKey = orvaneSettings.attributionKey;
-    attributionSecret = orvaneSettings.attributionSecret;
+    analyticsSettings = AnalyticsSettings::Load();
+    attributionKey = analyticsSettings.attributionKey;
+    attributionSecret = analyticsSettings.attributionSecret;
     const auto dataDir = FileSystem::DataDirectory();
     analyticsJournal_ =
-        std::make_shared<EventJournal>(dataDir / orvaneSettings.analyticsFile, orvaneSettings.collector);
+        std::make_shared<EventJournal>(dataDir / analyticsSettings.analyticsFile, analyticsSettings.collector);
     attributionJournal_ =
-        std::make_shared<EventJournal>(dataDir / orvaneSettings.attributionFile, orvaneSettings.collector);
+        std::make_shared<EventJournal>(dataDir / analyticsSettings.attributionFile, analyticsSettings.collector);
     Analytics.clear();
     LimitedAnalytics.clear();
     Analytics.push_back(std::make_unique<EventAnalytics>(analyticsJournal_));

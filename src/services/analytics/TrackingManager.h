@@ -7,8 +7,8 @@
 
 #include "framework/singletons/SingletonComponent.h"
 #include "services/analytics/AnalyticParameters.h"
+#include "services/analytics/AnalyticsSettings.h"
 #include "services/analytics/IAnalytic.h"
-#include "services/analytics/OrvaneSettings.h"
 
 namespace tikkel {
 
@@ -21,7 +21,7 @@ public:
     std::vector<std::unique_ptr<IAnalytic>> Analytics;
     std::vector<std::unique_ptr<IAnalytic>> LimitedAnalytics;
     bool IsInited = false;
-    OrvaneSettings orvaneSettings;
+    AnalyticsSettings analyticsSettings;
     std::string attributionKey;
     std::string attributionSecret;
 

@@ -1,4 +1,4 @@
-#include "services/analytics/OrvaneSettings.h"
+#include "services/analytics/AnalyticsSettings.h"
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -10,7 +10,7 @@
 namespace tikkel {
 namespace {
 
-constexpr const char* kFile = "settings/OrvaneSettings.json";
+constexpr const char* kFile = "settings/AnalyticsSettings.json";
 
 void Read(const nlohmann::json& j, const char* key, std::string& out) {
     if (const auto it = j.find(key); it != j.end()) {
@@ -33,8 +33,8 @@ void ReadNumber(const nlohmann::json& j, const char* key, T& out) {
 
 }  // namespace
 
-OrvaneSettings OrvaneSettings::Load() {
-    OrvaneSettings settings;
+AnalyticsSettings AnalyticsSettings::Load() {
+    AnalyticsSettings settings;
     if (const auto text = FileSystem::ReadAsset(kFile)) {
         const auto j = nlohmann::json::parse(*text, nullptr, false);
         if (!j.is_object()) {

@@ -6,9 +6,9 @@
 
 namespace tikkel {
 
-// The per-app analytics settings: "settings/OrvaneSettings.json" under assets. The collector address
-// (empty by default: no collector) can be overridden with TIKKEL_ANALYTICS_COLLECTOR_URL.
-struct OrvaneSettings {
+// The per-app analytics and attribution settings: "settings/AnalyticsSettings.json" under assets. The
+// collector address (empty by default: no collector) can be overridden with TIKKEL_ANALYTICS_COLLECTOR_URL.
+struct AnalyticsSettings {
     std::string attributionKey;
     std::string attributionSecret;
     std::string analyticsFile = "analytics_events.jsonl";
@@ -16,7 +16,7 @@ struct OrvaneSettings {
     EventCollectorSettings collector;
 
     // Also fills the attribution event tokens. A malformed file is reported and the defaults kept.
-    static OrvaneSettings Load();
+    static AnalyticsSettings Load();
 };
 
 }  // namespace tikkel

@@ -51,8 +51,10 @@ void EventCollector::Run() {
     const size_t batchSize = std::max<size_t>(settings_.batchSize, 1);
     std::unique_lock lock(mutex_);
     while (!stop_) {
-        const Clock::time_point now = Clock::now();
-        const Clock::time_point wakeAt = std::max(retryAt_, now + Seconds(settings_.flushSeconds));
+        // A full batch goes as soon as a retry is allowed; a part batch waits for the flush time too.
+        const Clock::time_point wakeAt =
+            pending_.size() >= batchSize ? retryAt_
+                                         : std::max(retryAt_, Clock::now() + Seconds(settings_.flushSeconds));
         wake_.wait_until(lock, wakeAt,
                          [&] { return stop_ || (pending_.size() >= batchSize && Clock::now() >= retryAt_); });
         if (stop_) break;

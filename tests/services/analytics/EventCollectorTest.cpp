@@ -107,11 +107,12 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 class EventCollectorTest : public ::testing::Test {
 protected:
-    EventCollectorSettings Settings(std::string url) {
+    // A long flush time keeps part batches back, so only full batches go.
+    EventCollectorSettings Settings(std::string url, double flushSeconds = 60.0) {
         EventCollectorSettings settings;
         settings.url = std::move(url);
         settings.batchSize = 3;
-        settings.flushSeconds = 0.05;
+        settings.flushSeconds = flushSeconds;
         settings.retrySeconds = 0.1;
         settings.timeoutSeconds = 2.0;
         return settings;
@@ -126,17 +127,21 @@ protected:
     CollectorServer server;
 };
 
-TEST_F(EventCollectorTest, PostsTheFileLinesInBatches) {
-    EventJournal journal(dir / "events.jsonl", Settings(server.url()));
-    Record(journal, 4);
-    ASSERT_TRUE(Eventually([&] { return journal.collector()->Delivered() == 4; }));
-    const auto bodies = server.Bodies();
-    ASSERT_EQ(bodies.size(), 2u) << "a full batch of three, then the rest after the flush time";
-    EXPECT_EQ(SplitLines(bodies[0]).size(), 3u);
-    std::vector<std::string> posted;
-    for (const auto& body : bodies)
-        for (const auto& line : SplitLines(body)) posted.push_back(line);
-    EXPECT_EQ(posted, FileLines());
+TEST_F(EventCollectorTest, AFullBatchGoesAtOnceAndAPartBatchAfterTheFlushTime) {
+    {
+        EventJournal journal(dir / "events.jsonl", Settings(server.url()));
+        Record(journal, 4);
+        ASSERT_TRUE(Eventually([&] { return journal.collector()->Delivered() == 3; }));
+        EXPECT_EQ(journal.collector()->Pending(), 1u);
+        const auto bodies = server.Bodies();
+        ASSERT_EQ(bodies.size(), 1u);
+        const auto lines = FileLines();
+        EXPECT_EQ(SplitLines(bodies[0]), std::vector<std::string>(lines.begin(), lines.begin() + 3));
+    }
+    EventJournal journal(dir / "more.jsonl", Settings(server.url(), 0.05));
+    journal.Record("app_back", {});
+    ASSERT_TRUE(Eventually([&] { return journal.collector()->Delivered() == 1; }));
+    EXPECT_EQ(SplitLines(server.Bodies().back()), SplitLines(*dir.Read("more.jsonl")));
 }
 
 TEST_F(EventCollectorTest, NoCollectorAddressMeansNoCollector) {

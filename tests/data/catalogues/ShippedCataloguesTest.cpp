@@ -2,8 +2,12 @@
 
 #include <filesystem>
 
+#include "data/GameData.h"
+#include "data/PersistentServices.h"
 #include "data/catalogues/Catalogues.h"
+#include "engine/core/Engine.h"
 #include "engine/system/FileSystem.h"
+#include "tests/support/ScopedDataDir.h"
 
 namespace tikkel {
 namespace {
@@ -75,6 +79,25 @@ TEST_F(ShippedCatalogues, EveryPictureExists) {
         EXPECT_FALSE(picture.empty());
         EXPECT_TRUE(std::filesystem::is_regular_file(FileSystem::AssetsDirectory() / picture)) << picture;
     }
+}
+
+// Boosters level up only as far as the catalogue allows, so the service must hold the shipped one.
+TEST(ShippedCataloguesInTheGame, TheGameDataServiceIsGivenThem) {
+    test::ScopedDataDir dir;
+    Engine engine;
+    CreatePersistentServices();
+    GameData* data = GameData::I();
+    ASSERT_NE(data, nullptr);
+    ASSERT_NE(data->skinResourceData, nullptr);
+    ASSERT_NE(data->missionIngameData, nullptr);
+    ASSERT_NE(data->itemsIngameData, nullptr);
+    ASSERT_NE(data->mapModeResourceData, nullptr);
+    ASSERT_NE(data->skillInfoData, nullptr);
+    const SkillInfo* speed = data->skillInfoData->GetSkillInfo(SkillNameType::BoostSpeed);
+    ASSERT_NE(speed, nullptr);
+    data->SetSkillData({speed->id, 1});
+    for (int i = 0; i < speed->levelMax + 2; ++i) data->UpgradeSkill(SkillNameType::BoostSpeed);
+    EXPECT_EQ(data->GetSkillData(SkillNameType::BoostSpeed)->level, speed->levelMax);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameLoops.h"
+#include "app/dev/CharacterTest.h"
 #include "app/dev/Gallery.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/audio/AudioSystem.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     RegisterGameScenes(engine.scenes());
     RegisterGalleryScene(engine.scenes());
     RegisterGallerySimulationScene(engine.scenes());
+    RegisterCharacterTestScene(engine.scenes());
 
     const ScriptRunner* script = nullptr;
     if (options.script) {

@@ -9,7 +9,10 @@
 
 namespace tikkel {
 
-CameraController2D* CameraController::Rig() const { return camera2D.Get(); }
+// Callers may reach the rig before it has woken.
+CameraController2D* CameraController::Rig() const {
+    return camera2D ? camera2D.Get() : GetComponent<CameraController2D>();
+}
 
 void CameraController::Awake() {
     SingletonComponent<CameraController>::Awake();

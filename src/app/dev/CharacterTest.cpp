@@ -1,0 +1,139 @@
+#include <string>
+
+#include "app/dev/CharacterTest.h"
+#include "app/dev/DevWall.h"
+#include "engine/animation/AfterimageTrail.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonRenderer.h"
+#include "engine/camera/CameraController2D.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/WorldText.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "match/MatchLayers.h"
+#include "match/actors/CharacterAI.h"
+#include "match/actors/CharacterControl.h"
+#include "match/animation/CharacterAnimationController.h"
+#include "match/ui/CameraController.h"
+#include "match/ui/JoystickDragArea.h"
+#include "match/ui/SingleJoystick.h"
+
+namespace tikkel {
+namespace {
+
+// The room's inside: wider and taller than the view, so the camera has to follow and stop at walls.
+constexpr float kHalfWidth = 22.0f;
+constexpr float kHalfHeight = 13.0f;
+constexpr float kWall = 1.0f;
+constexpr float kCharacterScale = 1.0f;
+constexpr Color kCream = Color::FromHex(0xfff4e0);
+
+void BuildRoom() {
+    const float x = kHalfWidth + kWall * 0.5f, y = kHalfHeight + kWall * 0.5f;
+    const float width = 2.0f * (kHalfWidth + kWall), height = 2.0f * kHalfHeight;
+    DevWall::Create("WallTop", {0.0f, y}, {width, kWall}, MatchLayers::kWall);
+    DevWall::Create("WallBottom", {0.0f, -y}, {width, kWall}, MatchLayers::kWall);
+    DevWall::Create("WallLeft", {-x, 0.0f}, {kWall, height}, MatchLayers::kWall);
+    DevWall::Create("WallRight", {x, 0.0f}, {kWall, height}, MatchLayers::kWall);
+    DevWall::Create("Desk", {6.0f, 3.0f}, {4.0f, 1.2f}, MatchLayers::kWall);
+    GameObject* floor = CreateGameObject("Floor");
+    auto* sprite = floor->AddComponent<SpriteRenderer>();
+    sprite->sprite = "art/dev/floor.svg";
+    sprite->size = {2.0f * kHalfWidth, 2.0f * kHalfHeight};
+    sprite->sortingLayer = SortingLayer::kBackground;
+}
+
+// A tikkel made as the match makes one: body, animator, skeleton, name and shadow.
+template <class T>
+T* MakeTikkel(const std::string& name, Vector2 at, int id, int skin, bool hasSkin, int layer) {
+    GameObject* object = CreateGameObject(name);
+    object->SetLayer(layer);
+    object->SetTag("Player");
+    object->transform().SetPosition(at);
+    object->transform().SetLocalScale({kCharacterScale, kCharacterScale});
+    auto* body = object->AddComponent<Rigidbody2D>();
+    body->SetGravityScale(0.0f);
+    body->SetFixedRotation(true);
+    object->AddComponent<CircleCollider2D>()->SetRadius(0.4f);
+    auto* skeleton = object->AddComponent<SkeletonAnimation>();
+    skeleton->LoadSkeletonData("rigs/tikkel.json");
+    object->AddComponent<SkeletonRenderer>()->sortingLayer = SortingLayer::kCharacters;
+    object->AddComponent<Animator>()->SetController(AnimatorController::Load("animators/character.json"));
+    object->AddComponent<CharacterAnimationController>();
+    GameObject* shadow = CreateGameObject("shadow", object);
+    GameObject* label = CreateGameObject("nameDisplay", object);
+    label->transform().SetLocalPosition({0.0f, 2.0f});
+    auto* text = label->AddComponent<WorldText>();
+    text->worldFontSize = 0.4f;
+    text->boxSize = {4.0f, 0.7f};
+    text->style.align = TextAlign::Center;
+    text->style.verticalAlign = TextVerticalAlign::Middle;
+    text->style.color = kCream;
+    text->sortingLayer = SortingLayer::kWorldOverlay;
+    T* character = object->AddComponent<T>();
+    character->shadow = shadow;
+    character->nameDisplay = text;
+    character->SetDataInit(id, skin, name, hasSkin);
+    return character;
+}
+
+SingleJoystick* BuildStick() {
+    Canvas& canvas = UiFactory::CreateCanvas("ControlCanvas", 10);
+    RectTransform& area = UiFactory::CreateRect("JoystickArea", canvas.gameObject(), {760.0f, 600.0f});
+    area.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    area.SetPivot({0.0f, 0.0f});
+    area.SetAnchoredPosition({0.0f, 0.0f});
+    Image& ring = UiFactory::CreatePanel("joystick", area.gameObject(), {280.0f, 280.0f}, Color(0.1f, 0.08f, 0.2f, 0.55f), 140.0f);
+    RectTransform* ringRect = ring.GetComponent<RectTransform>();
+    ringRect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    ringRect->SetAnchoredPosition({260.0f, 240.0f});
+    UiFactory::CreatePanel("knob", ring.gameObject(), {120.0f, 120.0f}, Color(1.0f, 0.96f, 0.88f, 0.9f), 60.0f);
+    auto* stick = ring.gameObject().AddComponent<SingleJoystick>();
+    area.gameObject().AddComponent<JoystickDragArea>()->joystick = stick;
+    return stick;
+}
+
+}  // namespace
+
+void RegisterCharacterTestScene(SceneManager& scenes) {
+    scenes.Register("CharacterTest", [] {
+        MatchLayers::Define();
+        BuildRoom();
+        auto* player = MakeTikkel<CharacterControl>("Player", {0.0f, 0.0f}, 0, 3, true, MatchLayers::kPlayer);
+        player->gameObject().AddComponent<AfterimageTrail>()->SetEmitting(false);
+        player->SetJoystick(BuildStick());
+
+        const struct {
+            const char* name;
+            Vector2 at;
+            int skin;
+            bool hasSkin;
+        } bots[] = {
+            {"Mori", {-5.0f, 3.0f}, 1, false}, {"Pim", {-4.0f, -3.5f}, 5, false},
+            {"Jolla", {4.0f, -3.0f}, 12, true}, {"Tuck", {11.0f, -5.0f}, 20, true},
+            {"Nib", {-9.0f, 0.0f}, 7, false},
+        };
+        int id = 1;
+        for (const auto& bot : bots)
+            MakeTikkel<CharacterAI>(bot.name, bot.at, id++, bot.skin, bot.hasSkin, MatchLayers::kPlayer);
+
+        GameObject* cameraObject = CreateGameObject("Main Camera");
+        auto* camera = cameraObject->AddComponent<Camera>();
+        camera->orthographicSize = 8.5f;
+        auto* rig = cameraObject->AddComponent<CameraController2D>();
+        rig->bounds = CameraBounds{-kHalfWidth - kWall, kHalfWidth + kWall, -kHalfHeight - kWall, kHalfHeight + kWall};
+        auto* controller = cameraObject->AddComponent<CameraController>();
+        controller->SetFollow(&player->gameObject());
+    });
+}
+
+}  // namespace tikkel

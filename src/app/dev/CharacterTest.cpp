@@ -22,6 +22,7 @@
 #include "match/MatchLayers.h"
 #include "match/actors/CharacterAI.h"
 #include "match/actors/CharacterControl.h"
+#include "match/actors/TikkelBody.h"
 #include "match/animation/CharacterAnimationController.h"
 #include "match/ui/CameraController.h"
 #include "match/ui/JoystickDragArea.h"
@@ -34,8 +35,6 @@ namespace {
 constexpr float kHalfWidth = 22.0f;
 constexpr float kHalfHeight = 13.0f;
 constexpr float kWall = 1.0f;
-constexpr float kCharacterScale = 1.0f;
-constexpr Color kCream = Color::FromHex(0xfff4e0);
 
 void BuildRoom() {
     const float x = kHalfWidth + kWall * 0.5f, y = kHalfHeight + kWall * 0.5f;
@@ -52,36 +51,9 @@ void BuildRoom() {
     sprite->sortingLayer = SortingLayer::kBackground;
 }
 
-// A tikkel made as the match makes one: body, animator, skeleton, name and shadow.
 template <class T>
-T* MakeTikkel(const std::string& name, Vector2 at, int id, int skin, bool hasSkin, int layer) {
-    GameObject* object = CreateGameObject(name);
-    object->SetLayer(layer);
-    object->SetTag("Player");
-    object->transform().SetPosition(at);
-    object->transform().SetLocalScale({kCharacterScale, kCharacterScale});
-    auto* body = object->AddComponent<Rigidbody2D>();
-    body->SetGravityScale(0.0f);
-    body->SetFixedRotation(true);
-    object->AddComponent<CircleCollider2D>()->SetRadius(0.4f);
-    auto* skeleton = object->AddComponent<SkeletonAnimation>();
-    skeleton->LoadSkeletonData("rigs/tikkel.json");
-    object->AddComponent<SkeletonRenderer>()->sortingLayer = SortingLayer::kCharacters;
-    object->AddComponent<Animator>()->SetController(AnimatorController::Load("animators/character.json"));
-    object->AddComponent<CharacterAnimationController>();
-    GameObject* shadow = CreateGameObject("shadow", object);
-    GameObject* label = CreateGameObject("nameDisplay", object);
-    label->transform().SetLocalPosition({0.0f, 2.0f});
-    auto* text = label->AddComponent<WorldText>();
-    text->worldFontSize = 0.4f;
-    text->boxSize = {4.0f, 0.7f};
-    text->style.align = TextAlign::Center;
-    text->style.verticalAlign = TextVerticalAlign::Middle;
-    text->style.color = kCream;
-    text->sortingLayer = SortingLayer::kWorldOverlay;
-    T* character = object->AddComponent<T>();
-    character->shadow = shadow;
-    character->nameDisplay = text;
+T* MakeTikkel(const std::string& name, Vector2 at, int id, int skin, bool hasSkin) {
+    T* character = MakeTikkelBody(name, at, MatchLayers::kPlayer)->AddComponent<T>();
     character->SetDataInit(id, skin, name, hasSkin);
     return character;
 }
@@ -108,7 +80,7 @@ void RegisterCharacterTestScene(SceneManager& scenes) {
     scenes.Register("CharacterTest", [] {
         MatchLayers::Define();
         BuildRoom();
-        auto* player = MakeTikkel<CharacterControl>("Player", {0.0f, 0.0f}, 0, 3, true, MatchLayers::kPlayer);
+        auto* player = MakeTikkel<CharacterControl>("Player", {0.0f, 0.0f}, 0, 3, true);
         player->gameObject().AddComponent<AfterimageTrail>()->SetEmitting(false);
         player->SetJoystick(BuildStick());
 
@@ -124,7 +96,7 @@ void RegisterCharacterTestScene(SceneManager& scenes) {
         };
         int id = 1;
         for (const auto& bot : bots)
-            MakeTikkel<CharacterAI>(bot.name, bot.at, id++, bot.skin, bot.hasSkin, MatchLayers::kPlayer);
+            MakeTikkel<CharacterAI>(bot.name, bot.at, id++, bot.skin, bot.hasSkin);
 
         GameObject* cameraObject = CreateGameObject("Main Camera");
         auto* camera = cameraObject->AddComponent<Camera>();

@@ -44,7 +44,10 @@ GamePlayMenu* Hud() { return GamePlayMenu::Exists() ? &GamePlayMenu::Instance() 
 
 }  // namespace
 
-void CharacterManager::Awake() {
+void CharacterManager::Awake() { FindParts(); }
+
+// The spawner may set a character up before it wakes (objects built inside a scene wake together).
+void CharacterManager::FindParts() {
     if (!rb2D) rb2D = GetComponent<Rigidbody2D>();
     if (!myBox) myBox = GetComponent<Collider2D>();
     if (!ske_animation) ske_animation = GetComponent<SkeletonAnimation>();
@@ -52,6 +55,10 @@ void CharacterManager::Awake() {
     if (!audioControl) audioControl = GetComponent<CharacterAudioController>();
     if (!animationControl) animationControl = GetComponent<CharacterAnimationController>();
     if (!ghost) ghost = GetComponent<AfterimageTrail>();
+    for (GameObject* child : transform().children()) {
+        if (!shadow && child->name() == "shadow") shadow = child;
+        if (!nameDisplay && child->name() == "nameDisplay") nameDisplay = child->GetComponent<WorldText>();
+    }
 }
 
 void CharacterManager::Start() {
@@ -63,6 +70,7 @@ void CharacterManager::SetDataInit(int idPlayer, int idSkin, std::string name, b
     id_Player = idPlayer;
     id_Skin = idSkin;
     botHasSkin = hasSkin;
+    FindParts();
     if (nameDisplay) nameDisplay->text = std::move(name);
     isMove = isCarry = isDead = isWin = isLose = isStunned = isCabinetHide = isAttack = false;
     currentBox = 0;

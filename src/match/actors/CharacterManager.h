@@ -136,6 +136,7 @@ protected:
     void SetSkeletonFacing(float scaleX);
     void ShowHands(bool value);
     void RebuildFreeKeys();
+    void FindParts();
 
     virtual void OnContactEnter(GameObject& other);
     virtual void OnContactExit(GameObject& other) { (void)other; }

@@ -2,6 +2,7 @@
 
 #include "data/PersistentServices.h"
 #include "engine/core/Engine.h"
+#include "match/build/GamePlayScene.h"
 
 namespace tikkel {
 namespace {
@@ -34,7 +35,7 @@ void RegisterGameScene(SceneManager& scenes, std::string name, SceneBuilder buil
 void RegisterGameScenes(SceneManager& scenes) {
     RegisterGameScene(scenes, "SplashScene", [] { CreateGameObject("Splash")->AddComponent<SplashHandOver>(); });
     RegisterGameScene(scenes, "HomeScene", [] { BuildEmptyScene("Home"); });
-    RegisterGameScene(scenes, "GamePlayMenu", [] { BuildEmptyScene("GamePlay"); });
+    RegisterGameScene(scenes, "GamePlayMenu", BuildGamePlayScene);
 }
 
 }  // namespace tikkel

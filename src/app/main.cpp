@@ -8,6 +8,7 @@
 #include "app/dev/Gallery.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/audio/AudioSystem.h"
+#include "framework/audio/EngineSoundBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/pathfinding/PathfindingSystem.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     engine.AddSystem(std::make_unique<Input>());
     engine.AddSystem(std::make_unique<EventSystem>());  // after the input it reads
     engine.AddSystem(std::make_unique<AudioSystem>());
+    SoundBackend::Install(std::make_unique<EngineSoundBackend>());
 
     const std::string startScene = options.scene.value_or("SplashScene");
     if (!engine.scenes().Has(startScene)) {

@@ -5,6 +5,7 @@
 
 #include "data/save/GameDataSaveJson.h"
 #include "engine/system/Log.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/save/SaveGameManager.h"
 
 namespace tikkel {
@@ -49,9 +50,20 @@ void GameData::Awake() {
     if (I() != this) return;
     LoadData();
     LoadStatsChar();
+    AudioSettings::Install(&audioSettings_);
+}
+
+void GameData::Start() {
+    if (I() != this || !AudioManager::Exists()) return;
+    // The values are already saved: writing them back would only rewrite the file.
+    AudioManager& audio = AudioManager::Instance();
+    audio.ChangeMasterVolume(Data.MasterVolume);
+    audio.ChangeMusicVolume(Data.MusicVolume);
+    audio.ChangeSFXVolume(Data.SoundFXVolume);
 }
 
 void GameData::OnDestroy() {
+    if (&AudioSettings::Current() == &audioSettings_) AudioSettings::Install(nullptr);
     SaveGameManager::I().UnregisterData(this);
     ManualSingletonMono<GameData>::OnDestroy();
 }

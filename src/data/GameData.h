@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/GameDataAudioSettings.h"
 #include "data/StatsCharacter.h"
 #include "data/catalogues/SkillInfoData.h"
 #include "data/save/GameDataSave.h"
@@ -95,6 +96,8 @@ public:
     int32_t TimeTotalSpecial = 72;
 
     void Awake() override;
+    // Hands the saved volumes to the audio manager, when there is one.
+    void Start() override;
     void OnDestroy() override;
 
     void LoadData();
@@ -274,6 +277,8 @@ private:
     const SkillInfo* SkillInfoOf(SkillNameType type) const;
 
     bool dataChanged_ = false;
+    // The audio manager saves its switches through this (installed while this is the service).
+    GameDataAudioSettings audioSettings_{*this};
 };
 
 }  // namespace tikkel

@@ -6,7 +6,9 @@
 #include "data/save/GameDataSaveJson.h"
 #include "engine/automation/Automation.h"
 #include "engine/core/Engine.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/events/EventDispatcher.h"
+#include "framework/haptics/VibrationManager.h"
 
 namespace tikkel {
 
@@ -15,6 +17,12 @@ void CreatePersistentServices() {
         GameObject* holder = CreateGameObject("GameData");
         DontDestroyOnLoad(holder);
         holder->AddComponent<GameData>();
+    }
+    if (!AudioManager::Exists()) {
+        GameObject* holder = CreateGameObject("AudioManager");
+        DontDestroyOnLoad(holder);
+        holder->AddComponent<AudioManager>();
+        holder->AddComponent<VibrationManager>();
     }
     EventDispatcher::RegisterDumpSection();
     Automation::RegisterDumpSection("save", [](nlohmann::ordered_json& out) {

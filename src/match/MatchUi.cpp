@@ -1,24 +1,29 @@
 #include "match/MatchUi.h"
 
 #include "engine/core/SceneManager.h"
-#include "engine/system/Log.h"
+#include "framework/ui/CanvasManager.h"
 
 namespace tikkel {
 
 void MatchUi::Init(std::string_view dataPath, std::string_view firstMenu) {
-    Log::Info("UI stack at " + std::string(dataPath) + " opens " + std::string(firstMenu));
     opened_.emplace_back(firstMenu);
+    CanvasManager::Init(std::string(dataPath), firstMenu);
 }
 
 void MatchUi::Push(std::string_view identifier) {
-    Log::Info("Open " + std::string(identifier));
     opened_.emplace_back(identifier);
+    CanvasManager::Push(identifier);
 }
 
-void MatchUi::PopAllMenus() {}
+void MatchUi::PopAllMenus() { CanvasManager::PopAllLayer(eUILayer::Menu); }
 
-void MatchUi::PopAllPopups() {}
+void MatchUi::PopAllPopups() { CanvasManager::PopAllLayer(eUILayer::Popup); }
 
-void MatchUi::LoadGamePlayScene() { SceneManager::LoadSceneAsync("GamePlayMenu"); }
+void MatchUi::LoadGamePlayScene() {
+    if (loadGamePlayScene_)
+        loadGamePlayScene_();
+    else
+        SceneManager::LoadSceneAsync("GamePlayMenu");
+}
 
 }  // namespace tikkel

@@ -1,31 +1,20 @@
 #include "scenes/GameScenes.h"
 
-#include "data/PersistentServices.h"
 #include "engine/core/Engine.h"
+#include "framework/ui/CanvasManager.h"
+#include "match/MatchUi.h"
 #include "match/build/GamePlayScene.h"
+#include "scenes/SceneLoadManager.h"
+#include "scenes/SceneBuilders.h"
 
 namespace tikkel {
 namespace {
-
-// Until the splash flow is built: show the splash for three seconds, then go home.
-class SplashHandOver : public Component {
-public:
-    void Start() override { StartRoutine(HandOver()); }
-
-private:
-    Routine HandOver() {
-        co_await WaitForSeconds{3.0};
-        SceneManager::LoadSceneAsync("HomeScene");
-    }
-};
-
-void BuildEmptyScene(const char* rootName) { CreateGameObject(rootName); }
 
 // Every game scene makes sure the long-lived services are up before its own objects, so a run that
 // starts straight in a scene (--scene) finds them as one that came through the splash does.
 void RegisterGameScene(SceneManager& scenes, std::string name, SceneBuilder build) {
     scenes.Register(std::move(name), [build = std::move(build)] {
-        CreatePersistentServices();
+        CreateLongLivedServices();
         build();
     });
 }
@@ -33,9 +22,15 @@ void RegisterGameScene(SceneManager& scenes, std::string name, SceneBuilder buil
 }  // namespace
 
 void RegisterGameScenes(SceneManager& scenes) {
-    RegisterGameScene(scenes, "SplashScene", [] { CreateGameObject("Splash")->AddComponent<SplashHandOver>(); });
-    RegisterGameScene(scenes, "HomeScene", [] { BuildEmptyScene("Home"); });
-    RegisterGameScene(scenes, "GamePlayMenu", BuildGamePlayScene);
+    CanvasManager::RegisterAutomation();
+    RegisterMenuTemplates();
+    RegisterGameScene(scenes, "SplashScene", BuildSplashScene);
+    RegisterGameScene(scenes, "HomeScene", BuildHomeScene);
+    MatchUi::SetGamePlaySceneLoader([] { SceneLoadManager::Instance().LoadSceneGamePlay(); });
+    RegisterGameScene(scenes, "GamePlayMenu", [] {
+        BuildUICanvas();
+        BuildGamePlayScene();
+    });
 }
 
 }  // namespace tikkel

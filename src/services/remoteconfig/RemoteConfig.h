@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/singletons/SingletonComponent.h"
+#include "services/remoteconfig/RemoteConfigService.h"
+#include "services/remoteconfig/RemoteRecords.h"
+
+namespace tikkel {
+
+// The meta-game's tuning records: a built-in default copy of each (from assets) and a live copy that
+// the fetched record replaces once, at start. Readers take the live record and fall back to the
+// default when it is missing: RemoteConfig::Read(live, df).
+class RemoteConfig : public SingletonComponent<RemoteConfig> {
+public:
+    using Defaults = std::map<std::string, std::string>;
+    static constexpr const char* kDefaultsAsset = "remote/RemoteDefaults.json";
+
+#define TIKKEL_RECORD_FIELDS(Type, field) \
+    std::optional<Type> field;            \
+    Type field##DF;
+    TIKKEL_REMOTE_RECORDS(TIKKEL_RECORD_FIELDS)
+#undef TIKKEL_RECORD_FIELDS
+
+    bool IsRemoteFetchCompleted = false;
+    bool IsRemoteDataApplied = false;
+
+    // Raised with the defaults (key → JSON text) before they go to the service; listeners may add keys.
+    static inline std::vector<std::function<void(Defaults&)>> OnSetDefault;
+    // Raised once every record has been read.
+    static inline std::vector<std::function<void()>> OnSetDataCompleted;
+
+    template <class Record>
+    static const Record& Read(const std::optional<Record>& live, const Record& df) {
+        return live ? *live : df;
+    }
+    // An empty text is none; any other loses its carriage returns.
+    static std::optional<std::string> CorrectString(const std::optional<std::string>& text);
+
+    RemoteConfigService& Service() {
+        return *service_;
+    }
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    void LoadDefaultRecords();
+    void Init();
+    void OnFetchCompleted(RemoteConfigService::TaskOutcome outcome);
+    Routine ApplyWhenFetched();
+    void SetDefaultsAndRead();
+
+    std::unique_ptr<RemoteConfigService> service_;
+};
+
+}  // namespace tikkel

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tikkel {
+
+// Remote key "BoosterNormalConfig".
+struct BoosterNormalConfig {
+    int32_t MoreTimeBooster = 0;
+};
+
+}  // namespace tikkel

@@ -72,8 +72,12 @@ void GameController::InitRandomLevel() {
         return;
     }
     level = Instantiate(*prefab, Vector2{});
-    if (LevelController* controller = Level(); controller && CameraController::Exists())
-        CameraController::Instance().SnapTo(controller->StartPosition());
+    if (LevelController* controller = Level(); controller && CameraController::Exists()) {
+        CameraController& camera = CameraController::Instance();
+        camera.SetBounds(level->transform().position(), Vector2{static_cast<float>(controller->gridWidth),
+                                                                static_cast<float>(controller->gridDepth)});
+        camera.SnapTo(controller->StartPosition());
+    }
 }
 
 void GameController::HideHolepipeMarkers() {

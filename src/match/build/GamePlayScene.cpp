@@ -8,6 +8,7 @@
 #include "match/MatchLayers.h"
 #include "match/build/LevelBuilder.h"
 #include "match/build/MatchPrefabs.h"
+#include "match/build/ViewFit.h"
 #include "match/ui/CameraController.h"
 #include "match/ui/GamePlayMenu.h"
 
@@ -24,6 +25,7 @@ void BuildGamePlayScene() {
 
     GameObject* rig = CreateGameObject("CameraController");
     rig->AddComponent<Camera>()->orthographicSize = kMatchViewSize;
+    rig->AddComponent<ViewFit>()->halfHeight = kMatchViewSize;
     rig->AddComponent<CameraController2D>();
     rig->AddComponent<CameraController>();
 

@@ -39,7 +39,7 @@ constexpr Color kLampWarm = Color::FromHex(0xffd27a);
 constexpr Color kScreenGlow = Color::FromHex(0x6ff0e0);
 constexpr Color kExitGreen = Color::FromHex(0x7ee081);
 constexpr Color kHoleRed = Color::FromHex(0xff6b6b);
-constexpr float kLampSpacing = 13.0f;
+constexpr float kLampSpacing = 10.0f;
 // The night over the level: deep enough for the lamp pools to matter, light enough to read the walls.
 constexpr Color kNight = Color::FromHex(0x231c58, 0.86f);
 
@@ -133,7 +133,7 @@ void BuildFloor(const LevelDescription& level, GameObject& root) {
     for (float x = -halfW + kLampSpacing * 0.5f; x < halfW; x += kLampSpacing)
         for (float y = -halfH + kLampSpacing * 0.5f; y < halfH; y += kLampSpacing)
             if (!LevelGrid::IsBlocked(level, {x, y}, 1.5f))
-                Light(*Child(*lamps, "Lamp", {x, y}), 7.0f, kLampWarm, 0.9f);
+                Light(*Child(*lamps, "Lamp", {x, y}), 6.0f, kLampWarm, 0.8f);
 }
 
 void BuildCabinets(const LevelDescription& level, GameObject& root) {

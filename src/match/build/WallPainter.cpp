@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/ShapeGeometry.h"
+#include "engine/render/SortingLayers.h"
 
 namespace tikkel {
 namespace {
@@ -13,6 +14,8 @@ namespace {
 constexpr Color kFace = Color::FromHex(0x5a4a9a);
 constexpr Color kTop = Color::FromHex(0x8a7fa8);
 constexpr Color kEdge = Color::FromHex(0x1a1230);
+// Drawn over the night's darkness, so the layout reads even far from any lamp.
+constexpr Color kRim = Color::FromHex(0x7565b0, 0.55f);
 
 bool IsAxisBox(const std::vector<Vector2>& points) {
     if (points.size() != 4) return false;
@@ -22,6 +25,8 @@ bool IsAxisBox(const std::vector<Vector2>& points) {
     }
     return true;
 }
+
+SortKey RimKey() { return {SortingLayer::kDarkness + 1, 0}; }
 
 }  // namespace
 
@@ -44,6 +49,7 @@ void WallPainter::SubmitAt(RenderContext& context, const Pose& pose, const DrawO
         const float lip = std::min(box.height * 0.45f, 0.35f * ppu);
         context.drawList.FillRect(key, {box.x, box.y, box.width, lip + radius}, kTop * override.tint, radius);
         context.drawList.OutlineRect(key, box, kEdge * override.tint, std::max(2.0f, 0.06f * ppu), radius);
+        context.drawList.OutlineRect(RimKey(), box, kRim * override.tint, std::max(1.5f, 0.05f * ppu), radius);
         return;
     }
     MeshDraw mesh;
@@ -60,6 +66,9 @@ void WallPainter::SubmitAt(RenderContext& context, const Pose& pose, const DrawO
     }
     ShapeGeometry::AppendPolyline(mesh, screen, std::max(2.0f, 0.06f * ppu), true, kEdge * override.tint);
     context.drawList.Add(key, std::move(mesh));
+    MeshDraw rim;
+    ShapeGeometry::AppendPolyline(rim, screen, std::max(1.5f, 0.05f * ppu), true, kRim * override.tint);
+    context.drawList.Add(RimKey(), std::move(rim));
 }
 
 }  // namespace tikkel

@@ -25,6 +25,14 @@ void CameraController::ShakeCamera(int index) {
     if (CameraController2D* camera = camera2D()) camera->Shake(index);
 }
 
+void CameraController::SetBounds(Vector2 centre, Vector2 size) {
+    CameraController2D* camera = camera2D();
+    if (!camera) return;
+    constexpr float kMargin = 1.0f;
+    const Vector2 half = size * 0.5f + Vector2{kMargin, kMargin};
+    camera->bounds = CameraBounds{centre.x - half.x, centre.x + half.x, centre.y - half.y, centre.y + half.y, true};
+}
+
 void CameraController::SnapTo(Vector2 pos) {
     if (CameraController2D* camera = camera2D()) camera->SnapTo(pos);
 }

@@ -18,6 +18,8 @@ public:
     void ClearFollow();
     void SetCameraFollow(bool isFollow);
     void ShakeCamera(int index);
+    // Keeps the view inside the level's edges, with a margin of floor round them.
+    void SetBounds(Vector2 centre, Vector2 size);
     // Puts the view on a point at once.
     void SnapTo(Vector2 pos);
     // Travels to pos at speed units per second after delayTime, then calls back.

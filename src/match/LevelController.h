@@ -99,10 +99,11 @@ public:
     bool GetPosInstanceKey();
     bool IsCheckPosInstanceKey(Vector2 position) const;
 
+    // Samples the free cells through the physics world into listPosGrid.
+    void GridCheck();
     Vector2 StartPosition() const;
 
 private:
-    void GridCheck();
     // The race night puts each monster kind on its own spawn point; other nights draw one.
     void SpawnMonster(NamePrefabPool kind, BossType type, int raceSpawnPoint);
     bool SpawnReady() const;

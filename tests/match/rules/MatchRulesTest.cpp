@@ -37,7 +37,9 @@ protected:
 
 TEST_F(MatchRulesTest, TheSixthKeyWinsTheKeyNightAfterTheCameraReachesTheStart) {
     StartCountdown(ModeGameType::Night1);
-    camera->SnapTo({10.0f, 0.0f});  // one second of travel back to the start at 10 units per second
+    // One second of travel back to the start at 10 units per second.
+    camera->GetComponent<CameraController2D>()->bounds.reset();
+    camera->SnapTo({10.0f, 0.0f});
     Rules().CheckWin(TypeCharacter::Tikkel, 5);
     EXPECT_FALSE(Rules().isWin);
     Rules().CheckWin(TypeCharacter::Tikkel, 1);

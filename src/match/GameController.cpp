@@ -71,10 +71,11 @@ void GameController::InitRandomLevel() {
         Log::Error("Level " + resource + " is not registered");
         return;
     }
-    level = Instantiate(*prefab, Vector2{});
+    // The race levels stand where their template puts them; the others at the origin.
+    levelMap = Night() == ModeGameType::Night4 ? Instantiate(*prefab) : Instantiate(*prefab, Vector2{});
     if (LevelController* controller = Level(); controller && CameraController::Exists()) {
         CameraController& camera = CameraController::Instance();
-        camera.SetBounds(level->transform().position(), Vector2{static_cast<float>(controller->gridWidth),
+        camera.SetBounds(levelMap->transform().position(), Vector2{static_cast<float>(controller->gridWidth),
                                                                 static_cast<float>(controller->gridDepth)});
         camera.SnapTo(controller->StartPosition());
     }

@@ -38,7 +38,7 @@ public:
     bool isTargetEnd = false;
     int32_t coinValue = 0;
     bool isCheckShowMoreTime = false;
-    Ref<GameObject> level;  // the level loaded into the scene
+    Ref<GameObject> levelMap;  // the level loaded into the scene
 
     static inline std::vector<SkillNameType> listSkillAdded;
     static inline int32_t previousMapMode2 = 1;

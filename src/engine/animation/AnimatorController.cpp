@@ -3,20 +3,11 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/animation/IndexByName.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
 
 namespace tikkel {
-namespace {
-
-template <class T>
-int IndexOf(const std::vector<T>& items, std::string_view name) {
-    const auto it =
-        std::find_if(items.begin(), items.end(), [name](const T& item) { return item.name == name; });
-    return it == items.end() ? -1 : static_cast<int>(it - items.begin());
-}
-
-}  // namespace
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view assetPath) {
     static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> loaded;
@@ -34,10 +25,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
 }
 
 int AnimatorController::FindState(std::string_view stateName) const {
-    return IndexOf(states, stateName);
+    return IndexByName(states, stateName);
 }
 int AnimatorController::FindParameter(std::string_view parameterName) const {
-    return IndexOf(parameters, parameterName);
+    return IndexByName(parameters, parameterName);
 }
 
 int AnimatorController::AddParameter(std::string parameterName, AnimatorParameterType type,

@@ -1,27 +1,17 @@
 #include "engine/animation/SkeletonData.h"
 
-#include <algorithm>
+#include "engine/animation/IndexByName.h"
 
 namespace tikkel {
-namespace {
-
-template <class T>
-int IndexOf(const std::vector<T>& items, std::string_view name) {
-    const auto it =
-        std::find_if(items.begin(), items.end(), [name](const T& item) { return item.name == name; });
-    return it == items.end() ? -1 : static_cast<int>(it - items.begin());
-}
-
-}  // namespace
 
 int SkeletonData::FindBone(std::string_view boneName) const {
-    return IndexOf(bones, boneName);
+    return IndexByName(bones, boneName);
 }
 int SkeletonData::FindSlot(std::string_view slotName) const {
-    return IndexOf(slots, slotName);
+    return IndexByName(slots, slotName);
 }
 int SkeletonData::FindEvent(std::string_view eventName) const {
-    return IndexOf(events, eventName);
+    return IndexByName(events, eventName);
 }
 
 const Skin* SkeletonData::FindSkin(std::string_view skinName) const {
@@ -31,7 +21,7 @@ const Skin* SkeletonData::FindSkin(std::string_view skinName) const {
 }
 
 const Animation* SkeletonData::FindAnimation(std::string_view animationName) const {
-    const int i = IndexOf(animations, animationName);
+    const int i = IndexByName(animations, animationName);
     return i < 0 ? nullptr : &animations[i];
 }
 

@@ -16,16 +16,21 @@ Vector2 PlaceInWorld(const Pose& pose, Vector2 p) {
 }  // namespace
 
 std::vector<SkeletonQuad> SkeletonRenderer::BuildQuads(const Pose& pose) const {
-    std::vector<SkeletonQuad> quads;
     SkeletonAnimation* animation = GetComponent<SkeletonAnimation>();
     Skeleton* skeleton = animation ? animation->skeleton() : nullptr;
-    if (!skeleton) return quads;
-    skeleton->UpdateWorldTransform();
-    const Color tint = skeleton->color * color;
+    if (!skeleton) return {};
+    return BuildQuads(*skeleton, color, pose);
+}
+
+std::vector<SkeletonQuad> SkeletonRenderer::BuildQuads(Skeleton& skeleton, Color rendererTint,
+                                                       const Pose& pose) {
+    std::vector<SkeletonQuad> quads;
+    skeleton.UpdateWorldTransform();
+    const Color tint = skeleton.color * rendererTint;
     if (tint.a <= 0.0f) return quads;
-    const auto& bones = skeleton->bones();
-    const auto& slots = skeleton->slots();
-    for (const int index : skeleton->drawOrder()) {
+    const auto& bones = skeleton.bones();
+    const auto& slots = skeleton.slots();
+    for (const int index : skeleton.drawOrder()) {
         const Slot& slot = slots[index];
         const RegionAttachment* a = slot.attachment;
         if (!a) continue;

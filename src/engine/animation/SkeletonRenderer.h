@@ -8,6 +8,7 @@
 
 namespace tikkel {
 
+class Skeleton;
 class SkeletonAnimation;
 
 // One attachment as drawn: its image, its four corners in world space (top-left, top-right,
@@ -24,6 +25,8 @@ class SkeletonRenderer : public Renderer {
 public:
     // The skeleton's attachments placed at `pose`, tinted by the skeleton's and this renderer's colour.
     std::vector<SkeletonQuad> BuildQuads(const Pose& pose) const;
+    // Any skeleton's attachments placed at `pose` (world or a UI rectangle's local space).
+    static std::vector<SkeletonQuad> BuildQuads(Skeleton& skeleton, Color rendererTint, const Pose& pose);
     static void DrawQuads(RenderContext& context, const std::vector<SkeletonQuad>& quads, SortKey key,
                           Color tint);
 

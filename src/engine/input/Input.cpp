@@ -89,6 +89,11 @@ bool Input::backPressed() const {
            buttonsDown_.contains(SDL_CONTROLLER_BUTTON_B);
 }
 
+bool Input::backHeld() const {
+    return keysHeld_.contains(SDL_SCANCODE_ESCAPE) || keysHeld_.contains(SDL_SCANCODE_AC_BACK) ||
+           buttonsHeld_.contains(SDL_CONTROLLER_BUTTON_B);
+}
+
 bool Input::confirmPressed() const {
     return keysDown_.contains(SDL_SCANCODE_SPACE) || keysDown_.contains(SDL_SCANCODE_RETURN) ||
            keysDown_.contains(SDL_SCANCODE_KP_ENTER) || buttonsDown_.contains(SDL_CONTROLLER_BUTTON_A);

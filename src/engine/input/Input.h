@@ -39,6 +39,7 @@ public:
     // The stick axis, x right and y up, inside the unit circle.
     Vector2 stick() const;
     bool backPressed() const;     // this frame
+    bool backHeld() const;        // Escape, the system back key or the B button is down
     bool confirmPressed() const;  // this frame
 
     const std::vector<Pointer>& pointers() const { return pointers_; }

@@ -69,6 +69,16 @@ void CameraController::SetEnableCameraBoundaries(bool enable) {
     if (rig && rig->bounds) rig->bounds->enabled = enable;
 }
 
+void CameraController::SetBounds(Vector2 centre, Vector2 size) {
+    constexpr float kMargin = 1.0f;
+    const Vector2 half = size * 0.5f + Vector2{kMargin, kMargin};
+    SetCameraBoundaries(CameraBounds{centre.x - half.x, centre.x + half.x, centre.y - half.y, centre.y + half.y, true});
+}
+
+void CameraController::SnapTo(Vector2 pos) {
+    if (CameraController2D* rig = Rig()) rig->SnapTo(pos);
+}
+
 float CameraController::CurrentOrthoSizeCam() const {
     if (const CameraController2D* rig = Rig()) return rig->orthographicSize();
     return mainCamera ? mainCamera->orthographicSize : originalOrthographicSize;

@@ -36,6 +36,10 @@ public:
     void ShakeCamera(std::string_view name);
     void SetCameraBoundaries(const CameraBounds& b);
     void SetEnableCameraBoundaries(bool enable);
+    // Keeps the view inside the level's edges, with a margin of floor round them.
+    void SetBounds(Vector2 centre, Vector2 size);
+    // Puts the view on a point at once.
+    void SnapTo(Vector2 pos);
 
     float CurrentOrthoSizeCam() const;
     float CurrentHeightCam() const { return 2.0f * CurrentOrthoSizeCam(); }

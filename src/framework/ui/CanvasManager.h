@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "framework/singletons/SingletonMono.h"
+#include "framework/ui/BaseUIMenu.h"
+
+namespace tikkel {
+
+class Canvas;
+class GameObject;
+class RectTransform;
+
+// The UI stack: menus and popups opened by identifier (their resource path below DefaultDataPath) on four
+// layers, each an ordered stack. Closed menus wait, inactive, in a cache and are reused. Sits on the UI
+// canvas of each scene; the stacks and the cache are shared by the whole process.
+class CanvasManager : public SingletonMono<CanvasManager> {
+public:
+    using MenuList = std::vector<Ref<BaseUIMenu>>;
+    using MenuCallback = std::function<void(BaseUIMenu&)>;
+
+    static inline Ref<Canvas> _UICanvas;
+    static inline float ScreenScale = 1.0f;
+    static inline Ref<RectTransform> _UIRectTrans;
+    static inline Ref<RectTransform> _AdsRectTrans;
+    static inline std::string DefaultDataPath;
+    static inline std::unordered_map<std::string, MenuList> UICached;
+    static inline std::array<MenuList, kUILayerCount> OpenedUIStack;
+    static inline MenuCallback EventOnMenuPushed;
+    static inline MenuCallback EventOnMenuPopped;
+    static inline Ref<GameObject> sSystemLoadingPopup;
+
+    // Real time before which the back key is ignored.
+    double mLastBackeyTime = -1.0;
+    static constexpr double kBackKeyRepeat = 0.15;
+
+    static BaseUIMenu* Init(std::string dataPath, std::string_view defaultMenuIdentifier,
+                            const MenuParams& initParams = {});
+    // The opened menu, or null when the identifier has no resource behind it.
+    static BaseUIMenu* Push(std::string_view identifier, const MenuParams& initParams = {});
+    static bool Pop(std::string_view identifier);
+    static bool PopSelf(BaseUIMenu* menu, bool destroy = false);
+    static void PopTop(eUILayer layer);
+    static void PopAllLayer(eUILayer layer);
+    static void ClearAllUI();
+    static void ClearAllCacheUI();
+    static BaseUIMenu* TryCacheUI(std::string_view identifier);
+    static BaseUIMenu* GetMenu(std::string_view identifier, bool autoCreated);
+    static void AddUIToCache(BaseUIMenu* menu);
+
+    static bool IsPopupShow();
+    static bool IsPopupShow(std::string_view identifier);
+    static bool IsSpecificUIShown(std::string_view identifier);
+    static BaseUIMenu* GetCurrentMenu(eUILayer topLayer = eUILayer::AlwaysOnTop);
+    static BaseUIMenu* GetCurrentMenuByLayer(eUILayer layer);
+    static int GetUIStackCount(eUILayer layer);
+    static std::vector<BaseUIMenu*> GetAllOpenedUI();
+
+    // The strip a banner covers: the UI root (or one layer) gives up `height` at the top or the bottom.
+    static void SetAdsBannerSize(bool top, float height);
+    static void SetAdsBannerSize(bool top, float height, eUILayer layer);
+    static void SetAdsBannerSizeByRatio(bool top, float ratioByWidth);
+    static void SetBannerBackgroundColor(Color input);
+    static void SetBannerBackgroundSprite(std::string input);
+
+    static void ShowSystemLoadingPopup(bool show);
+    static bool IsSystemLoadingScreenShowing();
+    static void DestroyAllUICanDestroy();
+
+    // Forgets the stacks and the cache (a test starting over with a fresh engine).
+    static void ResetForTests();
+    // The "ui" part of state dumps and the "ui" condition of scripted runs.
+    static void RegisterAutomation();
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    static MenuList& Layer(eUILayer layer) { return OpenedUIStack[static_cast<size_t>(layer)]; }
+    // Drops menus whose objects went with their scene (a load that did not clear the stack first).
+    static void Prune();
+    static GameObject* LayerContainer(eUILayer layer);
+    static void ApplyBannerStrip(RectTransform& shortened, bool top, float height);
+
+    static inline std::array<Ref<RectTransform>, kUILayerCount> layerRects_;
+    bool hasFocus_ = true;
+    int focusHook_ = 0;
+};
+
+}  // namespace tikkel

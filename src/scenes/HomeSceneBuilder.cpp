@@ -1,0 +1,25 @@
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiFactory.h"
+#include "framework/ui/CanvasManager.h"
+#include "scenes/HomeSceneManager.h"
+#include "scenes/SceneBuilders.h"
+#include "scenes/home/HomeMenu.h"
+
+namespace tikkel {
+
+void BuildUICanvas() {
+    UiFactory::CreateCanvas("Canvas").gameObject().AddComponent<CanvasManager>();
+}
+
+void BuildHomeScene() {
+    BuildUICanvas();
+    CreateGameObject("HomeSceneManager")->AddComponent<HomeSceneManager>();
+}
+
+void RegisterMenuTemplates() {
+    Resources::Register(std::string("Prefabs/UI/") + HomeMenu::kIdentifier, HomeMenu::BuildTemplate);
+}
+
+}  // namespace tikkel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/singletons/ManualSingletonMono.h"
+#include "services/ads/ApiInfor.h"
+#include "services/ads/BannerPlaceID.h"
+#include "services/ads/BannerPosition.h"
+
+namespace tikkel {
+
+// The ads facade: every banner, interstitial and rewarded request goes through it, and it decides whether
+// an ad may be shown at all. Lives for the whole run on the long-lived services' object.
+class API : public ManualSingletonMono<API> {
+public:
+    static inline bool IsBannerShowing = false;
+    static inline bool isFirstOpenTime = false;
+
+    ApiInfor ApiInforAndroid;  // built-in switches, from the settings asset
+    ApiInfor apiInfor;         // the active switches: the built-in ones until the remote record arrives
+    bool finishSetData = false;
+
+    // The consent question is asked at all (a switch of the ads configuration).
+    static bool CanShowGDPR();
+    // The platform reports no network reachability at all.
+    static bool HasTurnOffInternet();
+
+    // Starts the ad backends once, when consent allows it.
+    void InitAds();
+    void ShowBanner(BannerPosition position, BannerPlaceID bannerPlaceID);
+    void HideBanner();
+
+    void Awake() override;
+};
+
+}  // namespace tikkel

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace tikkel {
+
+// The ad switches record (its remote form replaces the built-in one once fetched).
+struct ApiInfor {
+    bool UseGDPR = false;
+    bool IsUseBanner = false;
+    int InterstitialInterval = 60;
+    int TimeLoading = 1;
+};
+
+}  // namespace tikkel

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tikkel {
+
+enum class BannerPosition { Top, Bottom };
+
+}  // namespace tikkel

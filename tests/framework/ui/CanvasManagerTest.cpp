@@ -1,0 +1,201 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/automation/Automation.h"
+#include "tests/framework/ui/UiStackFixture.h"
+
+namespace tikkel {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class CanvasManagerTest : public test::UiStackFixture {
+protected:
+    void SetUp() override {
+        UiStackFixture::SetUp();
+        AddMenu("Bg/Sky", eUILayer::Background);
+        AddMenu("MainUI/Home", eUILayer::Menu);
+        AddMenu("MainUI/Shop", eUILayer::Menu);
+        AddMenu("Popup/Daily", eUILayer::Popup);
+        AddMenu("Popup/Spin", eUILayer::Popup);
+        AddMenu("Top/Toast", eUILayer::AlwaysOnTop);
+    }
+};
+
+TEST_F(CanvasManagerTest, PushingAMenuClosesTheOpenPopupsTopFirstBeforeItOpens) {
+    CanvasManager::Push("MainUI/Home");
+    CanvasManager::Push("Popup/Daily");
+    CanvasManager::Push("Popup/Spin");
+    journal.clear();
+
+    CanvasManager::Push("MainUI/Shop");
+
+    EXPECT_THAT(journal, ElementsAre("Popup/Spin:Pop", "Popup/Daily:Pop", "MainUI/Shop:Init"));
+    EXPECT_THAT(Opened(eUILayer::Popup), IsEmpty());
+    EXPECT_THAT(Opened(eUILayer::Menu), ElementsAre("MainUI/Home", "MainUI/Shop"));
+}
+
+TEST_F(CanvasManagerTest, AClosedMenuIsReusedAndASecondPushOfAnOpenOneMakesAnotherInstance) {
+    BaseUIMenu* first = CanvasManager::Push("Popup/Daily");
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->gameObject().activeSelf());
+    EXPECT_TRUE(CanvasManager::Pop("Popup/Daily"));
+    EXPECT_FALSE(first->gameObject().activeSelf());
+
+    EXPECT_EQ(CanvasManager::Push("Popup/Daily"), first);
+    BaseUIMenu* second = CanvasManager::Push("Popup/Daily");
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(CanvasManager::GetUIStackCount(eUILayer::Popup), 2);
+    EXPECT_EQ(CanvasManager::GetCurrentMenuByLayer(eUILayer::Popup), second);
+    // The newest is drawn on top of its layer.
+    EXPECT_GT(second->transform().GetSiblingIndex(), first->transform().GetSiblingIndex());
+}
+
+TEST_F(CanvasManagerTest, PopOfAnIdentifierOpenOnTwoLayersClosesOnlyTheHigherOne) {
+    BaseUIMenu* low = CanvasManager::Push("MainUI/Home");
+    BaseUIMenu* high = CanvasManager::Push("MainUI/Home");
+    // The same identifier moved up a layer (a menu shown as an overlay).
+    CanvasManager::PopSelf(high, false);
+    high->_UILayer = eUILayer::Popup;
+    ASSERT_EQ(CanvasManager::Push("MainUI/Home"), high);
+
+    EXPECT_TRUE(CanvasManager::Pop("MainUI/Home"));
+    EXPECT_THAT(Opened(eUILayer::Popup), IsEmpty());
+    EXPECT_THAT(Opened(eUILayer::Menu), ElementsAre("MainUI/Home"));
+    EXPECT_EQ(CanvasManager::GetCurrentMenuByLayer(eUILayer::Menu), low);
+    EXPECT_TRUE(CanvasManager::Pop("MainUI/Home"));
+    EXPECT_FALSE(CanvasManager::Pop("MainUI/Home"));
+}
+
+TEST_F(CanvasManagerTest, PopSelfOfAMenuThatIsNotOpenChangesNothing) {
+    BaseUIMenu* daily = CanvasManager::Push("Popup/Daily");
+    CanvasManager::Push("Popup/Spin");
+    ASSERT_TRUE(CanvasManager::PopSelf(daily, false));
+    EXPECT_FALSE(CanvasManager::PopSelf(daily, false));
+    // Not cached twice: the next two pushes get the cached one and then a new one.
+    BaseUIMenu* again = CanvasManager::Push("Popup/Daily");
+    EXPECT_EQ(again, daily);
+    EXPECT_NE(CanvasManager::Push("Popup/Daily"), daily);
+    EXPECT_THAT(Opened(eUILayer::Popup), ElementsAre("Popup/Spin", "Popup/Daily", "Popup/Daily"));
+}
+
+TEST_F(CanvasManagerTest, ClearAllUILeavesBackgroundAndAlwaysOnTopAndEmptiesTheCache) {
+    CanvasManager::Push("Bg/Sky");
+    CanvasManager::Push("MainUI/Home");
+    BaseUIMenu* daily = CanvasManager::Push("Popup/Daily");
+    CanvasManager::Push("Top/Toast");
+    journal.clear();
+
+    CanvasManager::ClearAllUI();
+
+    EXPECT_THAT(journal, ElementsAre("Popup/Daily:Pop", "MainUI/Home:Pop"));
+    EXPECT_THAT(Opened(eUILayer::Background), ElementsAre("Bg/Sky"));
+    EXPECT_THAT(Opened(eUILayer::AlwaysOnTop), ElementsAre("Top/Toast"));
+    EXPECT_TRUE(CanvasManager::UICached.empty());
+    EXPECT_NE(CanvasManager::Push("Popup/Daily"), daily);
+}
+
+TEST_F(CanvasManagerTest, QueriesLookFromTheTopLayerDown) {
+    EXPECT_EQ(CanvasManager::GetCurrentMenu(), nullptr);
+    BaseUIMenu* home = CanvasManager::Push("MainUI/Home");
+    BaseUIMenu* daily = CanvasManager::Push("Popup/Daily");
+    EXPECT_EQ(CanvasManager::GetCurrentMenu(eUILayer::AlwaysOnTop), daily);
+    EXPECT_EQ(CanvasManager::GetCurrentMenu(eUILayer::Menu), home);
+    EXPECT_TRUE(CanvasManager::IsPopupShow());
+    EXPECT_TRUE(CanvasManager::IsPopupShow("Popup/Daily"));
+    EXPECT_FALSE(CanvasManager::IsPopupShow("MainUI/Home"));
+    EXPECT_TRUE(CanvasManager::IsSpecificUIShown("MainUI/Home"));
+    EXPECT_EQ(CanvasManager::GetMenu("Popup/Daily", false), daily);
+    EXPECT_EQ(CanvasManager::GetMenu("Popup/Spin", false), nullptr);
+    BaseUIMenu* spin = CanvasManager::GetMenu("Popup/Spin", true);
+    ASSERT_TRUE(spin);
+    EXPECT_FALSE(spin->gameObject().activeSelf());
+    EXPECT_EQ(CanvasManager::Push("Popup/Spin"), spin);
+}
+
+TEST_F(CanvasManagerTest, AnIdentifierWithNoTemplateFailsThePushAndSaysWhich) {
+    EXPECT_EQ(CanvasManager::Push("Popup/Nowhere"), nullptr);
+    EXPECT_TRUE(log.ContainsText("Test/Popup/Nowhere"));
+    EXPECT_EQ(CanvasManager::GetUIStackCount(eUILayer::Popup), 0);
+}
+
+TEST_F(CanvasManagerTest, MenusOfASceneThatWentAwayDropOutOfTheStack) {
+    BaseUIMenu* home = CanvasManager::Push("MainUI/Home");
+    Destroy(&home->gameObject());
+    engine.StepHeadless();
+    EXPECT_EQ(CanvasManager::GetUIStackCount(eUILayer::Menu), 0);
+    EXPECT_EQ(CanvasManager::GetCurrentMenu(), nullptr);
+}
+
+// Holding the back key repeats the top menu's safe choice every 0.15 s of real time.
+TEST_F(CanvasManagerTest, HoldingBackRepeatsTheTopMenusSafeChoiceEveryFifteenHundredths) {
+    CanvasManager::Push("MainUI/Home");
+    CanvasManager::Push("Popup/Daily");
+    journal.clear();
+    Time::SetTimeScale(0.0f);  // a paused game still answers the back key
+    input->InjectKey("escape", true);
+    StepFor(1.0);
+    input->InjectKey("escape", false);
+    Time::SetTimeScale(1.0f);
+    StepFor(0.5);
+
+    EXPECT_GE(journal.size(), 6u);
+    EXPECT_LE(journal.size(), 7u);
+    for (const std::string& call : journal) EXPECT_EQ(call, "Popup/Daily:Back");
+}
+
+TEST_F(CanvasManagerTest, TheBackKeyDoesNothingWhileTheSystemLoadingOverlayIsUp) {
+    CanvasManager::Push("MainUI/Home");
+    CanvasManager::ShowSystemLoadingPopup(true);
+    EXPECT_TRUE(CanvasManager::IsSystemLoadingScreenShowing());
+    journal.clear();
+    input->InjectKey("escape", true);
+    StepFor(0.5);
+    EXPECT_THAT(journal, IsEmpty());
+
+    CanvasManager::ShowSystemLoadingPopup(false);
+    StepFor(0.1);
+    EXPECT_THAT(journal, ElementsAre("MainUI/Home:Back"));
+}
+
+TEST_F(CanvasManagerTest, OnlyTheTopMenuOfTheMenuLayerCountsItsActiveTime) {
+    BaseUIMenu* home = CanvasManager::Push("MainUI/Home");
+    StepFor(0.5);
+    BaseUIMenu* shop = CanvasManager::Push("MainUI/Shop");
+    StepFor(0.25);
+    EXPECT_NEAR(home->MenuActiveTime(), 0.5f, 0.05f);
+    EXPECT_NEAR(shop->MenuActiveTime(), 0.25f, 0.05f);
+}
+
+TEST_F(CanvasManagerTest, TheBannerStripShortensTheUiRootAtTheChosenEdge) {
+    Canvas::SetFallbackScreenSize({1920.0f, 1080.0f});
+    Canvas* canvas = CanvasManager::_UICanvas.Get();
+    ASSERT_TRUE(canvas);
+    CanvasManager::SetAdsBannerSize(false, 150.0f);
+    canvas->UpdateLayout();
+    const auto ui = CanvasManager::_UIRectTrans->GetWorldCorners();
+    const auto ads = CanvasManager::_AdsRectTrans->GetWorldCorners();
+    const float canvasHeight = canvas->rectTransform().size().y;
+    EXPECT_NEAR(ui[2].y - ui[0].y, canvasHeight - 150.0f, 0.5f);
+    EXPECT_NEAR(ads[2].y - ads[0].y, 150.0f, 0.5f);
+    EXPECT_NEAR(ads[2].y, ui[0].y, 0.5f);  // the strip sits right under the shortened root
+}
+
+TEST_F(CanvasManagerTest, TheDumpListsEachLayerBottomFirstAndUntilWaitsForAnIdentifier) {
+    CanvasManager::RegisterAutomation();
+    CanvasManager::Push("MainUI/Home");
+    CanvasManager::Push("MainUI/Shop");
+    CanvasManager::Push("Popup/Daily");
+    nlohmann::ordered_json dump;
+    (*Automation::FindDumpSection("ui"))(dump);
+    EXPECT_EQ(
+        dump.dump(),
+        R"({"Background":[],"Menu":["MainUI/Home","MainUI/Shop"],"Popup":["Popup/Daily"],"AlwaysOnTop":[]})");
+    const UntilCondition& until = *Automation::FindCondition("ui");
+    EXPECT_TRUE(until("Popup/Daily"));
+    EXPECT_FALSE(until("Popup/Spin"));
+}
+
+}  // namespace
+}  // namespace tikkel

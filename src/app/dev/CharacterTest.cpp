@@ -15,18 +15,13 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/WorldText.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFactory.h"
 #include "match/MatchLayers.h"
 #include "match/actors/CharacterAI.h"
 #include "match/actors/CharacterControl.h"
 #include "match/actors/TikkelBody.h"
 #include "match/animation/CharacterAnimationController.h"
 #include "match/ui/CameraController.h"
-#include "match/ui/JoystickDragArea.h"
-#include "match/ui/SingleJoystick.h"
+#include "match/ui/StickControls.h"
 
 namespace tikkel {
 namespace {
@@ -58,22 +53,6 @@ T* MakeTikkel(const std::string& name, Vector2 at, int id, int skin, bool hasSki
     return character;
 }
 
-SingleJoystick* BuildStick() {
-    Canvas& canvas = UiFactory::CreateCanvas("ControlCanvas", 10);
-    RectTransform& area = UiFactory::CreateRect("JoystickArea", canvas.gameObject(), {760.0f, 600.0f});
-    area.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
-    area.SetPivot({0.0f, 0.0f});
-    area.SetAnchoredPosition({0.0f, 0.0f});
-    Image& ring = UiFactory::CreatePanel("joystick", area.gameObject(), {280.0f, 280.0f}, Color(0.1f, 0.08f, 0.2f, 0.55f), 140.0f);
-    RectTransform* ringRect = ring.GetComponent<RectTransform>();
-    ringRect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
-    ringRect->SetAnchoredPosition({260.0f, 240.0f});
-    UiFactory::CreatePanel("knob", ring.gameObject(), {120.0f, 120.0f}, Color(1.0f, 0.96f, 0.88f, 0.9f), 60.0f);
-    auto* stick = ring.gameObject().AddComponent<SingleJoystick>();
-    area.gameObject().AddComponent<JoystickDragArea>()->joystick = stick;
-    return stick;
-}
-
 }  // namespace
 
 void RegisterCharacterTestScene(SceneManager& scenes) {
@@ -82,7 +61,7 @@ void RegisterCharacterTestScene(SceneManager& scenes) {
         BuildRoom();
         auto* player = MakeTikkel<CharacterControl>("Player", {0.0f, 0.0f}, 0, 3, true);
         player->gameObject().AddComponent<AfterimageTrail>()->SetEmitting(false);
-        player->SetJoystick(BuildStick());
+        player->SetJoystick(BuildStickControls("ControlCanvas"));
 
         const struct {
             const char* name;

@@ -18,9 +18,15 @@ namespace tikkel {
 
 GameObject* MakeTikkelBody(std::string name, Vector2 at, int layer, GameObject* parent) {
     GameObject* object = CreateGameObject(std::move(name), parent);
+    object->transform().SetPosition(at);
+    BuildTikkelBody(*object, layer);
+    return object;
+}
+
+void BuildTikkelBody(GameObject& root, int layer) {
+    GameObject* object = &root;
     object->SetLayer(layer);
     object->SetTag("Player");
-    object->transform().SetPosition(at);
     auto* body = object->AddComponent<Rigidbody2D>();
     body->SetGravityScale(0.0f);
     body->SetFixedRotation(true);
@@ -39,7 +45,6 @@ GameObject* MakeTikkelBody(std::string name, Vector2 at, int layer, GameObject* 
     text->style.verticalAlign = TextVerticalAlign::Middle;
     text->style.color = Color::FromHex(0xfff4e0);
     text->sortingLayer = SortingLayer::kWorldOverlay;
-    return object;
 }
 
 }  // namespace tikkel

@@ -11,6 +11,8 @@
 #include "match/build/ViewFit.h"
 #include "match/ui/CameraController.h"
 #include "match/ui/GamePlayMenu.h"
+#include "match/ui/SingleJoystick.h"
+#include "match/ui/StickControls.h"
 
 namespace tikkel {
 
@@ -34,7 +36,8 @@ void BuildGamePlayScene() {
     MatchPrefabs::ConfigurePool(*pool);
 
     CreateGameObject("GamePlayMenu")->AddComponent<GamePlayMenu>();
-    CreateGameObject("GameController")->AddComponent<GameController>();
+    // The match HUD will own the stick; until it does, the scene hands one to the referee.
+    CreateGameObject("GameController")->AddComponent<GameController>()->joystick = BuildStickControls("StickCanvas");
 }
 
 }  // namespace tikkel

@@ -14,6 +14,7 @@
 #include "match/actors/BossManager.h"
 #include "match/actors/CharacterAI.h"
 #include "match/actors/CharacterControl.h"
+#include "match/actors/TikkelBody.h"
 #include "match/world/KeyLevel.h"
 #include "match/world/MachineController.h"
 
@@ -32,12 +33,7 @@ void Look(GameObject& root, const char* sprite, Vector2 size, int layer) {
     renderer->sortingLayer = layer;
 }
 
-void Character(GameObject& root) {
-    root.SetTag("Player");
-    root.SetLayer(MatchLayers::kPlayer);
-    root.AddComponent<CircleCollider2D>()->SetRadius(0.45f);
-    Look(root, "art/dev/tikkel.svg", {1.35f, 1.5f}, SortingLayer::kCharacters);
-}
+void Character(GameObject& root) { BuildTikkelBody(root, MatchLayers::kPlayer); }
 
 void Monster(GameObject& root, BossType type) {
     root.SetTag("Boss");

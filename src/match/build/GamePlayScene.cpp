@@ -1,4 +1,5 @@
 #include "match/build/GamePlayScene.h"
+#include "match/build/MatchQuickStart.h"
 
 #include "engine/camera/CameraController2D.h"
 #include "engine/core/Engine.h"
@@ -38,6 +39,7 @@ void BuildGamePlayScene() {
     CreateGameObject("GamePlayMenu")->AddComponent<GamePlayMenu>();
     // The match HUD will own the stick; until it does, the scene hands one to the referee.
     CreateGameObject("GameController")->AddComponent<GameController>()->joystick = BuildStickControls("StickCanvas");
+    CreateGameObject("MatchQuickStart")->AddComponent<MatchQuickStart>();
 }
 
 }  // namespace tikkel

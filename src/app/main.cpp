@@ -7,6 +7,7 @@
 #include "app/GameLoops.h"
 #include "app/dev/CharacterTest.h"
 #include "app/dev/Gallery.h"
+#include "app/dev/SkinSheet.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/audio/AudioSystem.h"
 #include "framework/audio/EngineSoundBackend.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     RegisterGalleryScene(engine.scenes());
     RegisterGallerySimulationScene(engine.scenes());
     RegisterCharacterTestScene(engine.scenes());
+    RegisterSkinSheetScene(engine.scenes());
 
     const ScriptRunner* script = nullptr;
     if (options.script) {

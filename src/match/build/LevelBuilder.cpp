@@ -249,7 +249,11 @@ void BuildPoints(const LevelDescription& level, GameObject& root, LevelControlle
         GameObject* car = Child(*trains, "TrainCar", box.center, box.rotation);
         MakeStatic(*car);
         Box(*car, box.size, false);
-        Sprite(*car, "art/level/train.svg", box.size, SortingLayer::kDefault, 12);
+        // The car's picture runs along its length, whichever way the track does.
+        const bool upright = box.size.y > box.size.x;
+        GameObject* body = Child(*car, "Body", box.center, box.rotation + (upright ? 90.0f : 0.0f));
+        Sprite(*body, "art/level/train.svg", upright ? Vector2{box.size.y, box.size.x} : box.size,
+               SortingLayer::kDefault, 12);
         controller.listTrainAnimator.emplace_back(car->AddComponent<TrainCar>());
     }
 }

@@ -44,7 +44,7 @@ void GameController::OnDestroy() { EventDispatcher::RemoveListener(EventID::Play
 
 void GameController::OnPlayerRevive(Component*, const std::any&) { CheckCharRevive(); }
 
-ModeGameType GameController::Night() const {
+ModeGameType GameController::Night() {
     return GameData::I() ? GameData::I()->CurrentNight() : ModeGameType::Night1;
 }
 

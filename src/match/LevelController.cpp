@@ -30,8 +30,6 @@
 namespace tikkel {
 namespace {
 
-ModeGameType CurrentNight() { return GameData::I() ? GameData::I()->CurrentNight() : ModeGameType::Night1; }
-
 // A random integer in [low, high], both included.
 int RandomInclusive(int low, int high) { return Random::Range(low, high + 1); }
 
@@ -97,7 +95,7 @@ void LevelController::CompleteMissionFollowLoseCount() {
 void LevelController::LoadAllDataMap() {
     Instance_CharacterControl();
     GamePlayMenu* hud = GamePlayMenu::Exists() ? &GamePlayMenu::Instance() : nullptr;
-    switch (CurrentNight()) {
+    switch (GameController::Night()) {
     case ModeGameType::Night1:
         if (hud) hud->LoadItemsCollectIngame(GameData::NightTargetObjects[0]);
         LoadKeyLevel(GameData::NightTargetObjects[0]);
@@ -187,7 +185,7 @@ void LevelController::Instance_CharAI(int numberCharAI) {
     if (monsterPlayer) {
         maxAIaccelation = 1;
         maxAIDummy = 2;
-    } else if (CurrentNight() == ModeGameType::Night4) {
+    } else if (GameController::Night() == ModeGameType::Night4) {
         maxAIaccelation = RandomInclusive(2, 4);
         maxAIDummy = RandomInclusive(2, 5);
     } else {
@@ -224,7 +222,7 @@ void LevelController::Instance_CharAI(int numberCharAI) {
 void LevelController::SpawnMonster(NamePrefabPool kind, BossType type, int raceSpawnPoint) {
     if (!PoolingManager::Exists()) return;
     Ref<GameObject> spawn;
-    if (CurrentNight() == ModeGameType::Night4) {
+    if (GameController::Night() == ModeGameType::Night4) {
         if (static_cast<size_t>(raceSpawnPoint) < posInstanceBossPlushor.size())
             spawn = posInstanceBossPlushor[static_cast<size_t>(raceSpawnPoint)];
     } else {
@@ -294,7 +292,7 @@ void LevelController::EnableKeyFollowCountLose() {
 void LevelController::Instance_Machine() {
     listMachineIngame.clear();
     if (!machine_template) return;
-    numberTabmachine = GameController::NightTarget(CurrentNight()) / 3;
+    numberTabmachine = GameController::NightTarget(GameController::Night()) / 3;
     for (const Ref<GameObject>& position : posInstanceMachine) {
         if (!position) continue;
         GameObject* object = Instantiate(*machine_template, position->transform().position(), pointMachine.Get());

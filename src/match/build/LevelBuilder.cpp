@@ -20,6 +20,7 @@
 #include "match/build/FloorPainter.h"
 #include "match/build/MatchPrefabs.h"
 #include "match/build/WallPainter.h"
+#include "match/level/LevelGeometry.h"
 #include "match/level/LevelGrid.h"
 #include "match/level/LevelLoader.h"
 #include "match/world/ActivatedDoor.h"
@@ -86,22 +87,11 @@ GameObject* Tagged(GameObject& parent, const LevelBox& box, const char* tag, int
     return object;
 }
 
-bool IsAxisBox(const std::vector<Vector2>& outline) {
-    if (outline.size() != 4) return false;
-    for (size_t i = 0; i < 4; ++i)
-        if (outline[i].x != outline[(i + 1) % 4].x && outline[i].y != outline[(i + 1) % 4].y) return false;
-    return true;
-}
-
 void BuildWalls(const LevelDescription& level, GameObject& root) {
     GameObject* walls = Child(root, "Walls");
     for (const LevelWall& wall : level.walls) {
         if (wall.outline.size() < 3) continue;
-        Vector2 low = wall.outline[0], high = wall.outline[0];
-        for (Vector2 p : wall.outline) {
-            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
-            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
-        }
+        const auto [low, high] = LevelGeometry::Bounds(wall.outline);
         const Vector2 centre = (low + high) * 0.5f;
         GameObject* object = Child(*walls, "Wall_" + std::to_string(wall.id), centre);
         object->SetTag("Wall");
@@ -109,7 +99,7 @@ void BuildWalls(const LevelDescription& level, GameObject& root) {
         MakeStatic(*object);
         std::vector<Vector2> local;
         for (Vector2 p : wall.outline) local.push_back(p - centre);
-        if (IsAxisBox(wall.outline))
+        if (LevelGeometry::IsAxisAlignedBox(wall.outline))
             Box(*object, high - low, false);
         else
             object->AddComponent<PolygonCollider2D>()->SetPoints(local);

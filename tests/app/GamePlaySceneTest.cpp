@@ -20,8 +20,8 @@ TEST(GamePlaySceneTest, TheMatchSceneLoadsTheNightsLevel) {
     ScratchDir dir("gameplay");
     const auto dump = dir.path() / "d.json";
     const auto script = dir.Write("s.json", R"([{"wait":0.2},{"dump":")" + dump.string() + R"("}])");
-    const auto run = RunGame("--headless --seed 7 --scene GamePlayMenu --script " + script.string(),
-                             dir.path() / "data");
+    const auto run =
+        RunGame("--headless --seed 7 --scene GamePlayMenu --script " + script.string(), dir.path() / "data");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream in(dump);
     const Json state = Json::parse(in, nullptr, false);

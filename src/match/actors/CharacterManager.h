@@ -22,7 +22,7 @@ public:
     bool isWin = false;
     bool isLose = false;
     bool isStunned = false;
-    bool isAccelerated = false;  // the speed boost is on
+    bool isAccelerated = false;         // the speed boost is on
     Vector2 radiusAttack{10.0f, 9.0f};  // reach box, width x height
 
     bool IsDead() const { return isDead; }

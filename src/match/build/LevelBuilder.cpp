@@ -69,7 +69,9 @@ void Light(GameObject& object, float radius, Color color, float intensity = 1.0f
 }
 
 // Solid shapes of the level never move: one static body each.
-void MakeStatic(GameObject& object) { object.AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static); }
+void MakeStatic(GameObject& object) {
+    object.AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
+}
 
 BoxCollider2D* Box(GameObject& object, Vector2 size, bool trigger) {
     auto* box = object.AddComponent<BoxCollider2D>();
@@ -78,10 +80,11 @@ BoxCollider2D* Box(GameObject& object, Vector2 size, bool trigger) {
     return box;
 }
 
-GameObject* Tagged(GameObject& parent, const LevelBox& box, const char* tag, int layer, std::string name = {}) {
+GameObject* Tagged(GameObject& parent, const LevelBox& box, const char* tag, int layer,
+                   std::string name = {}) {
     GameObject* object =
-        Child(parent, name.empty() ? (box.name.empty() ? std::string(tag) : box.name) : std::move(name), box.center,
-              box.rotation);
+        Child(parent, name.empty() ? (box.name.empty() ? std::string(tag) : box.name) : std::move(name),
+              box.center, box.rotation);
     object->SetTag(tag);
     object->SetLayer(layer);
     return object;
@@ -137,7 +140,8 @@ void BuildCabinets(const LevelDescription& level, GameObject& root) {
     }
 }
 
-void BuildDoors(const LevelDescription& level, GameObject& root, std::vector<std::pair<int, Ref<GameObject>>>& byId) {
+void BuildDoors(const LevelDescription& level, GameObject& root,
+                std::vector<std::pair<int, Ref<GameObject>>>& byId) {
     GameObject* doors = Child(root, "Doors");
     for (const LevelDoor& door : level.doors) {
         GameObject* object = Tagged(*doors, door.box, "Door", MatchLayers::kDoor);
@@ -150,7 +154,8 @@ void BuildDoors(const LevelDescription& level, GameObject& root, std::vector<std
         control->delayDoorCloseModeRun = door.delayDoorCloseModeRun;
         control->delayOnStart = door.delayOnStart;
         // The leaf picture lies along the door's long side.
-        GameObject* leaf = Child(*object, "Leaf", door.box.center, door.box.rotation + (door.isVertical ? 90.0f : 0.0f));
+        GameObject* leaf =
+            Child(*object, "Leaf", door.box.center, door.box.rotation + (door.isVertical ? 90.0f : 0.0f));
         const Vector2 along = door.isVertical ? Vector2{door.box.size.y, door.box.size.x} : door.box.size;
         Sprite(*leaf, "art/level/door.svg", along, SortingLayer::kDefault, 11);
         for (const LevelPoint& point : door.switches) {
@@ -223,7 +228,8 @@ void BuildPoints(const LevelDescription& level, GameObject& root, LevelControlle
         const float side = std::min(level.exit->size.x, level.exit->size.y);
         Sprite(*exit, "art/level/exit.svg", {side, side}, SortingLayer::kDefault, 6);
         Light(*exit, 6.0f, kExitGreen, 0.9f);
-        if (level.kind == LevelKind::Train) controller.targetMoveEnd = exit->AddComponent<TargetMoveEndLevel>();
+        if (level.kind == LevelKind::Train)
+            controller.targetMoveEnd = exit->AddComponent<TargetMoveEndLevel>();
     }
     GameObject* checkpoints = Child(root, "Checkpoints");
     for (const LevelCheckpoint& checkpoint : level.checkpoints) {

@@ -18,7 +18,9 @@ constexpr Color kEdge = Color::FromHex(0x1a1230);
 // Drawn over the night's darkness, so the layout reads even far from any lamp.
 constexpr Color kRim = Color::FromHex(0x7565b0, 0.55f);
 
-SortKey RimKey() { return {SortingLayer::kDarkness + 1, 0}; }
+SortKey RimKey() {
+    return {SortingLayer::kDarkness + 1, 0};
+}
 
 }  // namespace
 
@@ -37,7 +39,8 @@ void WallPainter::SubmitAt(RenderContext& context, const Pose& pose, const DrawO
         const float lip = std::min(box.height * 0.45f, 0.35f * ppu);
         context.drawList.FillRect(key, {box.x, box.y, box.width, lip + radius}, kTop * override.tint, radius);
         context.drawList.OutlineRect(key, box, kEdge * override.tint, std::max(2.0f, 0.06f * ppu), radius);
-        context.drawList.OutlineRect(RimKey(), box, kRim * override.tint, std::max(1.5f, 0.05f * ppu), radius);
+        context.drawList.OutlineRect(RimKey(), box, kRim * override.tint, std::max(1.5f, 0.05f * ppu),
+                                     radius);
         return;
     }
     MeshDraw mesh;

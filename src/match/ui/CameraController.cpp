@@ -4,7 +4,9 @@
 
 namespace tikkel {
 
-CameraController2D* CameraController::camera2D() const { return GetComponent<CameraController2D>(); }
+CameraController2D* CameraController::camera2D() const {
+    return GetComponent<CameraController2D>();
+}
 
 void CameraController::SetFollow(GameObject* target) {
     if (CameraController2D* camera = camera2D()) {
@@ -30,7 +32,8 @@ void CameraController::SetBounds(Vector2 centre, Vector2 size) {
     if (!camera) return;
     constexpr float kMargin = 1.0f;
     const Vector2 half = size * 0.5f + Vector2{kMargin, kMargin};
-    camera->bounds = CameraBounds{centre.x - half.x, centre.x + half.x, centre.y - half.y, centre.y + half.y, true};
+    camera->bounds =
+        CameraBounds{centre.x - half.x, centre.x + half.x, centre.y - half.y, centre.y + half.y, true};
 }
 
 void CameraController::SnapTo(Vector2 pos) {

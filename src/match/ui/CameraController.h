@@ -23,7 +23,8 @@ public:
     // Puts the view on a point at once.
     void SnapTo(Vector2 pos);
     // Travels to pos at speed units per second after delayTime, then calls back.
-    void MoveCameraToPos(Vector2 pos, float speed, float delayTime, Ease easeMove, std::function<void()> callback);
+    void MoveCameraToPos(Vector2 pos, float speed, float delayTime, Ease easeMove,
+                         std::function<void()> callback);
 
 private:
     CameraController2D* camera2D() const;

@@ -30,7 +30,8 @@ struct BuiltLevel {
         for (const std::string& resource : LevelLoader::NightLevelResources()) {
             std::string error;
             auto candidate = LevelLoader::LoadResource(resource, error);
-            if (candidate && (!largest || candidate->width * candidate->height > largest->width * largest->height))
+            if (candidate &&
+                (!largest || candidate->width * candidate->height > largest->width * largest->height))
                 largest = std::move(candidate);
         }
         if (!largest) {

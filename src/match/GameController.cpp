@@ -21,7 +21,9 @@
 namespace tikkel {
 namespace {
 
-LevelController* Level() { return LevelController::Exists() ? &LevelController::Instance() : nullptr; }
+LevelController* Level() {
+    return LevelController::Exists() ? &LevelController::Instance() : nullptr;
+}
 
 }  // namespace
 
@@ -40,11 +42,15 @@ void GameController::Start() {
     EventDispatcher::RegisterListener(EventID::PlayerRevive, {this, &GameController::OnPlayerRevive});
 }
 
-void GameController::OnDestroy() { EventDispatcher::RemoveListener(EventID::PlayerRevive); }
+void GameController::OnDestroy() {
+    EventDispatcher::RemoveListener(EventID::PlayerRevive);
+}
 
-void GameController::OnPlayerRevive(Component*, const std::any&) { CheckCharRevive(); }
+void GameController::OnPlayerRevive(Component*, const std::any&) {
+    CheckCharRevive();
+}
 
-ModeGameType GameController::Night() const {
+ModeGameType GameController::Night() {
     return GameData::I() ? GameData::I()->CurrentNight() : ModeGameType::Night1;
 }
 
@@ -75,8 +81,9 @@ void GameController::InitRandomLevel() {
     levelMap = Night() == ModeGameType::Night4 ? Instantiate(*prefab) : Instantiate(*prefab, Vector2{});
     if (LevelController* controller = Level(); controller && CameraController::Exists()) {
         CameraController& camera = CameraController::Instance();
-        camera.SetBounds(levelMap->transform().position(), Vector2{static_cast<float>(controller->gridWidth),
-                                                                static_cast<float>(controller->gridDepth)});
+        camera.SetBounds(
+            levelMap->transform().position(),
+            Vector2{static_cast<float>(controller->gridWidth), static_cast<float>(controller->gridDepth)});
         camera.SnapTo(controller->StartPosition());
     }
 }
@@ -148,8 +155,8 @@ void GameController::CheckLose(bool isEndTime) {
 
 void GameController::MoveCameraToKeyPosWin() {
     LevelController* level = Level();
-    if (Night() == ModeGameType::Night1 && typeCharacter == TypeCharacter::Tikkel && CameraController::Exists() &&
-        level && level->startPoint) {
+    if (Night() == ModeGameType::Night1 && typeCharacter == TypeCharacter::Tikkel &&
+        CameraController::Exists() && level && level->startPoint) {
         CameraController& camera = CameraController::Instance();
         camera.ClearFollow();
         const Ref<GameController> self = this;
@@ -202,8 +209,9 @@ bool GameController::CheckShowMoreTime() {
     isCheckShowMoreTime = false;
     if (IsMonsterSide(typeCharacter)) {
         if (LevelController* level = Level())
-            isCheckShowMoreTime = std::any_of(level->listCharacter.begin(), level->listCharacter.end(),
-                                              [](const Ref<CharacterManager>& c) { return c && !c->IsDead(); });
+            isCheckShowMoreTime =
+                std::any_of(level->listCharacter.begin(), level->listCharacter.end(),
+                            [](const Ref<CharacterManager>& c) { return c && !c->IsDead(); });
     } else {
         isCheckShowMoreTime = charControl && !charControl->IsDead();
     }
@@ -237,6 +245,8 @@ void GameController::ShowMission() {
     if (!identifier.empty()) MatchUi::Push(identifier);
 }
 
-void GameController::Replay() { MatchUi::LoadGamePlayScene(); }
+void GameController::Replay() {
+    MatchUi::LoadGamePlayScene();
+}
 
 }  // namespace tikkel

@@ -68,9 +68,10 @@ public:
     static int32_t PickLevelNumber(ModeGameType night);
     // The goal count of a night; nights past the table count as the last night in it.
     static int32_t NightTarget(ModeGameType night);
+    // The night being played (the first when there is no game data).
+    static ModeGameType Night();
 
 private:
-    ModeGameType Night() const;
     void WinMatch(bool cameraSpecial);
     void HideHolepipeMarkers();
     void SetActorsFinal(bool charactersWin, bool onlyPlayerCharacter = false);

@@ -30,12 +30,14 @@
 namespace tikkel {
 namespace {
 
-ModeGameType CurrentNight() { return GameData::I() ? GameData::I()->CurrentNight() : ModeGameType::Night1; }
-
 // A random integer in [low, high], both included.
-int RandomInclusive(int low, int high) { return Random::Range(low, high + 1); }
+int RandomInclusive(int low, int high) {
+    return Random::Range(low, high + 1);
+}
 
-Transform* TransformOf(const Ref<GameObject>& object) { return object ? &object->transform() : nullptr; }
+Transform* TransformOf(const Ref<GameObject>& object) {
+    return object ? &object->transform() : nullptr;
+}
 
 }  // namespace
 
@@ -53,7 +55,8 @@ void LevelController::Init() {
 }
 
 Vector2 LevelController::GetWorldPos(int x, int y) const {
-    return {static_cast<float>(x * cellSize - gridWidth / 2), static_cast<float>(y * cellSize - gridDepth / 2)};
+    return {static_cast<float>(x * cellSize - gridWidth / 2),
+            static_cast<float>(y * cellSize - gridDepth / 2)};
 }
 
 bool LevelController::GetRadiusPos(Vector2 position) const {
@@ -97,26 +100,26 @@ void LevelController::CompleteMissionFollowLoseCount() {
 void LevelController::LoadAllDataMap() {
     Instance_CharacterControl();
     GamePlayMenu* hud = GamePlayMenu::Exists() ? &GamePlayMenu::Instance() : nullptr;
-    switch (CurrentNight()) {
-    case ModeGameType::Night1:
-        if (hud) hud->LoadItemsCollectIngame(GameData::NightTargetObjects[0]);
-        LoadKeyLevel(GameData::NightTargetObjects[0]);
-        break;
-    case ModeGameType::Night2:
-        if (hud) hud->LoadItemsCollectIngame(static_cast<int>(listMissionIngame.size()));
-        break;
-    case ModeGameType::Night3:
-        if (hud) hud->SetItemDisplayIngame(0, GameData::NightTargetObjects[2]);
-        Instance_Machine();
-        break;
-    default:
-        break;
+    switch (GameController::Night()) {
+        case ModeGameType::Night1:
+            if (hud) hud->LoadItemsCollectIngame(GameData::NightTargetObjects[0]);
+            LoadKeyLevel(GameData::NightTargetObjects[0]);
+            break;
+        case ModeGameType::Night2:
+            if (hud) hud->LoadItemsCollectIngame(static_cast<int>(listMissionIngame.size()));
+            break;
+        case ModeGameType::Night3:
+            if (hud) hud->SetItemDisplayIngame(0, GameData::NightTargetObjects[2]);
+            Instance_Machine();
+            break;
+        default:
+            break;
     }
 }
 
 bool LevelController::SpawnReady() const {
-    return GameController::Exists() && GameData::I() && CameraController::Exists() && GamePlayMenu::Exists() &&
-           PoolingManager::Exists();
+    return GameController::Exists() && GameData::I() && CameraController::Exists() &&
+           GamePlayMenu::Exists() && PoolingManager::Exists();
 }
 
 Vector2 LevelController::StartPosition() const {
@@ -133,8 +136,9 @@ void LevelController::Instance_CharacterControl() {
 
     if (rules.typeCharacter == TypeCharacter::Tikkel) {
         listCharacter.clear();
-        GameObject* player = PoolingManager::Instance().GetObject(
-            NamePrefabPool::Character_Control, StartPosition() + Vector2{0.0f, -3.0f}, TransformOf(character_point));
+        GameObject* player = PoolingManager::Instance().GetObject(NamePrefabPool::Character_Control,
+                                                                  StartPosition() + Vector2{0.0f, -3.0f},
+                                                                  TransformOf(character_point));
         if (!player) return;
         auto* control = player->GetComponent<CharacterControl>();
         if (!control) return;
@@ -163,10 +167,10 @@ void LevelController::Instance_CharacterControl() {
 
     if (!IsMonsterSide(rules.typeCharacter)) return;
     listMonster.clear();
-    const NamePrefabPool kind = rules.typeCharacter == TypeCharacter::PlushorMonster ? NamePrefabPool::BossPlushor_Control
-                                : rules.typeCharacter == TypeCharacter::SpindlaMonster
-                                    ? NamePrefabPool::BossSpindla_Control
-                                    : NamePrefabPool::BossCratto_Control;
+    const NamePrefabPool kind =
+        rules.typeCharacter == TypeCharacter::PlushorMonster   ? NamePrefabPool::BossPlushor_Control
+        : rules.typeCharacter == TypeCharacter::SpindlaMonster ? NamePrefabPool::BossSpindla_Control
+                                                               : NamePrefabPool::BossCratto_Control;
     const Ref<GameObject> spawn = GetRandom(posInstanceBossPlushor);
     const Vector2 at = spawn ? spawn->transform().position() : StartPosition();
     GameObject* monster = PoolingManager::Instance().GetObject(kind, at, TransformOf(character_point));
@@ -187,7 +191,7 @@ void LevelController::Instance_CharAI(int numberCharAI) {
     if (monsterPlayer) {
         maxAIaccelation = 1;
         maxAIDummy = 2;
-    } else if (CurrentNight() == ModeGameType::Night4) {
+    } else if (GameController::Night() == ModeGameType::Night4) {
         maxAIaccelation = RandomInclusive(2, 4);
         maxAIDummy = RandomInclusive(2, 5);
     } else {
@@ -224,7 +228,7 @@ void LevelController::Instance_CharAI(int numberCharAI) {
 void LevelController::SpawnMonster(NamePrefabPool kind, BossType type, int raceSpawnPoint) {
     if (!PoolingManager::Exists()) return;
     Ref<GameObject> spawn;
-    if (CurrentNight() == ModeGameType::Night4) {
+    if (GameController::Night() == ModeGameType::Night4) {
         if (static_cast<size_t>(raceSpawnPoint) < posInstanceBossPlushor.size())
             spawn = posInstanceBossPlushor[static_cast<size_t>(raceSpawnPoint)];
     } else {
@@ -240,11 +244,15 @@ void LevelController::SpawnMonster(NamePrefabPool kind, BossType type, int raceS
     listMonster.emplace_back(boss);
 }
 
-void LevelController::Instance_BossPlushor() { SpawnMonster(NamePrefabPool::BossPlushorAI, BossType::Plushor, 0); }
+void LevelController::Instance_BossPlushor() {
+    SpawnMonster(NamePrefabPool::BossPlushorAI, BossType::Plushor, 0);
+}
 void LevelController::Instance_BossSpindla() {
     SpawnMonster(NamePrefabPool::BossSpindlaAI, BossType::SpindlaLimb, 1);
 }
-void LevelController::Instance_BossCratto() { SpawnMonster(NamePrefabPool::BossCrattoAI, BossType::CrattoWisp, 2); }
+void LevelController::Instance_BossCratto() {
+    SpawnMonster(NamePrefabPool::BossCrattoAI, BossType::CrattoWisp, 2);
+}
 
 bool LevelController::GetPosInstanceKey() {
     countKey = SpacedPositions::kKeyCount;
@@ -270,7 +278,8 @@ void LevelController::LoadKeyLevel(int numberKey) {
     // Only as many keys as positions were drawn.
     const int count = std::min(numberKey, static_cast<int>(lstPosKey.size()));
     for (int id = 0; id < count; ++id) {
-        GameObject* object = PoolingManager::Instance().GetObject(NamePrefabPool::KeyLevel, TransformOf(key_point));
+        GameObject* object =
+            PoolingManager::Instance().GetObject(NamePrefabPool::KeyLevel, TransformOf(key_point));
         auto* key = object ? object->GetComponent<KeyLevel>() : nullptr;
         if (!key) continue;
         lstKey.emplace_back(key);
@@ -294,10 +303,11 @@ void LevelController::EnableKeyFollowCountLose() {
 void LevelController::Instance_Machine() {
     listMachineIngame.clear();
     if (!machine_template) return;
-    numberTabmachine = GameController::NightTarget(CurrentNight()) / 3;
+    numberTabmachine = GameController::NightTarget(GameController::Night()) / 3;
     for (const Ref<GameObject>& position : posInstanceMachine) {
         if (!position) continue;
-        GameObject* object = Instantiate(*machine_template, position->transform().position(), pointMachine.Get());
+        GameObject* object =
+            Instantiate(*machine_template, position->transform().position(), pointMachine.Get());
         auto* machine = object->GetComponent<MachineController>();
         if (!machine) continue;
         machine->numberActive = numberTabmachine;
@@ -305,7 +315,9 @@ void LevelController::Instance_Machine() {
     }
 }
 
-Vector2 LevelController::GetPosRoamingGrid() const { return GetRandom(listPosGrid); }
+Vector2 LevelController::GetPosRoamingGrid() const {
+    return GetRandom(listPosGrid);
+}
 
 GameObject* LevelController::SetTargetAI() {
     if (!template_TargetCharAI) return nullptr;

@@ -15,9 +15,13 @@ void MatchUi::Push(std::string_view identifier) {
     CanvasManager::Push(identifier);
 }
 
-void MatchUi::PopAllMenus() { CanvasManager::PopAllLayer(eUILayer::Menu); }
+void MatchUi::PopAllMenus() {
+    CanvasManager::PopAllLayer(eUILayer::Menu);
+}
 
-void MatchUi::PopAllPopups() { CanvasManager::PopAllLayer(eUILayer::Popup); }
+void MatchUi::PopAllPopups() {
+    CanvasManager::PopAllLayer(eUILayer::Popup);
+}
 
 void MatchUi::LoadGamePlayScene() {
     if (loadGamePlayScene_)

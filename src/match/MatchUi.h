@@ -19,7 +19,9 @@ public:
     static void PopAllPopups();
     // The night match scene again.
     static void LoadGamePlayScene();
-    static void SetGamePlaySceneLoader(std::function<void()> loader) { loadGamePlayScene_ = std::move(loader); }
+    static void SetGamePlaySceneLoader(std::function<void()> loader) {
+        loadGamePlayScene_ = std::move(loader);
+    }
 
     static const std::vector<std::string>& Opened() { return opened_; }
     static void ClearOpened() { opened_.clear(); }

@@ -20,7 +20,8 @@ void FloorPainter::SubmitAt(RenderContext& context, const Pose& pose, const Draw
     const SortKey key = KeyWith(override);
     const Vector2 low = pose.position - size * 0.5f;
     const Vector2 topLeft = view.WorldToScreen({low.x, low.y + size.y});
-    context.drawList.FillRect(key, {topLeft.x, topLeft.y, size.x * ppu, size.y * ppu}, kFloor * override.tint);
+    context.drawList.FillRect(key, {topLeft.x, topLeft.y, size.x * ppu, size.y * ppu},
+                              kFloor * override.tint);
     // A checker of slightly darker tiles and thin seams between them.
     const int columns = static_cast<int>(std::ceil(size.x / tile));
     const int rows = static_cast<int>(std::ceil(size.y / tile));
@@ -28,7 +29,8 @@ void FloorPainter::SubmitAt(RenderContext& context, const Pose& pose, const Draw
         for (int j = 0; j < rows; ++j) {
             if ((i + j) % 2 == 0) continue;
             const Vector2 corner = view.WorldToScreen(low + Vector2{i * tile, (j + 1) * tile});
-            context.drawList.FillRect(key, {corner.x, corner.y, tile * ppu, tile * ppu}, kTileShade * override.tint);
+            context.drawList.FillRect(key, {corner.x, corner.y, tile * ppu, tile * ppu},
+                                      kTileShade * override.tint);
         }
     const float seam = std::max(1.0f, 0.04f * ppu);
     for (int i = 1; i < columns; ++i) {

@@ -20,6 +20,7 @@
 #include "match/build/FloorPainter.h"
 #include "match/build/MatchPrefabs.h"
 #include "match/build/WallPainter.h"
+#include "match/level/LevelGeometry.h"
 #include "match/level/LevelGrid.h"
 #include "match/level/LevelLoader.h"
 #include "match/world/ActivatedDoor.h"
@@ -68,7 +69,9 @@ void Light(GameObject& object, float radius, Color color, float intensity = 1.0f
 }
 
 // Solid shapes of the level never move: one static body each.
-void MakeStatic(GameObject& object) { object.AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static); }
+void MakeStatic(GameObject& object) {
+    object.AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
+}
 
 BoxCollider2D* Box(GameObject& object, Vector2 size, bool trigger) {
     auto* box = object.AddComponent<BoxCollider2D>();
@@ -77,31 +80,21 @@ BoxCollider2D* Box(GameObject& object, Vector2 size, bool trigger) {
     return box;
 }
 
-GameObject* Tagged(GameObject& parent, const LevelBox& box, const char* tag, int layer, std::string name = {}) {
+GameObject* Tagged(GameObject& parent, const LevelBox& box, const char* tag, int layer,
+                   std::string name = {}) {
     GameObject* object =
-        Child(parent, name.empty() ? (box.name.empty() ? std::string(tag) : box.name) : std::move(name), box.center,
-              box.rotation);
+        Child(parent, name.empty() ? (box.name.empty() ? std::string(tag) : box.name) : std::move(name),
+              box.center, box.rotation);
     object->SetTag(tag);
     object->SetLayer(layer);
     return object;
-}
-
-bool IsAxisBox(const std::vector<Vector2>& outline) {
-    if (outline.size() != 4) return false;
-    for (size_t i = 0; i < 4; ++i)
-        if (outline[i].x != outline[(i + 1) % 4].x && outline[i].y != outline[(i + 1) % 4].y) return false;
-    return true;
 }
 
 void BuildWalls(const LevelDescription& level, GameObject& root) {
     GameObject* walls = Child(root, "Walls");
     for (const LevelWall& wall : level.walls) {
         if (wall.outline.size() < 3) continue;
-        Vector2 low = wall.outline[0], high = wall.outline[0];
-        for (Vector2 p : wall.outline) {
-            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
-            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
-        }
+        const auto [low, high] = LevelGeometry::Bounds(wall.outline);
         const Vector2 centre = (low + high) * 0.5f;
         GameObject* object = Child(*walls, "Wall_" + std::to_string(wall.id), centre);
         object->SetTag("Wall");
@@ -109,7 +102,7 @@ void BuildWalls(const LevelDescription& level, GameObject& root) {
         MakeStatic(*object);
         std::vector<Vector2> local;
         for (Vector2 p : wall.outline) local.push_back(p - centre);
-        if (IsAxisBox(wall.outline))
+        if (LevelGeometry::IsAxisAlignedBox(wall.outline))
             Box(*object, high - low, false);
         else
             object->AddComponent<PolygonCollider2D>()->SetPoints(local);
@@ -147,7 +140,8 @@ void BuildCabinets(const LevelDescription& level, GameObject& root) {
     }
 }
 
-void BuildDoors(const LevelDescription& level, GameObject& root, std::vector<std::pair<int, Ref<GameObject>>>& byId) {
+void BuildDoors(const LevelDescription& level, GameObject& root,
+                std::vector<std::pair<int, Ref<GameObject>>>& byId) {
     GameObject* doors = Child(root, "Doors");
     for (const LevelDoor& door : level.doors) {
         GameObject* object = Tagged(*doors, door.box, "Door", MatchLayers::kDoor);
@@ -160,7 +154,8 @@ void BuildDoors(const LevelDescription& level, GameObject& root, std::vector<std
         control->delayDoorCloseModeRun = door.delayDoorCloseModeRun;
         control->delayOnStart = door.delayOnStart;
         // The leaf picture lies along the door's long side.
-        GameObject* leaf = Child(*object, "Leaf", door.box.center, door.box.rotation + (door.isVertical ? 90.0f : 0.0f));
+        GameObject* leaf =
+            Child(*object, "Leaf", door.box.center, door.box.rotation + (door.isVertical ? 90.0f : 0.0f));
         const Vector2 along = door.isVertical ? Vector2{door.box.size.y, door.box.size.x} : door.box.size;
         Sprite(*leaf, "art/level/door.svg", along, SortingLayer::kDefault, 11);
         for (const LevelPoint& point : door.switches) {
@@ -233,7 +228,8 @@ void BuildPoints(const LevelDescription& level, GameObject& root, LevelControlle
         const float side = std::min(level.exit->size.x, level.exit->size.y);
         Sprite(*exit, "art/level/exit.svg", {side, side}, SortingLayer::kDefault, 6);
         Light(*exit, 6.0f, kExitGreen, 0.9f);
-        if (level.kind == LevelKind::Train) controller.targetMoveEnd = exit->AddComponent<TargetMoveEndLevel>();
+        if (level.kind == LevelKind::Train)
+            controller.targetMoveEnd = exit->AddComponent<TargetMoveEndLevel>();
     }
     GameObject* checkpoints = Child(root, "Checkpoints");
     for (const LevelCheckpoint& checkpoint : level.checkpoints) {
@@ -249,7 +245,11 @@ void BuildPoints(const LevelDescription& level, GameObject& root, LevelControlle
         GameObject* car = Child(*trains, "TrainCar", box.center, box.rotation);
         MakeStatic(*car);
         Box(*car, box.size, false);
-        Sprite(*car, "art/level/train.svg", box.size, SortingLayer::kDefault, 12);
+        // The car's picture runs along its length, whichever way the track does.
+        const bool upright = box.size.y > box.size.x;
+        GameObject* body = Child(*car, "Body", box.center, box.rotation + (upright ? 90.0f : 0.0f));
+        Sprite(*body, "art/level/train.svg", upright ? Vector2{box.size.y, box.size.x} : box.size,
+               SortingLayer::kDefault, 12);
         controller.listTrainAnimator.emplace_back(car->AddComponent<TrainCar>());
     }
 }

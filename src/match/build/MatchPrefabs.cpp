@@ -69,7 +69,9 @@ const PooledKind kPooled[] = {
      }},
 };
 
-std::string PooledPath(NamePrefabPool kind) { return "Prefabs/Match/" + NamePrefabPoolName(kind); }
+std::string PooledPath(NamePrefabPool kind) {
+    return "Prefabs/Match/" + NamePrefabPoolName(kind);
+}
 
 }  // namespace
 
@@ -93,8 +95,9 @@ void MatchPrefabs::Register() {
 void MatchPrefabs::ConfigurePool(PoolingManager& pool) {
     Register();
     for (const PooledKind& pooled : kPooled) {
-        const bool known = std::any_of(pool.objectPoolingInfo.begin(), pool.objectPoolingInfo.end(),
-                                       [&](const PoolingInfo& info) { return info.namePrefab == pooled.kind; });
+        const bool known =
+            std::any_of(pool.objectPoolingInfo.begin(), pool.objectPoolingInfo.end(),
+                        [&](const PoolingInfo& info) { return info.namePrefab == pooled.kind; });
         if (known) continue;
         pool.objectPoolingInfo.push_back(
             {NamePrefabPoolName(pooled.kind), pooled.kind, {Resources::Load(PooledPath(pooled.kind))}, 0});

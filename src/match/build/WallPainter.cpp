@@ -7,6 +7,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/ShapeGeometry.h"
 #include "engine/render/SortingLayers.h"
+#include "match/level/LevelGeometry.h"
 
 namespace tikkel {
 namespace {
@@ -17,16 +18,9 @@ constexpr Color kEdge = Color::FromHex(0x1a1230);
 // Drawn over the night's darkness, so the layout reads even far from any lamp.
 constexpr Color kRim = Color::FromHex(0x7565b0, 0.55f);
 
-bool IsAxisBox(const std::vector<Vector2>& points) {
-    if (points.size() != 4) return false;
-    for (size_t i = 0; i < 4; ++i) {
-        const Vector2 a = points[i], b = points[(i + 1) % 4];
-        if (a.x != b.x && a.y != b.y) return false;
-    }
-    return true;
+SortKey RimKey() {
+    return {SortingLayer::kDarkness + 1, 0};
 }
-
-SortKey RimKey() { return {SortingLayer::kDarkness + 1, 0}; }
 
 }  // namespace
 
@@ -35,12 +29,8 @@ void WallPainter::SubmitAt(RenderContext& context, const Pose& pose, const DrawO
     const CameraView& view = context.camera;
     const float ppu = view.pixelsPerUnit();
     const SortKey key = KeyWith(override);
-    if (IsAxisBox(outline)) {
-        Vector2 low = outline[0], high = outline[0];
-        for (Vector2 p : outline) {
-            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
-            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
-        }
+    if (LevelGeometry::IsAxisAlignedBox(outline)) {
+        const auto [low, high] = LevelGeometry::Bounds(outline);
         const Vector2 topLeft = view.WorldToScreen(pose.position + Vector2{low.x, high.y});
         const Rect box{topLeft.x, topLeft.y, (high.x - low.x) * ppu, (high.y - low.y) * ppu};
         const float radius = std::min({box.width, box.height, 0.9f * ppu}) * 0.35f;
@@ -49,7 +39,8 @@ void WallPainter::SubmitAt(RenderContext& context, const Pose& pose, const DrawO
         const float lip = std::min(box.height * 0.45f, 0.35f * ppu);
         context.drawList.FillRect(key, {box.x, box.y, box.width, lip + radius}, kTop * override.tint, radius);
         context.drawList.OutlineRect(key, box, kEdge * override.tint, std::max(2.0f, 0.06f * ppu), radius);
-        context.drawList.OutlineRect(RimKey(), box, kRim * override.tint, std::max(1.5f, 0.05f * ppu), radius);
+        context.drawList.OutlineRect(RimKey(), box, kRim * override.tint, std::max(1.5f, 0.05f * ppu),
+                                     radius);
         return;
     }
     MeshDraw mesh;

@@ -13,7 +13,9 @@
 namespace tikkel {
 namespace {
 
-size_t Tagged(const char* tag) { return GameObject::FindGameObjectsWithTag(tag).size(); }
+size_t Tagged(const char* tag) {
+    return GameObject::FindGameObjectsWithTag(tag).size();
+}
 
 // Every night level becomes its scene objects, and the free cells the level samples through the physics
 // world are the ones its map gives.

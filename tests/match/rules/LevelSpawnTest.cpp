@@ -133,7 +133,8 @@ TEST_F(LevelSpawnTest, FreeCellsMatchTheMapsGeometry) {
     EXPECT_EQ(Level().listPosGrid, LevelGrid::FreeCells(description));
     EXPECT_FALSE(Level().listPosGrid.empty());
     const Vector2 roam = Level().GetPosRoamingGrid();
-    EXPECT_NE(std::find(Level().listPosGrid.begin(), Level().listPosGrid.end(), roam), Level().listPosGrid.end());
+    EXPECT_NE(std::find(Level().listPosGrid.begin(), Level().listPosGrid.end(), roam),
+              Level().listPosGrid.end());
     EXPECT_NE(Level().SetTargetAI(), nullptr);
 }
 

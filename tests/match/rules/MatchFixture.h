@@ -86,7 +86,8 @@ protected:
         engine.AddSystem(std::make_unique<PathfindingSystem>());
         for (const std::string& resource : LevelLoader::NightLevelResources()) {
             Resources::Unregister(resource);
-            Resources::Register(resource, [this](GameObject& root) { LevelBuilder::Build(description, root); });
+            Resources::Register(resource,
+                                [this](GameObject& root) { LevelBuilder::Build(description, root); });
         }
         GameController::previousMapMode2 = 1;
         GameController::listSkillAdded.clear();
@@ -95,7 +96,8 @@ protected:
         data = CreateGameObject("GameData")->AddComponent<GameData>();
     }
     void TearDown() override {
-        for (const std::string& resource : LevelLoader::NightLevelResources()) Resources::Unregister(resource);
+        for (const std::string& resource : LevelLoader::NightLevelResources())
+            Resources::Unregister(resource);
         GameData::CountLoseMode = 0;
         EventDispatcher::ClearAllListener();
     }

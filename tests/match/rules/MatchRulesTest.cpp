@@ -14,7 +14,9 @@ namespace {
 using test::MatchFixture;
 
 int victories = 0;
-void CountVictory(Component*, const std::any&) { ++victories; }
+void CountVictory(Component*, const std::any&) {
+    ++victories;
+}
 
 class MatchRulesTest : public MatchFixture {
 protected:

@@ -17,10 +17,11 @@ TEST(CharacterTestScene, TheStickAndTheKeysWalkThePlayerAndTheCameraFollows) {
     ScratchDir dir("character-test");
     const auto walked = dir.path() / "walked.json", back = dir.path() / "back.json";
     const auto script = dir.Write(
-        "s.json", R"([{"wait": 0.3}, {"stick": [1, 0], "for": 0.5}, {"wait": 0.5}, {"dump": ")" + walked.string() +
-                      R"("}, {"key": "left", "hold": 1.0}, {"wait": 0.5}, {"dump": ")" + back.string() +
-                      R"("}, {"quit": true}])");
-    const auto run = RunGame("--scene CharacterTest --size 1280x720 --script '" + script.string() + "'", dir.path());
+        "s.json", R"([{"wait": 0.3}, {"stick": [1, 0], "for": 0.5}, {"wait": 0.5}, {"dump": ")" +
+                      walked.string() + R"("}, {"key": "left", "hold": 1.0}, {"wait": 0.5}, {"dump": ")" +
+                      back.string() + R"("}, {"quit": true}])");
+    const auto run =
+        RunGame("--scene CharacterTest --size 1280x720 --script '" + script.string() + "'", dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const auto player = PositionOf(walked, "Player"), camera = PositionOf(walked, "Main Camera");

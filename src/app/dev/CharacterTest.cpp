@@ -1,6 +1,7 @@
+#include "app/dev/CharacterTest.h"
+
 #include <string>
 
-#include "app/dev/CharacterTest.h"
 #include "app/dev/DevWall.h"
 #include "engine/animation/AfterimageTrail.h"
 #include "engine/animation/Animator.h"
@@ -69,19 +70,19 @@ void RegisterCharacterTestScene(SceneManager& scenes) {
             int skin;
             bool hasSkin;
         } bots[] = {
-            {"Mori", {-5.0f, 3.0f}, 1, false}, {"Pim", {-4.0f, -3.5f}, 5, false},
+            {"Mori", {-5.0f, 3.0f}, 1, false},  {"Pim", {-4.0f, -3.5f}, 5, false},
             {"Jolla", {4.0f, -3.0f}, 12, true}, {"Tuck", {11.0f, -5.0f}, 20, true},
             {"Nib", {-9.0f, 0.0f}, 7, false},
         };
         int id = 1;
-        for (const auto& bot : bots)
-            MakeTikkel<CharacterAI>(bot.name, bot.at, id++, bot.skin, bot.hasSkin);
+        for (const auto& bot : bots) MakeTikkel<CharacterAI>(bot.name, bot.at, id++, bot.skin, bot.hasSkin);
 
         GameObject* cameraObject = CreateGameObject("Main Camera");
         auto* camera = cameraObject->AddComponent<Camera>();
         camera->orthographicSize = 8.5f;
         auto* rig = cameraObject->AddComponent<CameraController2D>();
-        rig->bounds = CameraBounds{-kHalfWidth - kWall, kHalfWidth + kWall, -kHalfHeight - kWall, kHalfHeight + kWall};
+        rig->bounds =
+            CameraBounds{-kHalfWidth - kWall, kHalfWidth + kWall, -kHalfHeight - kWall, kHalfHeight + kWall};
         auto* controller = cameraObject->AddComponent<CameraController>();
         controller->SetFollow(&player->gameObject());
     });

@@ -65,7 +65,8 @@ void RegisterSkinSheetScene(SceneManager& scenes) {
         cameraObject->AddComponent<SheetCameraFit>();
         const float left = -kPerRow * kColumn * 0.5f + kColumn * 0.5f;
         auto place = [&](int index, float top) {
-            return Vector2{left + static_cast<float>(index % kPerRow) * kColumn, top - static_cast<float>(index / kPerRow) * kRow};
+            return Vector2{left + static_cast<float>(index % kPerRow) * kColumn,
+                           top - static_cast<float>(index / kPerRow) * kRow};
         };
         for (int i = 0; i < kPlayerSkins; ++i) {
             const std::string skin = std::string(CharSkinPath::CharacterControlPath) + std::to_string(i);

@@ -34,18 +34,24 @@
 namespace tikkel {
 namespace {
 
-bool Shown(const Ref<GameObject>& object) { return object && object->activeSelf(); }
+bool Shown(const Ref<GameObject>& object) {
+    return object && object->activeSelf();
+}
 void Show(const Ref<GameObject>& object, bool value) {
     if (object) object->SetActive(value);
 }
-bool RopeOut(const Ref<Rope>& rope) { return rope && rope->isOut(); }
+bool RopeOut(const Ref<Rope>& rope) {
+    return rope && rope->isOut();
+}
 Vector2 HandPosition(const Ref<GameObject>& hand, Vector2 fallback) {
     return hand ? hand->transform().position() : fallback;
 }
 
 }  // namespace
 
-void CharacterControl::SetJoystick(SingleJoystick* value) { joystick = value; }
+void CharacterControl::SetJoystick(SingleJoystick* value) {
+    joystick = value;
+}
 
 void CharacterControl::Start() {
     CharacterManager::Start();
@@ -64,15 +70,18 @@ void CharacterControl::Init() {
 
 Routine CharacterControl::WaitJoystick() {
     if (!GameController::Exists()) co_return;
-    co_await WaitUntil{[] { return !GameController::Exists() || static_cast<bool>(GameController::Instance().joystick); }};
+    co_await WaitUntil{
+        [] { return !GameController::Exists() || static_cast<bool>(GameController::Instance().joystick); }};
     if (GameController::Exists()) joystick = GameController::Instance().joystick;
 }
 
 void CharacterControl::CheckDataSkill() {
     if (!GameController::Exists()) return;
     for (SkillNameType skill : GameController::listSkillAdded) {
-        if (skill == SkillNameType::ShowMap) GlobalLight_Skill();
-        else if (skill == SkillNameType::BoostSpeed) Accelation_Skill();
+        if (skill == SkillNameType::ShowMap)
+            GlobalLight_Skill();
+        else if (skill == SkillNameType::BoostSpeed)
+            Accelation_Skill();
     }
 }
 
@@ -133,8 +142,10 @@ void CharacterControl::Move_rb2D() {
 }
 
 void CharacterControl::SetAnimation() {
-    if (isMove) RequestState(isCarry ? STATE_ANIM_CHARACTER::RUNCARRY : STATE_ANIM_CHARACTER::RUN);
-    else RequestState(isCarry ? STATE_ANIM_CHARACTER::IDLECARRY : STATE_ANIM_CHARACTER::IDLE);
+    if (isMove)
+        RequestState(isCarry ? STATE_ANIM_CHARACTER::RUNCARRY : STATE_ANIM_CHARACTER::RUN);
+    else
+        RequestState(isCarry ? STATE_ANIM_CHARACTER::IDLECARRY : STATE_ANIM_CHARACTER::IDLE);
 }
 
 void CharacterControl::SetTrail(bool on) {
@@ -169,16 +180,17 @@ void CharacterControl::CheckWarningAttack() {
     for (Collider2D* hit : targetInViewRadius) {
         GameObject& target = hit->gameObject();
         const Vector2 at = target.transform().position();
-        const bool rightClear = !Physics2D::Linecast(HandPosition(boneHandRight, here), at, layerWall,
-                                                     QueryTriggers::Ignore);
-        if (rightClear && !RopeOut(ropeRight) && (target.CompareTag("ItemPullDrag") || target.CompareTag("Machine")) &&
-            currentBox < totalBox) {
+        const bool rightClear =
+            !Physics2D::Linecast(HandPosition(boneHandRight, here), at, layerWall, QueryTriggers::Ignore);
+        if (rightClear && !RopeOut(ropeRight) &&
+            (target.CompareTag("ItemPullDrag") || target.CompareTag("Machine")) && currentBox < totalBox) {
             lstTargetAttack.push_back(&target);
             continue;
         }
-        const bool leftClear = !Physics2D::Linecast(HandPosition(boneHandLeft, here), at, layerWall,
-                                                    QueryTriggers::Ignore);
-        if (leftClear && !RopeOut(ropeLeft) && target.CompareTag("ItemActivated")) lstTargetAttack.push_back(&target);
+        const bool leftClear =
+            !Physics2D::Linecast(HandPosition(boneHandLeft, here), at, layerWall, QueryTriggers::Ignore);
+        if (leftClear && !RopeOut(ropeLeft) && target.CompareTag("ItemActivated"))
+            lstTargetAttack.push_back(&target);
     }
     const bool anythingShown = Shown(warningRed) || Shown(warningBlue) || HandButtonInteractable();
     if (lstTargetAttack.empty()) {
@@ -232,7 +244,8 @@ void CharacterControl::CheckHandDragDone() {
     CharacterManager::CheckHandDragDone();
     if (!LevelController::Exists()) return;
     const Ref<GameObject>& pointer = LevelController::Instance().waystartpoint;
-    const bool decided = GameController::Exists() && (GameController::Instance().isWin || GameController::Instance().isLose);
+    const bool decided =
+        GameController::Exists() && (GameController::Instance().isWin || GameController::Instance().isLose);
     if (pointer && !pointer->activeSelf() && !decided) pointer->SetActive(true);
 }
 
@@ -378,8 +391,10 @@ Routine CharacterControl::ReloadData() {
         rb2D->SetEnabled(true);
     }
     if (animationControl) animationControl->ActiveSkeleton(true);
-    if (currentMode != ModeGameType::Night4 && LevelController::Exists() && LevelController::Instance().startPoint) {
-        const Vector2 start = LevelController::Instance().startPoint->transform().position() + Vector2{0.0f, -3.0f};
+    if (currentMode != ModeGameType::Night4 && LevelController::Exists() &&
+        LevelController::Instance().startPoint) {
+        const Vector2 start =
+            LevelController::Instance().startPoint->transform().position() + Vector2{0.0f, -3.0f};
         transform().SetPosition(start);
         if (rb2D) rb2D->SetPosition(start);
     }

@@ -31,20 +31,25 @@ namespace {
 
 // The trigger that leads into each state, by state number.
 constexpr std::array<std::string_view, 10> kTriggers{
-    ParametersCharacter::Idle_param,       ParametersCharacter::Run_param,     ParametersCharacter::IdleCarry_param,
-    ParametersCharacter::RunCarry_param,   ParametersCharacter::Dead_param,    ParametersCharacter::Win_param,
-    ParametersCharacter::Lose_param,       ParametersCharacter::CaughtIdle_param,
-    ParametersCharacter::CaughtRun_param,  ParametersCharacter::Stunned_param,
+    ParametersCharacter::Idle_param,      ParametersCharacter::Run_param,
+    ParametersCharacter::IdleCarry_param, ParametersCharacter::RunCarry_param,
+    ParametersCharacter::Dead_param,      ParametersCharacter::Win_param,
+    ParametersCharacter::Lose_param,      ParametersCharacter::CaughtIdle_param,
+    ParametersCharacter::CaughtRun_param, ParametersCharacter::Stunned_param,
 };
 
 constexpr std::array<std::string_view, 2> kRun{"run_tethrig", "run_tethrig2"};
 constexpr std::array<std::string_view, 2> kRunCarry{"run_item", "run_item2"};
 
-GamePlayMenu* Hud() { return GamePlayMenu::Exists() ? &GamePlayMenu::Instance() : nullptr; }
+GamePlayMenu* Hud() {
+    return GamePlayMenu::Exists() ? &GamePlayMenu::Instance() : nullptr;
+}
 
 }  // namespace
 
-void CharacterManager::Awake() { FindParts(); }
+void CharacterManager::Awake() {
+    FindParts();
+}
 
 // The spawner may set a character up before it wakes (objects built inside a scene wake together).
 void CharacterManager::FindParts() {
@@ -77,12 +82,15 @@ void CharacterManager::SetDataInit(int idPlayer, int idSkin, std::string name, b
     currentRoomTarget = 0;
     keyDrop = {};
     if (animationControl)
-        animationControl->SetAnimationStateEvent(
-            [this](TrackEntry& entry, const SkeletonEvent& event) { HandleAnimationStateEvent(entry, event); });
+        animationControl->SetAnimationStateEvent([this](TrackEntry& entry, const SkeletonEvent& event) {
+            HandleAnimationStateEvent(entry, event);
+        });
     if (ske_animation) SetSkinCharacter();
 }
 
-void CharacterManager::OnAnimatorStateEnter(const AnimatorState& state) { StartAnimEvent(state.eventValue); }
+void CharacterManager::OnAnimatorStateEnter(const AnimatorState& state) {
+    StartAnimEvent(state.eventValue);
+}
 
 void CharacterManager::StartAnimEvent(int stateValue) {
     if (stateValue < 0 || stateValue >= static_cast<int>(kTriggers.size())) return;
@@ -102,12 +110,24 @@ void CharacterManager::StartAnimEvent(int stateValue) {
         case STATE_ANIM_CHARACTER::RUNCARRY:
             anim.SetAnimationWithLoopCount(GetRandom(kRunCarry), true, kRunAnimSpeed + percentAnimSpeed);
             break;
-        case STATE_ANIM_CHARACTER::DEAD: anim.SetAnimationWithLoopCount(Dead, true, 1.0f); break;
-        case STATE_ANIM_CHARACTER::WIN: anim.SetAnimationWithLoopCount(GetRandom(CharacterState::Dance), true, 1.0f); break;
-        case STATE_ANIM_CHARACTER::LOSE: anim.SetAnimationWithLoopCount(Lose, true, 1.0f); break;
-        case STATE_ANIM_CHARACTER::CAUGHTIDLE: anim.SetAnimationWithLoopCount(Caughtidle, true, 1.0f); break;
-        case STATE_ANIM_CHARACTER::CAUGHTRUN: anim.SetAnimationWithLoopCount(Caughtrun, true, 1.0f); break;
-        case STATE_ANIM_CHARACTER::STUNNED: anim.SetAnimationWithLoopCount(Stunned, true, 1.0f); break;
+        case STATE_ANIM_CHARACTER::DEAD:
+            anim.SetAnimationWithLoopCount(Dead, true, 1.0f);
+            break;
+        case STATE_ANIM_CHARACTER::WIN:
+            anim.SetAnimationWithLoopCount(GetRandom(CharacterState::Dance), true, 1.0f);
+            break;
+        case STATE_ANIM_CHARACTER::LOSE:
+            anim.SetAnimationWithLoopCount(Lose, true, 1.0f);
+            break;
+        case STATE_ANIM_CHARACTER::CAUGHTIDLE:
+            anim.SetAnimationWithLoopCount(Caughtidle, true, 1.0f);
+            break;
+        case STATE_ANIM_CHARACTER::CAUGHTRUN:
+            anim.SetAnimationWithLoopCount(Caughtrun, true, 1.0f);
+            break;
+        case STATE_ANIM_CHARACTER::STUNNED:
+            anim.SetAnimationWithLoopCount(Stunned, true, 1.0f);
+            break;
     }
 }
 
@@ -128,10 +148,13 @@ void CharacterManager::ResetAnimator() {
     animator->Evaluate(0.0f);
 }
 
-bool CharacterManager::Visible() const { return shadow && shadow->activeSelf(); }
+bool CharacterManager::Visible() const {
+    return shadow && shadow->activeSelf();
+}
 
 void CharacterManager::SetSkeletonColor(float alpha) {
-    if (ske_animation && ske_animation->skeleton()) ske_animation->skeleton()->color = Color(1.0f, 1.0f, 1.0f, alpha);
+    if (ske_animation && ske_animation->skeleton())
+        ske_animation->skeleton()->color = Color(1.0f, 1.0f, 1.0f, alpha);
 }
 
 void CharacterManager::SetSkeletonFacing(float scaleX) {
@@ -153,8 +176,8 @@ void CharacterManager::SetSkinCharacter() {
         return;
     }
     const int picture = GamePlayMenu::Exists() ? GamePlayMenu::Instance().currentPictureIndex + 1 : 1;
-    const std::string item =
-        std::string(CharSkinPath::ItemsPath) + std::to_string(picture) + "_" + std::to_string(keyDrop->idIcon);
+    const std::string item = std::string(CharSkinPath::ItemsPath) + std::to_string(picture) + "_" +
+                             std::to_string(keyDrop->idIcon);
     bool shown = false;
     for (const Skin& skin : ske_animation->skeleton()->data().skins) {
         if (skin.name().find(item) == std::string::npos) continue;
@@ -209,8 +232,12 @@ void CharacterManager::KeyDrop() {
     RebuildFreeKeys();
 }
 
-void CharacterManager::OnTriggerEnter2D(Collider2D& other) { OnContactEnter(other.gameObject()); }
-void CharacterManager::OnTriggerExit2D(Collider2D& other) { OnContactExit(other.gameObject()); }
+void CharacterManager::OnTriggerEnter2D(Collider2D& other) {
+    OnContactEnter(other.gameObject());
+}
+void CharacterManager::OnTriggerExit2D(Collider2D& other) {
+    OnContactExit(other.gameObject());
+}
 
 void CharacterManager::OnContactEnter(GameObject& other) {
     if (other.CompareTag("TargetPointRank")) {
@@ -285,7 +312,7 @@ void CharacterManager::DeadState(BossType bosstype, GameObject* posCaught) {
 
 Routine CharacterManager::CarryOff(BossType bosstype, Ref<GameObject> posCaught) {
     co_await (bosstype == BossType::SpindlaLimb ? GameData::DelayOffColorWithSpindla()
-                                                 : GameData::DelayOffColorWithPlushor());
+                                                : GameData::DelayOffColorWithPlushor());
     if (bosstype == BossType::None) co_return;
     SetCaughtIdle();
     KeyDrop();
@@ -299,8 +326,12 @@ Routine CharacterManager::CarryOff(BossType bosstype, Ref<GameObject> posCaught)
     if (animationControl) animationControl->SetOrderLayer(1);
 }
 
-void CharacterManager::SetCaughtIdle() { RequestState(STATE_ANIM_CHARACTER::CAUGHTIDLE); }
-void CharacterManager::SetCaughtRun() { RequestState(STATE_ANIM_CHARACTER::CAUGHTRUN); }
+void CharacterManager::SetCaughtIdle() {
+    RequestState(STATE_ANIM_CHARACTER::CAUGHTIDLE);
+}
+void CharacterManager::SetCaughtRun() {
+    RequestState(STATE_ANIM_CHARACTER::CAUGHTRUN);
+}
 
 void CharacterManager::StunnedState() {
     if (Decided() || isStunned || (isCabinetHide && !Visible())) return;
@@ -308,7 +339,9 @@ void CharacterManager::StunnedState() {
     RequestState(STATE_ANIM_CHARACTER::STUNNED);
 }
 
-void CharacterManager::FallColor() { SetSkeletonColor(0.0f); }
+void CharacterManager::FallColor() {
+    SetSkeletonColor(0.0f);
+}
 
 void CharacterManager::MoreTime() {
     isLose = false;

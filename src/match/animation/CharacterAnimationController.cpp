@@ -17,19 +17,21 @@ void CharacterAnimationController::Awake() {
     if (!meshSkeleton) meshSkeleton = GetComponent<SkeletonRenderer>();
 }
 
-void CharacterAnimationController::SetAnimation(std::string_view name, bool loop, float timeScale, Callback callBack) {
+void CharacterAnimationController::SetAnimation(std::string_view name, bool loop, float timeScale,
+                                                Callback callBack) {
     if (name == currentAnimationState) return;
     SetAnimationWithLoopCount(name, loop, timeScale, std::move(callBack));
 }
 
-void CharacterAnimationController::SetAnimationWithLoopCount(std::string_view name, bool loop, float timeScale,
-                                                             Callback callBack) {
-    if (SkeletonAnimation* ske = Skeleton()) SkeletonAnimHelper::PlayAnim(*ske, 0, name, loop, timeScale, std::move(callBack));
+void CharacterAnimationController::SetAnimationWithLoopCount(std::string_view name, bool loop,
+                                                             float timeScale, Callback callBack) {
+    if (SkeletonAnimation* ske = Skeleton())
+        SkeletonAnimHelper::PlayAnim(*ske, 0, name, loop, timeScale, std::move(callBack));
     currentAnimationState = std::string(name);
 }
 
-void CharacterAnimationController::AddAnimation(std::string_view animation, bool loop, int trackIndex, float timeScale,
-                                                Callback callBack) {
+void CharacterAnimationController::AddAnimation(std::string_view animation, bool loop, int trackIndex,
+                                                float timeScale, Callback callBack) {
     if (SkeletonAnimation* ske = Skeleton())
         SkeletonAnimHelper::AddAnimation(*ske, animation, loop, trackIndex, timeScale, std::move(callBack));
 }
@@ -79,7 +81,8 @@ void CharacterAnimationController::SetSkin(const std::vector<std::string>& skinN
 void CharacterAnimationController::ChangeSkeletonDataAsset(std::shared_ptr<const SkeletonData> dataAsset,
                                                            std::string_view skinName) {
     ResetAnimationState();
-    if (SkeletonAnimation* ske = Skeleton()) SkeletonAnimHelper::SetSkeletonDataAsset(*ske, std::move(dataAsset), skinName);
+    if (SkeletonAnimation* ske = Skeleton())
+        SkeletonAnimHelper::SetSkeletonDataAsset(*ske, std::move(dataAsset), skinName);
 }
 
 void CharacterAnimationController::SetOrderLayer(int value) {

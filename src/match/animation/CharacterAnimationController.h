@@ -32,7 +32,8 @@ public:
     // Ignored when `name` is the animation set last; the name is recorded even when the rig lacks it.
     void SetAnimation(std::string_view name, bool loop, float timeScale = 1.0f, Callback callBack = {});
     // The same without the same-name check.
-    void SetAnimationWithLoopCount(std::string_view name, bool loop, float timeScale = 1.0f, Callback callBack = {});
+    void SetAnimationWithLoopCount(std::string_view name, bool loop, float timeScale = 1.0f,
+                                   Callback callBack = {});
     void AddAnimation(std::string_view animation, bool loop, int trackIndex, float timeScale = 1.0f,
                       Callback callBack = {});
     void ResetAnimationState() { currentAnimationState.clear(); }

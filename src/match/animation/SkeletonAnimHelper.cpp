@@ -11,14 +11,15 @@ void SkeletonAnimHelper::MixSkin(SkeletonAnimation& ske, const std::vector<std::
     if (ske.valid()) ske.MixSkins(path_skin);
 }
 
-void SkeletonAnimHelper::SetSkeletonDataAsset(SkeletonAnimation& ske, std::shared_ptr<const SkeletonData> dataAsset,
+void SkeletonAnimHelper::SetSkeletonDataAsset(SkeletonAnimation& ske,
+                                              std::shared_ptr<const SkeletonData> dataAsset,
                                               std::string_view skinName) {
     if (ske.state()) ske.state()->ClearTracks();
     ske.SetSkeletonData(std::move(dataAsset), skinName);
 }
 
-TrackEntryPtr SkeletonAnimHelper::PlayAnim(SkeletonAnimation& ske, int trackIndex, std::string_view name, bool isLoop,
-                                           float timeScale, Callback callBack) {
+TrackEntryPtr SkeletonAnimHelper::PlayAnim(SkeletonAnimation& ske, int trackIndex, std::string_view name,
+                                           bool isLoop, float timeScale, Callback callBack) {
     if (!ske.state() || !ske.HasAnimation(name)) return nullptr;
     TrackEntryPtr entry = ske.state()->SetAnimation(trackIndex, name, isLoop);
     if (!entry) return nullptr;
@@ -28,7 +29,8 @@ TrackEntryPtr SkeletonAnimHelper::PlayAnim(SkeletonAnimation& ske, int trackInde
 }
 
 TrackEntryPtr SkeletonAnimHelper::AddAnimation(SkeletonAnimation& ske, std::string_view animRef, bool isLoop,
-                                               int trackIndex, float timeScale, Callback callBack, float delay) {
+                                               int trackIndex, float timeScale, Callback callBack,
+                                               float delay) {
     if (!ske.state() || !ske.HasAnimation(animRef)) return nullptr;
     TrackEntryPtr entry = ske.state()->AddAnimation(trackIndex, animRef, isLoop, delay);
     if (!entry) return nullptr;

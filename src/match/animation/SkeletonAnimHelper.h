@@ -26,8 +26,9 @@ public:
     // Plays the animation when the rig has it; `callBack` runs at every completion. Null when missing.
     static TrackEntryPtr PlayAnim(SkeletonAnimation& ske, int trackIndex, std::string_view name, bool isLoop,
                                   float timeScale, Callback callBack = {});
-    static TrackEntryPtr AddAnimation(SkeletonAnimation& ske, std::string_view animRef, bool isLoop, int trackIndex,
-                                      float timeScale, Callback callBack = {}, float delay = 0.0f);
+    static TrackEntryPtr AddAnimation(SkeletonAnimation& ske, std::string_view animRef, bool isLoop,
+                                      int trackIndex, float timeScale, Callback callBack = {},
+                                      float delay = 0.0f);
     static void ClearTrack(SkeletonAnimation& ske, int trackIndex);
     static void ClearAllTrack(SkeletonAnimation& ske);
     static float GetDurationOfAnimation(const SkeletonAnimation& ske, std::string_view name);

@@ -5,7 +5,9 @@
 
 namespace tikkel {
 
-void MatchQuickStart::Start() { StartRoutine(StartWhenLevelStands()); }
+void MatchQuickStart::Start() {
+    StartRoutine(StartWhenLevelStands());
+}
 
 Routine MatchQuickStart::StartWhenLevelStands() {
     co_await WaitUntil{[] { return LevelController::Exists() && GameController::Exists(); }};

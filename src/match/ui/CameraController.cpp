@@ -35,8 +35,10 @@ void CameraController::ClearFollow() {
 void CameraController::MoveToTargetPos(GameObject* target) {
     if (!target) return;
     const Vector2 at = target->transform().position();
-    if (CameraController2D* rig = Rig()) rig->SnapTo(at);
-    else transform().SetPosition(at);
+    if (CameraController2D* rig = Rig())
+        rig->SnapTo(at);
+    else
+        transform().SetPosition(at);
 }
 
 void CameraController::SetCameraFollow(bool isFollow) {
@@ -44,8 +46,10 @@ void CameraController::SetCameraFollow(bool isFollow) {
 }
 
 void CameraController::ChangeSizeCamera(float value) {
-    if (CameraController2D* rig = Rig()) rig->SetOrthographicSize(value);
-    else if (mainCamera) mainCamera->orthographicSize = value;
+    if (CameraController2D* rig = Rig())
+        rig->SetOrthographicSize(value);
+    else if (mainCamera)
+        mainCamera->orthographicSize = value;
 }
 
 void CameraController::ChangeSizeCameraSmooth(float value, float) {
@@ -72,7 +76,8 @@ void CameraController::SetEnableCameraBoundaries(bool enable) {
 void CameraController::SetBounds(Vector2 centre, Vector2 size) {
     constexpr float kMargin = 1.0f;
     const Vector2 half = size * 0.5f + Vector2{kMargin, kMargin};
-    SetCameraBoundaries(CameraBounds{centre.x - half.x, centre.x + half.x, centre.y - half.y, centre.y + half.y, true});
+    SetCameraBoundaries(
+        CameraBounds{centre.x - half.x, centre.x + half.x, centre.y - half.y, centre.y + half.y, true});
 }
 
 void CameraController::SnapTo(Vector2 pos) {
@@ -89,7 +94,9 @@ float CameraController::CurrentWidthCam() const {
     return CurrentHeightCam() * (rig ? rig->aspect() : 16.0f / 9.0f);
 }
 
-Vector2 CameraController::CurrentCamPos() const { return transform().position(); }
+Vector2 CameraController::CurrentCamPos() const {
+    return transform().position();
+}
 
 namespace {
 template <class F>
@@ -98,11 +105,15 @@ float Boundary(const CameraController2D* rig, F side) {
 }
 }  // namespace
 
-float CameraController::TopBoundarie() const { return Boundary(Rig(), [](const CameraBounds& b) { return b.top; }); }
+float CameraController::TopBoundarie() const {
+    return Boundary(Rig(), [](const CameraBounds& b) { return b.top; });
+}
 float CameraController::BottomBoundarie() const {
     return Boundary(Rig(), [](const CameraBounds& b) { return b.bottom; });
 }
-float CameraController::LeftBoundarie() const { return Boundary(Rig(), [](const CameraBounds& b) { return b.left; }); }
+float CameraController::LeftBoundarie() const {
+    return Boundary(Rig(), [](const CameraBounds& b) { return b.left; });
+}
 float CameraController::RightBoundarie() const {
     return Boundary(Rig(), [](const CameraBounds& b) { return b.right; });
 }

@@ -59,7 +59,8 @@ public:
     void SetManualUpdateType();
 
     // Travels to pos at speed units per second after delayTime, eased, then calls back.
-    void MoveCameraToPos(Vector2 pos, float speed, float delayTime, Ease easeMove, std::function<void()> callback);
+    void MoveCameraToPos(Vector2 pos, float speed, float delayTime, Ease easeMove,
+                         std::function<void()> callback);
 
     void Awake() override;
 

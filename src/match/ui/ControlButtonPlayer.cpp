@@ -23,7 +23,9 @@ void ControlButtonPlayer::OnDestroy() {
     EventDispatcher::RemoveListener(EventID::SkillDummy, {this, &ControlButtonPlayer::OnSkillDummy});
 }
 
-bool ControlButtonPlayer::coolingDown() const { return countdownPanel && countdownPanel->gameObject().activeSelf(); }
+bool ControlButtonPlayer::coolingDown() const {
+    return countdownPanel && countdownPanel->gameObject().activeSelf();
+}
 
 void ControlButtonPlayer::ShowSeconds(float seconds) {
     if (txtTimeCountdown) txtTimeCountdown->text = std::to_string(static_cast<int>(std::trunc(seconds)));

@@ -17,7 +17,13 @@ class Text;
 // overlay that empties as the seconds left count down, during which presses are ignored.
 class ControlButtonPlayer : public Component, public IPointerDownHandler {
 public:
-    enum class TYPE_BUTTONCONTROL : int32_t { NONE = 0, HANDSHOOT = 1, CABINET = 2, MISSION = 3, USESKILL = 4 };
+    enum class TYPE_BUTTONCONTROL : int32_t {
+        NONE = 0,
+        HANDSHOOT = 1,
+        CABINET = 2,
+        MISSION = 3,
+        USESKILL = 4
+    };
 
     TYPE_BUTTONCONTROL type_buttoncontrol = TYPE_BUTTONCONTROL::NONE;
     Ref<Component> buttonScale;  // the press-scale effect, off while cooling down

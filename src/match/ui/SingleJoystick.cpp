@@ -12,14 +12,17 @@
 
 namespace tikkel {
 
-RectTransform* SingleJoystick::Ring() const { return bgImage ? bgImage->GetComponent<RectTransform>() : nullptr; }
+RectTransform* SingleJoystick::Ring() const {
+    return bgImage ? bgImage->GetComponent<RectTransform>() : nullptr;
+}
 RectTransform* SingleJoystick::Knob() const {
     return joystickKnobImage ? joystickKnobImage->GetComponent<RectTransform>() : nullptr;
 }
 
 void SingleJoystick::Start() {
     Image* ring = GetComponent<Image>();
-    Image* knob = transform().childCount() > 0 ? transform().children().front()->GetComponent<Image>() : nullptr;
+    Image* knob =
+        transform().childCount() > 0 ? transform().children().front()->GetComponent<Image>() : nullptr;
     if (!ring) Log::Error("There is no joystick image attached to this script.");
     if (!knob) Log::Error("There is no joystick handle image attached to this script.");
     if (!ring || !knob) return;
@@ -101,7 +104,9 @@ void SingleJoystick::RecentreAt(Vector2 screen) {
     MoveRing((local - centre) * scale);
 }
 
-void SingleJoystick::OnPointerUp(PointerEventData&) { SetPointerUp(); }
+void SingleJoystick::OnPointerUp(PointerEventData&) {
+    SetPointerUp();
+}
 
 void SingleJoystick::SetPointerUp() {
     dragging_ = false;

@@ -24,7 +24,8 @@ SingleJoystick* BuildStickControls(std::string canvasName, int sortingOrder) {
     RectTransform* ringRect = ring.GetComponent<RectTransform>();
     ringRect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
     ringRect->SetAnchoredPosition({260.0f, 240.0f});
-    UiFactory::CreatePanel("knob", ring.gameObject(), {120.0f, 120.0f}, Color(1.0f, 0.96f, 0.88f, 0.9f), 60.0f);
+    UiFactory::CreatePanel("knob", ring.gameObject(), {120.0f, 120.0f}, Color(1.0f, 0.96f, 0.88f, 0.9f),
+                           60.0f);
     auto* stick = ring.gameObject().AddComponent<SingleJoystick>();
     area.gameObject().AddComponent<JoystickDragArea>()->joystick = stick;
     return stick;

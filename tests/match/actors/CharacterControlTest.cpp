@@ -20,7 +20,8 @@ class PlayerControl : public CharacterFixture {
 protected:
     void SetUp() override {
         Canvas& canvas = UiFactory::CreateCanvas("Controls");
-        Image& ring = UiFactory::CreatePanel("joystick", canvas.gameObject(), {200.0f, 200.0f}, Color::White());
+        Image& ring =
+            UiFactory::CreatePanel("joystick", canvas.gameObject(), {200.0f, 200.0f}, Color::White());
         UiFactory::CreatePanel("knob", ring.gameObject(), {80.0f, 80.0f}, Color::White());
         stick = ring.gameObject().AddComponent<SingleJoystick>();
         player = Make<CharacterControl>("Player", {0.0f, 0.0f});
@@ -42,13 +43,17 @@ TEST_F(PlayerControl, StickAndKeysWalkEightUnitsASecondAndStopOnRelease) {
     for (const auto& c : cases) {
         player->rb2D->SetPosition({0.0f, 0.0f});
         Frames(2);
-        if (c.key) input->InjectKey("right", true);
-        else input->SetStickOverride(Vector2{1.0f, 0.0f});
+        if (c.key)
+            input->InjectKey("right", true);
+        else
+            input->SetStickOverride(Vector2{1.0f, 0.0f});
         Seconds(1.0);
         EXPECT_NEAR(X(), 8.0f, 0.3f) << c.how;
         EXPECT_EQ(player->stateAnim, STATE_ANIM_CHARACTER::RUN) << c.how;
-        if (c.key) input->InjectKey("right", false);
-        else input->SetStickOverride(std::nullopt);
+        if (c.key)
+            input->InjectKey("right", false);
+        else
+            input->SetStickOverride(std::nullopt);
         Frames(2);
         const float stopped = X();
         EXPECT_EQ(player->rb2D->velocity().x, 0.0f) << c.how;

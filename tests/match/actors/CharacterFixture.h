@@ -34,7 +34,8 @@ protected:
         return character;
     }
     // A trigger area tagged `tag`, named `name`.
-    GameObject* Area(const std::string& name, const std::string& tag, Vector2 at, Vector2 size = {1.0f, 1.0f}) {
+    GameObject* Area(const std::string& name, const std::string& tag, Vector2 at,
+                     Vector2 size = {1.0f, 1.0f}) {
         GameObject* o = engine.CreateGameObject(name);
         o->SetTag(tag);
         o->SetLayer(MatchLayers::kGoal);

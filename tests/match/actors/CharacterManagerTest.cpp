@@ -110,7 +110,8 @@ TEST_F(CharacterRules, ADecidedCharacterCannotBeCaught) {
     Frames(2);
     winner->WinState();
     loser->LoseState();
-    for (CharacterManager* c : {static_cast<CharacterManager*>(winner), static_cast<CharacterManager*>(loser)}) {
+    for (CharacterManager* c :
+         {static_cast<CharacterManager*>(winner), static_cast<CharacterManager*>(loser)}) {
         c->DeadState(BossType::Plushor, nullptr);
         EXPECT_FALSE(c->IsDead());
         EXPECT_EQ(c->gameObject().layer(), MatchLayers::kPlayer);

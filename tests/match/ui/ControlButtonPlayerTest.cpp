@@ -24,8 +24,10 @@ protected:
         game = engine.CreateGameObject("GameController")->AddComponent<GameController>();
         game->charControl = MakeTikkelBody("Player", {}, 0)->AddComponent<CharacterControl>();
         Canvas& canvas = UiFactory::CreateCanvas("Hud");
-        Image& face = UiFactory::CreatePanel("skillBtn", canvas.gameObject(), {160.0f, 160.0f}, Color::White());
-        Image& overlay = UiFactory::CreatePanel("countdownPanel", face.gameObject(), {160.0f, 160.0f}, Color::Black());
+        Image& face =
+            UiFactory::CreatePanel("skillBtn", canvas.gameObject(), {160.0f, 160.0f}, Color::White());
+        Image& overlay =
+            UiFactory::CreatePanel("countdownPanel", face.gameObject(), {160.0f, 160.0f}, Color::Black());
         overlay.type = Image::Type::Filled;
         overlay.gameObject().SetActive(false);
         Text& seconds = UiFactory::CreateText("txtTimeCountdown", overlay.gameObject(), {160.0f, 160.0f}, "");

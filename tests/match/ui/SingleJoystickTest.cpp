@@ -26,11 +26,13 @@ protected:
         area.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
         area.SetPivot({0.0f, 0.0f});
         area.SetAnchoredPosition({0.0f, 0.0f});
-        Image& ring = UiFactory::CreatePanel("joystick", canvas.gameObject(), {200.0f, 200.0f}, Color::White());
+        Image& ring =
+            UiFactory::CreatePanel("joystick", canvas.gameObject(), {200.0f, 200.0f}, Color::White());
         ringRect = ring.GetComponent<RectTransform>();
         ringRect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
         ringRect->SetAnchoredPosition({300.0f, 300.0f});
-        knob = UiFactory::CreatePanel("knob", ring.gameObject(), {80.0f, 80.0f}, Color::White()).GetComponent<RectTransform>();
+        knob = UiFactory::CreatePanel("knob", ring.gameObject(), {80.0f, 80.0f}, Color::White())
+                   .GetComponent<RectTransform>();
         stick = ring.gameObject().AddComponent<SingleJoystick>();
         area.gameObject().AddComponent<JoystickDragArea>()->joystick = stick;
         dragArea = area.gameObject().GetComponent<JoystickDragArea>();

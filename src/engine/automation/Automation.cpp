@@ -28,11 +28,19 @@ const typename Map::mapped_type* FindIn(const Map& map, const std::string& key) 
 void Automation::RegisterStep(std::string kind, ScriptStepFactory factory) {
     GetRegistry().steps[std::move(kind)] = std::move(factory);
 }
-const ScriptStepFactory* Automation::FindStep(const std::string& kind) { return FindIn(GetRegistry().steps, kind); }
+const ScriptStepFactory* Automation::FindStep(const std::string& kind) {
+    return FindIn(GetRegistry().steps, kind);
+}
 
 void Automation::RegisterDumpSection(std::string name, DumpSection section) {
     GetRegistry().sections[std::move(name)] = std::move(section);
 }
+std::vector<std::string> Automation::DumpSectionNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : GetRegistry().sections) names.push_back(entry.first);
+    return names;
+}
+
 const DumpSection* Automation::FindDumpSection(const std::string& name) {
     return FindIn(GetRegistry().sections, name);
 }

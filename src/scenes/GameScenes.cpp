@@ -4,6 +4,7 @@
 #include "framework/ui/CanvasManager.h"
 #include "match/MatchUi.h"
 #include "match/build/GamePlayScene.h"
+#include "match/build/MatchAutomation.h"
 #include "scenes/SceneLoadManager.h"
 #include "scenes/SceneBuilders.h"
 
@@ -23,6 +24,7 @@ void RegisterGameScene(SceneManager& scenes, std::string name, SceneBuilder buil
 
 void RegisterGameScenes(SceneManager& scenes) {
     CanvasManager::RegisterAutomation();
+    MatchAutomation::Register();
     RegisterMenuTemplates();
     RegisterGameScene(scenes, "SplashScene", BuildSplashScene);
     RegisterGameScene(scenes, "HomeScene", BuildHomeScene);

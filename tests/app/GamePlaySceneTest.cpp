@@ -19,7 +19,9 @@ using Json = nlohmann::ordered_json;
 TEST(GamePlaySceneTest, TheMatchSceneLoadsTheNightsLevel) {
     ScratchDir dir("gameplay");
     const auto dump = dir.path() / "d.json";
-    const auto script = dir.Write("s.json", R"([{"wait":0.2},{"dump":")" + dump.string() + R"("}])");
+    const auto script = dir.Write("s.json", R"([{"until":{"match":{"night":0,"isWin":false}},"timeout":1},)"
+                                            R"({"dump":")" +
+                                                dump.string() + R"("}])");
     const auto run =
         RunGame("--headless --seed 7 --scene GamePlayMenu --script " + script.string(), dir.path() / "data");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -41,6 +43,8 @@ TEST(GamePlaySceneTest, TheMatchSceneLoadsTheNightsLevel) {
     EXPECT_TRUE(levelPath.starts_with("Level_")) << levelPath;
     EXPECT_NE(levelPath.rfind("Level_1/", 0), 0u) << "the first ordinary night never picks level 1";
     for (const char* tag : {"Wall", "Cabinet", "Holepipe", "Mission"}) EXPECT_TRUE(tags.count(tag)) << tag;
+    EXPECT_EQ(state["match"]["level"], levelPath.substr(0, levelPath.find('/')));
+    EXPECT_GT(state["match"]["freeCells"].get<int>(), 100);
     ASSERT_TRUE(startPosition.is_array() && cameraPosition.is_array());
     EXPECT_NEAR(cameraPosition[0].get<double>(), startPosition[0].get<double>(), 1.0);
     EXPECT_NEAR(cameraPosition[1].get<double>(), startPosition[1].get<double>(), 1.0);

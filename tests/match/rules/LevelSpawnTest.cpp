@@ -148,6 +148,46 @@ TEST_F(LevelSpawnTest, AKeyDrawThatCannotSucceedStopsWithoutKeys) {
     EXPECT_TRUE(Level().lstPosKey.empty());
 }
 
+// Asking past what the level data holds stays within it instead of reading past a list.
+TEST_F(LevelSpawnTest, RequestsPastTheLevelsLimitsStayWithinThem) {
+    for (int i = 0; i < 6; ++i)
+        description.missions.push_back(
+            {test::FixtureBox({-16.0f + 3.0f * i, -9.0f}, {2, 2}, 30 + i), MissionIngameName::None, true, false});
+    StartMatch(ModeGameType::Night1);
+    const auto& missions = Level().listMissionIngame;
+    ASSERT_EQ(missions.size(), 9u);
+    EXPECT_NE(missions[6]->missionIngameName, MissionIngameName::None);
+    EXPECT_EQ(missions[7]->missionIngameName, MissionIngameName::None);
+    EXPECT_EQ(missions[8]->missionIngameName, MissionIngameName::None);
+
+    Level().LoadKeyLevel(12);
+    EXPECT_EQ(Level().lstKey.size(), 10u);
+
+    hud->listNamePlayer.resize(3);
+    Level().listCharacter.clear();
+    Level().Instance_CharAI(5);
+    ASSERT_EQ(Level().listCharacter.size(), 5u);
+    EXPECT_EQ(Level().listCharacter[2]->namePlayer, "Bot3");
+    EXPECT_EQ(Level().listCharacter[4]->namePlayer, "");
+
+    Level().holepipelist.clear();
+    EXPECT_EQ(Level().SetDistanceHolepipe(3.0f, 4.0f), (Vector2{3.0f, 4.0f}));
+}
+
+// Pooled bots come back from an earlier match without its outcome.
+TEST_F(LevelSpawnTest, AReusedBotStartsAfresh) {
+    StartMatch(ModeGameType::Night1);
+    Level().Instance_CharAI(1);
+    CharacterManager* bot = Level().listCharacter.back().Get();
+    bot->isDead = bot->isCarry = true;
+    bot->gameObject().SetActive(false);
+    Level().listCharacter.clear();
+    Level().Instance_CharAI(1);
+    ASSERT_EQ(Level().listCharacter.back().Get(), bot);
+    EXPECT_FALSE(bot->isDead);
+    EXPECT_FALSE(bot->isCarry);
+}
+
 TEST_F(LevelSpawnTest, NothingSpawnsWithoutTheHud) {
     StartMatch(ModeGameType::Night1);
     Destroy(&hud->gameObject());

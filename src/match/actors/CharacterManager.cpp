@@ -76,7 +76,8 @@ void CharacterManager::SetDataInit(int idPlayer, int idSkin, std::string name, b
     id_Skin = idSkin;
     botHasSkin = hasSkin;
     FindParts();
-    if (nameDisplay) nameDisplay->text = std::move(name);
+    namePlayer = std::move(name);
+    if (nameDisplay) nameDisplay->text = namePlayer;
     isMove = isCarry = isDead = isWin = isLose = isStunned = isCabinetHide = isAttack = false;
     currentBox = 0;
     currentRoomTarget = 0;

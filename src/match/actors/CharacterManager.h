@@ -63,6 +63,7 @@ public:
     int id_Player = 0;  // 0 is the player's character
     int id_Skin = -1;
     bool botHasSkin = false;
+    std::string namePlayer;  // the name shown over its head
     STATE_ANIM_CHARACTER stateAnim = STATE_ANIM_CHARACTER::IDLE;
     bool stateEntered = false;  // stateAnim holds a state the animator really entered
     float circleRadius = 6.0f;

@@ -5,7 +5,9 @@
 
 #include "app/CommandLine.h"
 #include "app/GameLoops.h"
+#include "app/dev/CharacterTest.h"
 #include "app/dev/Gallery.h"
+#include "app/dev/SkinSheet.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/audio/AudioSystem.h"
 #include "framework/audio/EngineSoundBackend.h"
@@ -58,6 +60,8 @@ int main(int argc, char** argv) {
     RegisterGameScenes(engine.scenes());
     RegisterGalleryScene(engine.scenes());
     RegisterGallerySimulationScene(engine.scenes());
+    RegisterCharacterTestScene(engine.scenes());
+    RegisterSkinSheetScene(engine.scenes());
 
     const ScriptRunner* script = nullptr;
     if (options.script) {

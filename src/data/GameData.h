@@ -52,7 +52,8 @@ public:
     static constexpr int32_t MaxCountWinShowMoreDiamond = 5;
     static inline std::vector<std::string> ListNamePlayerRandom;
     static constexpr int32_t diamondChallengeMode = 5;
-    static constexpr std::array<int32_t, 7> MissionRandom{1, 2, 3, 4, 5, 6, 11};
+    // Shuffled in place each time a level deals out its random tasks.
+    static inline std::array<int32_t, 7> MissionRandom{1, 2, 3, 4, 5, 6, 11};
     static constexpr std::array<int32_t, 4> LevelNormal{1, 2, 4, 5};
     static constexpr std::array<int32_t, 2> LevelTrain{3, 6};
     static constexpr std::array<int32_t, 2> LevelRun{8, 9};

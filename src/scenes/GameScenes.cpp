@@ -2,6 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "framework/ui/CanvasManager.h"
+#include "match/MatchUi.h"
+#include "match/build/GamePlayScene.h"
+#include "match/build/MatchAutomation.h"
+#include "scenes/SceneLoadManager.h"
 #include "scenes/SceneBuilders.h"
 
 namespace tikkel {
@@ -20,11 +24,15 @@ void RegisterGameScene(SceneManager& scenes, std::string name, SceneBuilder buil
 
 void RegisterGameScenes(SceneManager& scenes) {
     CanvasManager::RegisterAutomation();
+    MatchAutomation::Register();
     RegisterMenuTemplates();
     RegisterGameScene(scenes, "SplashScene", BuildSplashScene);
     RegisterGameScene(scenes, "HomeScene", BuildHomeScene);
-    // The night match is built in its own step; until then it has the UI stack and nothing else.
-    RegisterGameScene(scenes, "GamePlayMenu", BuildUICanvas);
+    MatchUi::SetGamePlaySceneLoader([] { SceneLoadManager::Instance().LoadSceneGamePlay(); });
+    RegisterGameScene(scenes, "GamePlayMenu", [] {
+        BuildUICanvas();
+        BuildGamePlayScene();
+    });
 }
 
 }  // namespace tikkel

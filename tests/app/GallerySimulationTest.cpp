@@ -1,29 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
 
 namespace tikkel {
 namespace {
 
+using test::PositionOf;
 using test::RunGame;
 using test::ScratchDir;
-
-struct Point {
-    double x = 0.0, y = 0.0;
-};
-
-Point PositionOf(const std::filesystem::path& dump, const std::string& path) {
-    std::ifstream in(dump);
-    const auto state = nlohmann::json::parse(in, nullptr, false);
-    if (state.is_discarded()) return {1e9, 1e9};
-    for (const auto& object : state["objects"])
-        if (object["path"] == path) return {object["position"][0], object["position"][1]};
-    return {1e9, 1e9};
-}
 
 // The room on a phone-tall output: the walker leaves its corner, and the crate stays put until the
 // rope, bent round the pillar, pulls it away towards the thrower.
@@ -39,9 +25,9 @@ TEST(GallerySimulation, WalkerWalksAndTheRopeHaulsTheCrate) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot));
 
-    const Point walker = PositionOf(early, "Walker");
+    const test::Point walker = PositionOf(early, "Walker");
     EXPECT_GT(std::hypot(walker.x + 6.2, walker.y - 2.8), 1.0) << "the walker never left its corner";
-    const Point waiting = PositionOf(early, "Crate"), hauled = PositionOf(late, "Crate");
+    const test::Point waiting = PositionOf(early, "Crate"), hauled = PositionOf(late, "Crate");
     EXPECT_NEAR(waiting.x, 6.6, 1e-3);
     EXPECT_NEAR(waiting.y, 2.6, 1e-3);
     EXPECT_LT(hauled.x, 4.2) << "past the pillar's middle on its way to the thrower";

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace tikkel::test {
@@ -51,5 +52,19 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+struct Point {
+    double x = 0.0, y = 0.0;
+};
+
+// Where a dump found the object of that path; far away when it is missing or the dump unreadable.
+inline Point PositionOf(const std::filesystem::path& dump, const std::string& path) {
+    std::ifstream in(dump);
+    const auto state = nlohmann::json::parse(in, nullptr, false);
+    if (state.is_discarded()) return {1e9, 1e9};
+    for (const auto& object : state["objects"])
+        if (object["path"] == path) return {object["position"][0], object["position"][1]};
+    return {1e9, 1e9};
+}
 
 }  // namespace tikkel::test

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/dev/DevWall.h"
 #include "app/dev/Gallery.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -34,8 +35,6 @@ constexpr float kRoomHalfHeight = 3.6f;
 constexpr float kWallThickness = 0.4f;
 constexpr Vector2 kViewHalfSize{8.1f, 4.95f};
 
-constexpr Color kWallColor = Color::FromHex(0x5a4a9a);
-constexpr Color kWallEdge = Color::FromHex(0x1a1230);
 constexpr Color kCream = Color::FromHex(0xfff4e0);
 
 // Zooms out on narrow outputs so the whole room stays in view.
@@ -45,21 +44,6 @@ public:
         Camera* camera = GetComponent<Camera>();
         const Vector2 output = camera->View().outputSize;
         camera->orthographicSize = std::max(kViewHalfSize.y, kViewHalfSize.x * output.y / output.x);
-    }
-};
-
-// A wall block drawn as the rounded box its collider is.
-class WallPainter : public Renderer {
-public:
-    Vector2 size;
-
-    void SubmitAt(RenderContext& context, const Pose& pose, const DrawOverride& override) const override {
-        const float ppu = context.camera.pixelsPerUnit();
-        const Vector2 c = context.camera.WorldToScreen(pose.position);
-        const Rect box{c.x - size.x * 0.5f * ppu, c.y - size.y * 0.5f * ppu, size.x * ppu, size.y * ppu};
-        const float radius = std::min(size.x, size.y) * 0.25f * ppu;
-        context.drawList.FillRect(KeyWith(override), box, kWallColor, radius);
-        context.drawList.OutlineRect(KeyWith(override), box, kWallEdge, 0.05f * ppu, radius);
     }
 };
 
@@ -151,13 +135,7 @@ public:
 };
 
 GameObject* Wall(const char* name, Vector2 centre, Vector2 size) {
-    GameObject* wall = CreateGameObject(name);
-    wall->SetLayer(kWallLayer);
-    wall->SetTag("Wall");
-    wall->transform().SetPosition(centre);
-    wall->AddComponent<BoxCollider2D>()->SetSize(size);
-    wall->AddComponent<WallPainter>()->size = size;
-    return wall;
+    return DevWall::Create(name, centre, size, kWallLayer);
 }
 
 SpriteRenderer* Sprite(GameObject* object, const char* path, Vector2 size,

@@ -32,5 +32,7 @@ enum class MissionIngameName {
 // The name as levels write it ("Wiring"), or nothing for an unknown one.
 std::optional<MissionIngameName> ParseMissionIngameName(std::string_view name);
 std::string_view ToString(MissionIngameName name);
+// The mini-task popup's identifier ("MiniTask/WiringTask"); empty for None and unknown values.
+std::string_view MissionPopupIdentifier(MissionIngameName name);
 
 }  // namespace tikkel

@@ -33,6 +33,12 @@ const ScriptStepFactory* Automation::FindStep(const std::string& kind) { return 
 void Automation::RegisterDumpSection(std::string name, DumpSection section) {
     GetRegistry().sections[std::move(name)] = std::move(section);
 }
+std::vector<std::string> Automation::DumpSectionNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : GetRegistry().sections) names.push_back(entry.first);
+    return names;
+}
+
 const DumpSection* Automation::FindDumpSection(const std::string& name) {
     return FindIn(GetRegistry().sections, name);
 }

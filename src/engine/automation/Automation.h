@@ -4,6 +4,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <vector>
 
 namespace tikkel {
 
@@ -32,6 +33,8 @@ public:
     static const ScriptStepFactory* FindStep(const std::string& kind);
     static void RegisterDumpSection(std::string name, DumpSection section);
     static const DumpSection* FindDumpSection(const std::string& name);
+    // Every registered section's name, in alphabetical order.
+    static std::vector<std::string> DumpSectionNames();
     static void RegisterCondition(std::string key, UntilCondition condition);
     static const UntilCondition* FindCondition(const std::string& key);
 };

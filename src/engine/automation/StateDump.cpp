@@ -43,16 +43,22 @@ std::string StateDump::ToJson() {
     dump["scene"] = SceneManager::GetActiveScene().name;
     dump["time"] = Time::time();
     dump["timeScale"] = Time::timeScale();
-    Section(dump, "ui", Json{{"Background", Json::array()},
-                             {"Menu", Json::array()},
-                             {"Popup", Json::array()},
-                             {"AlwaysOnTop", Json::array()}});
+    Section(dump, "ui",
+            Json{{"Background", Json::array()},
+                 {"Menu", Json::array()},
+                 {"Popup", Json::array()},
+                 {"AlwaysOnTop", Json::array()}});
     Section(dump, "save", Json::object());
     dump["objects"] = Objects();
     Section(dump, "events", Json::array());
+    // Subsystems' own sections follow the fixed ones.
+    for (const std::string& name : Automation::DumpSectionNames())
+        if (!dump.contains(name)) Section(dump, name.c_str(), Json::object());
     return dump.dump(2);
 }
 
-bool StateDump::Write(const std::filesystem::path& path) { return FileSystem::WriteFileAtomic(path, ToJson() + "\n"); }
+bool StateDump::Write(const std::filesystem::path& path) {
+    return FileSystem::WriteFileAtomic(path, ToJson() + "\n");
+}
 
 }  // namespace tikkel

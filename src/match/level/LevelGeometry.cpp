@@ -37,4 +37,23 @@ bool LevelGeometry::CircleOverlaps(const std::vector<Vector2>& outline, Vector2 
     return false;
 }
 
+bool LevelGeometry::IsAxisAlignedBox(const std::vector<Vector2>& outline) {
+    if (outline.size() != 4) return false;
+    for (size_t i = 0; i < 4; ++i) {
+        const Vector2 a = outline[i], b = outline[(i + 1) % 4];
+        if (a.x != b.x && a.y != b.y) return false;
+    }
+    return true;
+}
+
+std::pair<Vector2, Vector2> LevelGeometry::Bounds(const std::vector<Vector2>& outline) {
+    if (outline.empty()) return {};
+    Vector2 low = outline[0], high = outline[0];
+    for (Vector2 p : outline) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    return {low, high};
+}
+
 }  // namespace tikkel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -14,6 +15,10 @@ public:
     // The circle overlaps the outline's area: its centre lies inside, or an edge passes closer than the
     // radius.
     static bool CircleOverlaps(const std::vector<Vector2>& outline, Vector2 center, float radius);
+    // Four corners joined by horizontal and vertical edges only.
+    static bool IsAxisAlignedBox(const std::vector<Vector2>& outline);
+    // The lowest and the highest corner of the outline's bounding box.
+    static std::pair<Vector2, Vector2> Bounds(const std::vector<Vector2>& outline);
 };
 
 }  // namespace tikkel

@@ -1,0 +1,1 @@
+tikkel_bench(match_bench match_bench.cpp LIBS tikkel_match)

@@ -1,0 +1,33 @@
+#include "match/MatchUi.h"
+
+#include "engine/core/SceneManager.h"
+#include "framework/ui/CanvasManager.h"
+
+namespace tikkel {
+
+void MatchUi::Init(std::string_view dataPath, std::string_view firstMenu) {
+    opened_.emplace_back(firstMenu);
+    CanvasManager::Init(std::string(dataPath), firstMenu);
+}
+
+void MatchUi::Push(std::string_view identifier) {
+    opened_.emplace_back(identifier);
+    CanvasManager::Push(identifier);
+}
+
+void MatchUi::PopAllMenus() {
+    CanvasManager::PopAllLayer(eUILayer::Menu);
+}
+
+void MatchUi::PopAllPopups() {
+    CanvasManager::PopAllLayer(eUILayer::Popup);
+}
+
+void MatchUi::LoadGamePlayScene() {
+    if (loadGamePlayScene_)
+        loadGamePlayScene_();
+    else
+        SceneManager::LoadSceneAsync("GamePlayMenu");
+}
+
+}  // namespace tikkel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tikkel {
+
+// The match's calls on the UI stack and the scene loader, in one place: the match opens its menus and
+// popups by identifier and never reaches the stack's classes directly. Every identifier opened is also
+// kept, newest last, so the result flow can be followed in tests and state dumps. The scene layer
+// hands in its loader (with the loading cover) for reloading the match.
+class MatchUi {
+public:
+    static void Init(std::string_view dataPath, std::string_view firstMenu);
+    static void Push(std::string_view identifier);
+    static void PopAllMenus();
+    static void PopAllPopups();
+    // The night match scene again.
+    static void LoadGamePlayScene();
+    static void SetGamePlaySceneLoader(std::function<void()> loader) {
+        loadGamePlayScene_ = std::move(loader);
+    }
+
+    static const std::vector<std::string>& Opened() { return opened_; }
+    static void ClearOpened() { opened_.clear(); }
+
+private:
+    static inline std::vector<std::string> opened_;
+    static inline std::function<void()> loadGamePlayScene_;
+};
+
+}  // namespace tikkel

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/TrackEntry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace tikkel {
+
+class SkeletonAnimation;
+class SkeletonData;
+class SkeletonRenderer;
+
+// The per-object animation helper: plays named animations on the object's skeleton without
+// restarting the one already playing, mixes skins, fades and scales the skeleton, and hands the
+// skeleton's events to the character that owns it.
+class CharacterAnimationController : public Component {
+public:
+    using Callback = std::function<void(TrackEntry&)>;
+    using EventHandler = std::function<void(TrackEntry&, const SkeletonEvent&)>;
+
+    Ref<SkeletonAnimation> characterSkeleton;
+    Ref<SkeletonRenderer> meshSkeleton;
+    std::string currentAnimationState;
+
+    // Ignored when `name` is the animation set last; the name is recorded even when the rig lacks it.
+    void SetAnimation(std::string_view name, bool loop, float timeScale = 1.0f, Callback callBack = {});
+    // The same without the same-name check.
+    void SetAnimationWithLoopCount(std::string_view name, bool loop, float timeScale = 1.0f,
+                                   Callback callBack = {});
+    void AddAnimation(std::string_view animation, bool loop, int trackIndex, float timeScale = 1.0f,
+                      Callback callBack = {});
+    void ResetAnimationState() { currentAnimationState.clear(); }
+    void ClearTrack();
+    void ClearTrack(int trackIndex);
+    void ClearTrackAdd();
+
+    void SetScaleCurrentAnim(int trackIndex, float timeScale);
+    void SetTimeScaleCurrentAnim(float value) { SetScaleCurrentAnim(0, value); }
+    void SetTimeScaleMain(float value);
+    float GetTimeDurationAnimation(std::string_view name) const;
+    bool HasAnimation(std::string_view name) const;
+
+    void SetSkin(const std::vector<std::string>& skinNames);
+    void ChangeSkeletonDataAsset(std::shared_ptr<const SkeletonData> dataAsset, std::string_view skinName);
+    void SetOrderLayer(int value);
+    void SetSortingLayer(int value);
+
+    void SetOpacity(float value);
+    float Opacity() const;
+    // Moves the alpha toward `value` by the fraction speed × frame time each frame; within 0.05 it
+    // snaps there and runs `callBack`. A fade toward the alpha it already has ends at once, silently.
+    void SetFadeOpacity(float value, float speed, std::function<void()> callBack = {});
+
+    void SetScaleSkeleton(float scaleX, float scaleY);
+    void SetScaleSkeletonX(float scaleX);
+    void SetScaleSkeletonY(float scaleY);
+    float GetScaleSkeletonX() const;
+    void ActiveSkeleton(bool value);
+
+    void SetAnimationStateEvent(EventHandler handler);
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    SkeletonAnimation* Skeleton() const { return characterSkeleton.Get(); }
+
+    struct Fade {
+        float target = 1.0f;
+        float speed = 1.0f;
+        std::function<void()> done;
+    };
+    std::optional<Fade> fade_;
+};
+
+}  // namespace tikkel

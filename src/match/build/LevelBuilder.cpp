@@ -1,0 +1,322 @@
+#include "match/build/LevelBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/DarknessLayer.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/system/Log.h"
+#include "match/LevelController.h"
+#include "match/MatchLayers.h"
+#include "match/build/FloorPainter.h"
+#include "match/build/MatchPrefabs.h"
+#include "match/build/WallPainter.h"
+#include "match/level/LevelGeometry.h"
+#include "match/level/LevelGrid.h"
+#include "match/level/LevelLoader.h"
+#include "match/world/ActivatedDoor.h"
+#include "match/world/CabinetItem.h"
+#include "match/world/DoorObject.h"
+#include "match/world/HolepipeControl.h"
+#include "match/world/MissionInGameController.h"
+#include "match/world/RoomControl.h"
+#include "match/world/TargetKeyLevel.h"
+#include "match/world/TargetMoveEndLevel.h"
+#include "match/world/TrainCar.h"
+
+namespace tikkel {
+namespace {
+
+constexpr Color kLampWarm = Color::FromHex(0xffd27a);
+constexpr Color kScreenGlow = Color::FromHex(0x6ff0e0);
+constexpr Color kExitGreen = Color::FromHex(0x7ee081);
+constexpr Color kHoleRed = Color::FromHex(0xff6b6b);
+constexpr float kLampSpacing = 10.0f;
+// The night over the level: deep enough for the lamp pools to matter, light enough to read the walls.
+constexpr Color kNight = Color::FromHex(0x231c58, 0.86f);
+
+GameObject* Child(GameObject& parent, std::string name, Vector2 at = {}, float rotation = 0.0f) {
+    GameObject* object = CreateGameObject(std::move(name), &parent);
+    object->transform().SetPosition(at);
+    if (rotation != 0.0f) object->transform().SetRotation(rotation);
+    return object;
+}
+
+SpriteRenderer* Sprite(GameObject& object, const char* path, Vector2 size, int layer = SortingLayer::kDefault,
+                       int order = 0) {
+    auto* sprite = object.AddComponent<SpriteRenderer>();
+    sprite->sprite = path;
+    sprite->size = size;
+    sprite->sortingLayer = layer;
+    sprite->sortingOrder = order;
+    return sprite;
+}
+
+void Light(GameObject& object, float radius, Color color, float intensity = 1.0f) {
+    auto* light = object.AddComponent<Light2D>();
+    light->radius = radius;
+    light->color = color;
+    light->intensity = intensity;
+}
+
+// Solid shapes of the level never move: one static body each.
+void MakeStatic(GameObject& object) {
+    object.AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
+}
+
+BoxCollider2D* Box(GameObject& object, Vector2 size, bool trigger) {
+    auto* box = object.AddComponent<BoxCollider2D>();
+    box->SetSize(size);
+    box->SetTrigger(trigger);
+    return box;
+}
+
+GameObject* Tagged(GameObject& parent, const LevelBox& box, const char* tag, int layer,
+                   std::string name = {}) {
+    GameObject* object =
+        Child(parent, name.empty() ? (box.name.empty() ? std::string(tag) : box.name) : std::move(name),
+              box.center, box.rotation);
+    object->SetTag(tag);
+    object->SetLayer(layer);
+    return object;
+}
+
+void BuildWalls(const LevelDescription& level, GameObject& root) {
+    GameObject* walls = Child(root, "Walls");
+    for (const LevelWall& wall : level.walls) {
+        if (wall.outline.size() < 3) continue;
+        const auto [low, high] = LevelGeometry::Bounds(wall.outline);
+        const Vector2 centre = (low + high) * 0.5f;
+        GameObject* object = Child(*walls, "Wall_" + std::to_string(wall.id), centre);
+        object->SetTag("Wall");
+        object->SetLayer(MatchLayers::kWall);
+        MakeStatic(*object);
+        std::vector<Vector2> local;
+        for (Vector2 p : wall.outline) local.push_back(p - centre);
+        if (LevelGeometry::IsAxisAlignedBox(wall.outline))
+            Box(*object, high - low, false);
+        else
+            object->AddComponent<PolygonCollider2D>()->SetPoints(local);
+        auto* painter = object->AddComponent<WallPainter>();
+        painter->outline = std::move(local);
+        painter->sortingLayer = SortingLayer::kDefault;
+        painter->sortingOrder = 10;
+    }
+}
+
+void BuildFloor(const LevelDescription& level, GameObject& root) {
+    GameObject* floor = Child(root, "Floor");
+    auto* painter = floor->AddComponent<FloorPainter>();
+    painter->size = {static_cast<float>(level.width), static_cast<float>(level.height)};
+    painter->sortingLayer = SortingLayer::kBackground;
+    GameObject* darkness = Child(root, "Darkness");
+    darkness->AddComponent<DarknessLayer>()->color = kNight;
+    // Ceiling lamps on a lattice, wherever one hangs clear of the walls.
+    GameObject* lamps = Child(root, "Lamps");
+    const float halfW = level.width * 0.5f, halfH = level.height * 0.5f;
+    for (float x = -halfW + kLampSpacing * 0.5f; x < halfW; x += kLampSpacing)
+        for (float y = -halfH + kLampSpacing * 0.5f; y < halfH; y += kLampSpacing)
+            if (!LevelGrid::IsBlocked(level, {x, y}, 1.5f))
+                Light(*Child(*lamps, "Lamp", {x, y}), 6.0f, kLampWarm, 0.8f);
+}
+
+void BuildCabinets(const LevelDescription& level, GameObject& root) {
+    GameObject* cabinets = Child(root, "Cabinets");
+    for (const LevelBox& box : level.cabinets) {
+        GameObject* object = Tagged(*cabinets, box, "Cabinet", MatchLayers::kCabinet);
+        MakeStatic(*object);
+        Box(*object, box.size, false);
+        object->AddComponent<CabinetItem>();
+        Sprite(*object, "art/level/cabinet.svg", box.size, SortingLayer::kDefault, 12);
+    }
+}
+
+void BuildDoors(const LevelDescription& level, GameObject& root,
+                std::vector<std::pair<int, Ref<GameObject>>>& byId) {
+    GameObject* doors = Child(root, "Doors");
+    for (const LevelDoor& door : level.doors) {
+        GameObject* object = Tagged(*doors, door.box, "Door", MatchLayers::kDoor);
+        MakeStatic(*object);
+        Box(*object, door.box.size, false);
+        auto* control = object->AddComponent<DoorObject>();
+        control->isVertical = door.isVertical;
+        control->doorModeRun = door.doorModeRun;
+        control->delayDoorOpenModeRun = door.delayDoorOpenModeRun;
+        control->delayDoorCloseModeRun = door.delayDoorCloseModeRun;
+        control->delayOnStart = door.delayOnStart;
+        // The leaf picture lies along the door's long side.
+        GameObject* leaf =
+            Child(*object, "Leaf", door.box.center, door.box.rotation + (door.isVertical ? 90.0f : 0.0f));
+        const Vector2 along = door.isVertical ? Vector2{door.box.size.y, door.box.size.x} : door.box.size;
+        Sprite(*leaf, "art/level/door.svg", along, SortingLayer::kDefault, 11);
+        for (const LevelPoint& point : door.switches) {
+            GameObject* lever = Child(*object, "Switch", point.position);
+            lever->SetTag("ItemActivated");
+            lever->SetLayer(MatchLayers::kGoal);
+            lever->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+            lever->GetComponent<CircleCollider2D>()->SetTrigger(true);
+            lever->AddComponent<ActivatedDoor>()->door = control;
+            Sprite(*lever, "art/level/switch.svg", {0.9f, 0.9f}, SortingLayer::kDefault, 13);
+        }
+        byId.emplace_back(door.box.id, object);
+    }
+}
+
+void BuildHolePipes(const LevelDescription& level, GameObject& root, LevelController& controller) {
+    GameObject* holes = Child(root, "Holepipes");
+    for (const LevelBox& box : level.holePipes) {
+        GameObject* object = Tagged(*holes, box, "Holepipe", MatchLayers::kGoal);
+        object->AddComponent<CircleCollider2D>()->SetRadius(std::min(box.size.x, box.size.y) * 0.5f);
+        object->GetComponent<CircleCollider2D>()->SetTrigger(true);
+        auto* hole = object->AddComponent<HolepipeControl>();
+        const float d = std::max(box.size.x, box.size.y);
+        Sprite(*object, "art/level/holepipe.svg", {d, d}, SortingLayer::kDefault, 5);
+        Light(*object, d * 1.2f, kHoleRed, 0.35f);
+        GameObject* marker = Child(*object, "wayholepoint", box.center + Vector2{0.0f, d * 0.5f + 0.6f});
+        Sprite(*marker, "art/dev/arrow.svg", {0.8f, 0.8f}, SortingLayer::kWorldOverlay)->flipY = true;
+        marker->SetActive(false);
+        hole->wayholepoint = marker;
+        controller.holepipelist.emplace_back(hole);
+    }
+}
+
+void BuildMissions(const LevelDescription& level, GameObject& root, LevelController& controller) {
+    GameObject* missions = Child(root, "Missions");
+    for (const LevelMission& mission : level.missions) {
+        GameObject* object = Tagged(*missions, mission.box, "Mission", MatchLayers::kGoal);
+        Box(*object, mission.box.size, true);
+        auto* point = object->AddComponent<MissionInGameController>();
+        point->missionIngameName = mission.missionIngameName;
+        point->randomMission = mission.randomMission;
+        point->hide = mission.hide;
+        const float side = std::min({mission.box.size.x, mission.box.size.y, 2.4f});
+        Sprite(*object, "art/level/mission.svg", {side, side}, SortingLayer::kDefault, 14);
+        Light(*object, 4.5f, kScreenGlow, 0.8f);
+        controller.listMissionIngame.emplace_back(point);
+    }
+}
+
+void BuildPoints(const LevelDescription& level, GameObject& root, LevelController& controller) {
+    GameObject* start = Child(root, "startPoint", level.start.position);
+    Sprite(*start, "art/level/start.svg", {3.2f, 3.2f}, SortingLayer::kDefault, 4);
+    Light(*start, 8.0f, kLampWarm, 1.0f);
+    controller.startPoint = start->AddComponent<TargetKeyLevel>();
+
+    GameObject* spawns = Child(root, "posInstanceBossPlushor");
+    for (const LevelPoint& point : level.monsterSpawns) {
+        GameObject* spawn = Child(*spawns, "MonsterSpawn", point.position);
+        Sprite(*spawn, "art/level/spawn.svg", {3.0f, 3.0f}, SortingLayer::kDefault, 3);
+        controller.posInstanceBossPlushor.emplace_back(spawn);
+    }
+    GameObject* machines = Child(root, "posInstanceMachine");
+    for (const LevelPoint& point : level.machines) {
+        GameObject* spot = Child(*machines, "MachinePosition", point.position);
+        controller.posInstanceMachine.emplace_back(spot);
+    }
+    if (level.exit) {
+        GameObject* exit = Tagged(root, *level.exit, "EndPointTarget", MatchLayers::kGoal, "targetMoveEnd");
+        Box(*exit, level.exit->size, true);
+        const float side = std::min(level.exit->size.x, level.exit->size.y);
+        Sprite(*exit, "art/level/exit.svg", {side, side}, SortingLayer::kDefault, 6);
+        Light(*exit, 6.0f, kExitGreen, 0.9f);
+        if (level.kind == LevelKind::Train)
+            controller.targetMoveEnd = exit->AddComponent<TargetMoveEndLevel>();
+    }
+    GameObject* checkpoints = Child(root, "Checkpoints");
+    for (const LevelCheckpoint& checkpoint : level.checkpoints) {
+        GameObject* object = Tagged(*checkpoints, checkpoint.box, "TargetPointRank", MatchLayers::kGoal);
+        Box(*object, checkpoint.box.size, true);
+        Sprite(*object, "art/level/checkpoint.svg", {2.2f, 2.2f}, SortingLayer::kDefault, 6);
+        GameObject* reached = Child(*object, "Reached", checkpoint.box.center);
+        Light(*reached, 5.0f, kLampWarm, 0.9f);
+        reached->SetActive(false);
+    }
+    GameObject* trains = Child(root, "Train");
+    for (const LevelBox& box : level.trains) {
+        GameObject* car = Child(*trains, "TrainCar", box.center, box.rotation);
+        MakeStatic(*car);
+        Box(*car, box.size, false);
+        // The car's picture runs along its length, whichever way the track does.
+        const bool upright = box.size.y > box.size.x;
+        GameObject* body = Child(*car, "Body", box.center, box.rotation + (upright ? 90.0f : 0.0f));
+        Sprite(*body, "art/level/train.svg", upright ? Vector2{box.size.y, box.size.x} : box.size,
+               SortingLayer::kDefault, 12);
+        controller.listTrainAnimator.emplace_back(car->AddComponent<TrainCar>());
+    }
+}
+
+void BuildRooms(const LevelDescription& level, GameObject& root, LevelController& controller,
+                const std::vector<std::pair<int, Ref<GameObject>>>& doors) {
+    GameObject* rooms = Child(root, "Rooms");
+    for (const LevelRoom& room : level.rooms) {
+        GameObject* object = Child(*rooms, "Room_" + std::to_string(room.index), room.box.center);
+        auto* control = object->AddComponent<RoomControl>();
+        control->index = room.index;
+        control->isCheckPoint = room.isCheckPoint;
+        control->totalCoinRoom = room.totalCoinRoom;
+        control->listPoint = LevelGrid::RoomPoints(level, room);
+        for (const auto& [id, door] : doors)
+            if (id == room.doorId) control->door = door;
+        controller.listRoomcontrol.emplace_back(control);
+    }
+}
+
+}  // namespace
+
+void LevelBuilder::Build(const LevelDescription& level, GameObject& root) {
+    MatchLayers::Define();
+    MatchPrefabs::Register();
+    auto* controller = root.AddComponent<LevelController>();
+    controller->gridWidth = level.width;
+    controller->gridDepth = level.height;
+    controller->cellSize = level.cellSize;
+    controller->viewRadius = level.viewRadius;
+    controller->template_TargetCharAI = Resources::Load(MatchPrefabs::kTargetMarker);
+    controller->machine_template = Resources::Load(MatchPrefabs::kMachine);
+
+    BuildFloor(level, root);
+    BuildWalls(level, root);
+    BuildCabinets(level, root);
+    std::vector<std::pair<int, Ref<GameObject>>> doors;
+    BuildDoors(level, root, doors);
+    BuildHolePipes(level, root, *controller);
+    BuildMissions(level, root, *controller);
+    BuildPoints(level, root, *controller);
+    BuildRooms(level, root, *controller, doors);
+
+    controller->key_point = Child(root, "key_point");
+    controller->character_point = Child(root, "character_point");
+    controller->targetchar_point = Child(root, "targetchar_point");
+    controller->boss_point = Child(root, "boss_point");
+    controller->pointMachine = Child(root, "pointMachine");
+}
+
+void LevelBuilder::RegisterNightLevels() {
+    for (const std::string& resource : LevelLoader::NightLevelResources()) {
+        if (Resources::Exists(resource)) continue;
+        // Read once, then shared by every copy made in this run.
+        auto cached = std::make_shared<std::optional<LevelDescription>>();
+        Resources::Register(resource, [resource, cached](GameObject& root) {
+            if (!*cached) {
+                std::string error;
+                *cached = LevelLoader::LoadResource(resource, error);
+                if (!*cached) {
+                    Log::Error(error);
+                    return;
+                }
+            }
+            Build(**cached, root);
+        });
+    }
+}
+
+}  // namespace tikkel

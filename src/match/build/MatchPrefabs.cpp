@@ -1,0 +1,107 @@
+#include "match/build/MatchPrefabs.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "framework/pooling/PoolingManager.h"
+#include "match/MatchLayers.h"
+#include "match/actors/BossManager.h"
+#include "match/actors/CharacterAI.h"
+#include "match/actors/CharacterControl.h"
+#include "match/actors/TikkelBody.h"
+#include "match/world/KeyLevel.h"
+#include "match/world/MachineController.h"
+
+namespace tikkel {
+namespace {
+
+struct PooledKind {
+    NamePrefabPool kind;
+    void (*build)(GameObject& root);
+};
+
+void Look(GameObject& root, const char* sprite, Vector2 size, int layer) {
+    auto* renderer = root.AddComponent<SpriteRenderer>();
+    renderer->sprite = sprite;
+    renderer->size = size;
+    renderer->sortingLayer = layer;
+}
+
+void Character(GameObject& root) { BuildTikkelBody(root, MatchLayers::kPlayer); }
+
+void Monster(GameObject& root, BossType type) {
+    root.SetTag("Boss");
+    root.SetLayer(MatchLayers::kBoss);
+    root.AddComponent<CircleCollider2D>()->SetRadius(1.2f);
+    root.AddComponent<BossManager>()->bossType = type;
+}
+
+const PooledKind kPooled[] = {
+    {NamePrefabPool::Character_Control,
+     [](GameObject& root) {
+         Character(root);
+         root.AddComponent<CharacterControl>();
+     }},
+    {NamePrefabPool::Character_AI,
+     [](GameObject& root) {
+         Character(root);
+         root.AddComponent<CharacterAI>();
+     }},
+    {NamePrefabPool::BossPlushorAI, [](GameObject& root) { Monster(root, BossType::Plushor); }},
+    {NamePrefabPool::BossSpindlaAI, [](GameObject& root) { Monster(root, BossType::SpindlaLimb); }},
+    {NamePrefabPool::BossCrattoAI, [](GameObject& root) { Monster(root, BossType::CrattoWisp); }},
+    {NamePrefabPool::BossPlushor_Control, [](GameObject& root) { Monster(root, BossType::Plushor); }},
+    {NamePrefabPool::BossSpindla_Control, [](GameObject& root) { Monster(root, BossType::SpindlaLimb); }},
+    {NamePrefabPool::BossCratto_Control, [](GameObject& root) { Monster(root, BossType::CrattoWisp); }},
+    {NamePrefabPool::KeyLevel,
+     [](GameObject& root) {
+         root.SetLayer(MatchLayers::kGoal);
+         root.AddComponent<CircleCollider2D>()->SetRadius(0.6f);
+         root.GetComponent<CircleCollider2D>()->SetTrigger(true);
+         root.AddComponent<KeyLevel>();
+         Look(root, "art/level/key.svg", {1.2f, 1.2f}, SortingLayer::kCharacters);
+     }},
+};
+
+std::string PooledPath(NamePrefabPool kind) {
+    return "Prefabs/Match/" + NamePrefabPoolName(kind);
+}
+
+}  // namespace
+
+void MatchPrefabs::Register() {
+    if (Resources::Exists(kMachine)) return;
+    for (const PooledKind& pooled : kPooled) Resources::Register(PooledPath(pooled.kind), pooled.build);
+    Resources::Register(kMachine, [](GameObject& root) {
+        root.SetTag("Machine");
+        root.SetLayer(MatchLayers::kGoal);
+        root.AddComponent<BoxCollider2D>()->SetSize({2.4f, 2.4f});
+        root.GetComponent<BoxCollider2D>()->SetTrigger(true);
+        root.AddComponent<MachineController>();
+        Look(root, "art/level/machine.svg", {2.6f, 2.6f}, SortingLayer::kDefault);
+        auto* light = root.AddComponent<Light2D>();
+        light->radius = 5.0f;
+        light->color = Color::FromHex(0xffb347);
+    });
+    Resources::Register(kTargetMarker, [](GameObject&) {});
+}
+
+void MatchPrefabs::ConfigurePool(PoolingManager& pool) {
+    Register();
+    for (const PooledKind& pooled : kPooled) {
+        const bool known =
+            std::any_of(pool.objectPoolingInfo.begin(), pool.objectPoolingInfo.end(),
+                        [&](const PoolingInfo& info) { return info.namePrefab == pooled.kind; });
+        if (known) continue;
+        pool.objectPoolingInfo.push_back(
+            {NamePrefabPoolName(pooled.kind), pooled.kind, {Resources::Load(PooledPath(pooled.kind))}, 0});
+    }
+}
+
+}  // namespace tikkel

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "match/world/DoorObject.h"
+
+namespace tikkel {
+
+// A switch ("ItemActivated") that opens its door when hit with the hand tool.
+class ActivatedDoor : public Component {
+public:
+    Ref<DoorObject> door;
+};
+
+}  // namespace tikkel

@@ -12,7 +12,11 @@
 
 #include "data/GameDataAudioSettings.h"
 #include "data/StatsCharacter.h"
+#include "data/catalogues/ItemsIngameData.h"
+#include "data/catalogues/MapModeResourceData.h"
+#include "data/catalogues/MissionIngameData.h"
 #include "data/catalogues/SkillInfoData.h"
+#include "data/catalogues/SkinResourceData.h"
 #include "data/save/GameDataSave.h"
 #include "engine/routine/Routine.h"
 #include "framework/save/ISaveData.h"
@@ -91,8 +95,14 @@ public:
     GameDataSave DataFake;
     StatsCharacter statsCharacter;
     // Catalogue references, set by the scene that makes the service.
+    const SkinResourceData* skinResourceData = nullptr;
+    const SkinResourceData* avatarResourceData = nullptr;
+    const SkinResourceData* weaponSkinResourceData = nullptr;
     const SkillInfoData* skillInfoData = nullptr;
     const SkillInfoData* skillBattleInfoData = nullptr;
+    const MissionIngameData* missionIngameData = nullptr;
+    const ItemsIngameData* itemsIngameData = nullptr;
+    const MapModeResourceData* mapModeResourceData = nullptr;
     int32_t TimeTotalSpecial = 72;
 
     void Awake() override;

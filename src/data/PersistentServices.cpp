@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/GameData.h"
+#include "data/catalogues/Catalogues.h"
 #include "data/save/GameDataSaveJson.h"
 #include "engine/automation/Automation.h"
 #include "engine/core/Engine.h"
@@ -16,7 +17,13 @@ void CreatePersistentServices() {
     if (!GameData::IsInstanceValid()) {
         GameObject* holder = CreateGameObject("GameData");
         DontDestroyOnLoad(holder);
-        holder->AddComponent<GameData>();
+        GameData* data = holder->AddComponent<GameData>();
+        const Catalogues& catalogues = Catalogues::Shared();
+        data->skinResourceData = &catalogues.skinResourceData;
+        data->skillInfoData = &catalogues.skillInfoData;
+        data->missionIngameData = &catalogues.missionIngameData;
+        data->itemsIngameData = &catalogues.itemsIngameData;
+        data->mapModeResourceData = &catalogues.mapModeResourceData;
     }
     if (!AudioManager::Exists()) {
         GameObject* holder = CreateGameObject("AudioManager");

@@ -6,6 +6,7 @@
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneLoadManager.h"
 #include "services/ads/API.h"
+#include "services/analytics/TrackingManager.h"
 #include "services/appopen/AppOpenAdManager.h"
 #include "services/connectivity/MoregameManager.h"
 #include "services/remoteconfig/RemoteConfig.h"
@@ -52,6 +53,7 @@ void CreateLongLivedServices() {
     services->AddComponent<DontDestroyObject>();
     services->AddComponent<OrvaneSceneManager>();
     services->AddComponent<SceneLoadManager>();
+    services->AddComponent<TrackingManager>();
     services->AddComponent<API>();
     services->AddComponent<AppOpenAdManager>();
     services->AddComponent<MoregameManager>();

@@ -6,11 +6,11 @@
 #include "framework/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/system/Format.h"
-#include "engine/system/Log.h"
 #include "scenes/SceneLoadManager.h"
 #include "services/ads/API.h"
 #include "services/ads/InGameAdsSdk.h"
+#include "services/analytics/AnalyticEvents.h"
+#include "services/analytics/TrackingManager.h"
 #include "services/appopen/AppOpenAdManager.h"
 #include "services/connectivity/ATTPopup.h"
 #include "services/connectivity/MoregameManager.h"
@@ -87,7 +87,9 @@ void SplashSceneManager::StopTiming() {
     if (isTimingStopped) return;
     isTimingStopped = true;
     loadingTime_ = std::round((Time::time() - startTime) * 10.0) / 10.0;
-    Log::Info(Format("splash_to_home loading_time {0}", loadingTime_));
+    if (TrackingManager::Exists())
+        TrackingManager::Instance().TrackEvent(AnalyticEvent::SplashToHome,
+                                               {{std::string(AnalyticParam::LoadingTime), loadingTime_}});
 }
 
 }  // namespace tikkel

@@ -20,8 +20,8 @@ const std::string kBackup = "_" + kMain;
 class GameDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        skills.listSkillInfo = {{"Speed", 1, SkillNameType::BoostSpeed, "", "", 3},
-                                {"Shield", 4, SkillNameType::Shield, "", "", 1}};
+        skills.listSkillInfo = {{"Speed", 1, SkillNameType::BoostSpeed, "", "", "", "", 3, {}},
+                                {"Shield", 4, SkillNameType::Shield, "", "", "", "", 1, {}}};
         data = Start();
     }
     void TearDown() override { GameData::remoteRecords = {}; }

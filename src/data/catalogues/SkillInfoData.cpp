@@ -1,17 +1,15 @@
 #include "data/catalogues/SkillInfoData.h"
 
+#include "data/catalogues/FindFirst.h"
+
 namespace tikkel {
 
 const SkillInfo* SkillInfoData::GetSkillInfo(int32_t id) const {
-    for (const SkillInfo& info : listSkillInfo)
-        if (info.id == id) return &info;
-    return nullptr;
+    return FindFirst(listSkillInfo, &SkillInfo::id, id);
 }
 
 const SkillInfo* SkillInfoData::GetSkillInfo(SkillNameType skillName) const {
-    for (const SkillInfo& info : listSkillInfo)
-        if (info.skillName == skillName) return &info;
-    return nullptr;
+    return FindFirst(listSkillInfo, &SkillInfo::skillName, skillName);
 }
 
 }  // namespace tikkel

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
-#include "match/MissionIngameName.h"
+#include "data/types/MissionIngameName.h"
 
 namespace tikkel {
 

@@ -1,4 +1,4 @@
-#include "match/MissionIngameName.h"
+#include "data/types/MissionIngameName.h"
 
 #include <array>
 #include <utility>

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "framework/singletons/SingletonComponent.h"
-#include "match/MissionIngameName.h"
+#include "data/types/MissionIngameName.h"
 #include "match/TypeCharacter.h"
 
 namespace tikkel {

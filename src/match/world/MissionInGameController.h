@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "match/MissionIngameName.h"
+#include "data/types/MissionIngameName.h"
 
 namespace tikkel {
 

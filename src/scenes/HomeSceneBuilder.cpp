@@ -5,6 +5,7 @@
 #include "framework/ui/CanvasManager.h"
 #include "scenes/HomeSceneManager.h"
 #include "scenes/SceneBuilders.h"
+#include "match/ui/GamePlayMenu.h"
 #include "scenes/home/HomeMenu.h"
 
 namespace tikkel {
@@ -20,6 +21,7 @@ void BuildHomeScene() {
 
 void RegisterMenuTemplates() {
     Resources::Register(std::string("Prefabs/UI/") + HomeMenu::kIdentifier, HomeMenu::BuildTemplate);
+    Resources::Register(std::string("Prefabs/UI/") + GamePlayMenu::kIdentifier, GamePlayMenu::BuildTemplate);
 }
 
 }  // namespace tikkel

@@ -44,7 +44,8 @@ TEST(EntryRunTest, AFreshPlayerGoesFromTheSplashHomeAndIntoTheFirstNight) {
     const auto inMatch = ReadJson(match);
     EXPECT_EQ(inMatch["scene"], "GamePlayMenu");
     EXPECT_EQ(inMatch["save"]["CurrentNight"], 0);
-    EXPECT_EQ(inMatch["ui"]["Menu"], nlohmann::json::array()) << "the home menu went with the load";
+    EXPECT_EQ(inMatch["ui"]["Menu"], nlohmann::json::array({"MainUI/GamePlayMenu"}))
+        << "the home menu went with the load and the match HUD took its place";
 }
 
 TEST(EntryRunTest, WithoutANetworkTheSplashHoldsAtTheOfflinePanel) {

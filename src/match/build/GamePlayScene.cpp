@@ -1,5 +1,4 @@
 #include "match/build/GamePlayScene.h"
-#include "match/build/MatchQuickStart.h"
 
 #include "engine/camera/CameraController2D.h"
 #include "engine/core/Engine.h"
@@ -11,7 +10,6 @@
 #include "match/build/MatchPrefabs.h"
 #include "match/build/ViewFit.h"
 #include "match/ui/CameraController.h"
-#include "match/ui/GamePlayMenu.h"
 #include "match/ui/SingleJoystick.h"
 #include "match/ui/StickControls.h"
 
@@ -36,10 +34,8 @@ void BuildGamePlayScene() {
     if (!pool) pool = CreateGameObject("PoolingManager")->AddComponent<PoolingManager>();
     MatchPrefabs::ConfigurePool(*pool);
 
-    CreateGameObject("GamePlayMenu")->AddComponent<GamePlayMenu>();
-    // The match HUD will own the stick; until it does, the scene hands one to the referee.
+    // The stick lives on its own overlay canvas; the referee opens the HUD as the scene's first menu.
     CreateGameObject("GameController")->AddComponent<GameController>()->joystick = BuildStickControls("StickCanvas");
-    CreateGameObject("MatchQuickStart")->AddComponent<MatchQuickStart>();
 }
 
 }  // namespace tikkel

@@ -2,7 +2,7 @@
 
 namespace tikkel {
 
-// Builds the night match scene "GamePlayMenu": the camera rig, the pool of match actors, the HUD, and
+// Builds the night match scene "GamePlayMenu": the camera rig, the pool of match actors, the stick, and
 // the referee, which loads the night's level with the camera on its start point.
 void BuildGamePlayScene();
 

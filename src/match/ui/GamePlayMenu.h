@@ -5,56 +5,103 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "framework/singletons/SingletonComponent.h"
+#include "engine/routine/Routine.h"
+#include "framework/ui/BaseUIMenu.h"
+#include "match/TypeCharacter.h"
 
 namespace tikkel {
 
 class Button;
+class GameController;
+class SingleJoystick;
+class Text;
 
-// The night match HUD: countdown, goal strip, avatars and ranking. This holds what the match rules
-// and the level read and set; the panels themselves come with the HUD.
-class GamePlayMenu : public SingletonComponent<GamePlayMenu> {
+// The night match HUD: the side choice, the countdown that decides a time-out loss, the goal strip and
+// the machine counter. The match rules open it as the scene's first menu; everyone else reaches it
+// through Instance() while the match scene lives.
+class GamePlayMenu : public BaseUIMenu {
 public:
+    static constexpr const char* kIdentifier = "MainUI/GamePlayMenu";
+    static constexpr const char* kLayout = "ui/menus/GamePlayMenu.json";
+    static constexpr float kNightTime = 45.0f;
+    static constexpr float kWarningTime = 10.0f;  // the last seconds tick with a warning
+    static constexpr const char* kTimeUpText = "时间到！";
+
     struct AlivePanel {
         int id = 0;
         int skin = 0;
         bool hasSkin = false;
     };
 
-    float currentTimeCountdown = 45.0f;  // seconds left
+    // Widgets, bound by object name in the template.
+    Ref<Button> settingButton;
+    Ref<Button> btnChooseTikkel;
+    Ref<Button> btnChoosePlushorMonster;
+    Ref<GameObject> chooseCharacterPopup;
+    Ref<Text> txtTimeGame;
+    Ref<GameObject> itemDisplayIngame;  // the machine counter
+    Ref<Text> txtItemDisplay;
+    Ref<GameObject> itemCollectPanel;  // the goal strip
+    Ref<SingleJoystick> joystick;      // handed to the referee when set
+    Ref<Button> attackHandBtn;
+    Ref<GameObject> cabinetHideBtn;
+
+    float timeGamePlay = kNightTime;          // the night's total time
+    float currentTimeCountdown = kNightTime;  // seconds left
     bool countdownRunning = false;
     std::vector<std::string> listNamePlayer;  // random bot names, one per bot
-    Ref<GameObject> itemCollectPanel;         // the goal strip
+    std::vector<Ref<GameObject>> slotItemList;
     int itemsCollectSlots = 0;
+    int currentCollect = 0;  // the key-picture set drawn for this match
+    int numberDisplaytask = 0;
     int itemDisplayCurrent = 0;
     int itemDisplayTotal = 0;
+    int ranMonster = 0;
     std::vector<AlivePanel> alivePanels;
     bool rankingLoaded = false;
     bool skillDropButtonActive = false;
-    Ref<Button> attackHandBtn;
-    Ref<GameObject> cabinetHideBtn;
-    int currentPictureIndex = 0;  // the key pictures of this night's goal strip
+    int currentPictureIndex = 0;
     bool missionButtonShown = false;
 
+    static bool Exists() { return static_cast<bool>(instance_); }
+    static GamePlayMenu& Instance();
+
+    // The template: its layout and this component, bound by child names.
+    static void BuildTemplate(GameObject& root);
+    // "mm:ss", or "hh:mm:ss" above an hour; each part truncated.
+    static std::string TimeText(float seconds);
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void ChooseTikkel();
+    void ChooseMonster();
+    // Starts the night: the level spawns everyone, the referee lets the match run and the tick begins.
+    void StartCountdown();
+    void ContinueCountDownTime();
+    // The more-time booster: extra seconds on the night's total.
+    void SetMoreTimeCountdown(float seconds = 15.0f);
+
     GameObject* ItemCollectPanel() const { return itemCollectPanel.Get(); }
-    void LoadItemsCollectIngame(int slots) { itemsCollectSlots = slots; }
-    void SetItemDisplayIngame(int current, int total) {
-        itemDisplayCurrent = current;
-        itemDisplayTotal = total;
-    }
+    void LoadItemsCollectIngame(int totalItem);
+    void SetItemDisplayIngame(int currentValue, int totalValue);
     void LoadAlivePanel(int id, int skin, bool hasSkin) { alivePanels.push_back({id, skin, hasSkin}); }
     void LoadDataRanking() { rankingLoaded = true; }
-    void ContinueCountDownTime() { countdownRunning = true; }
-    // The more-time booster: extra seconds on the countdown (the booster's amount comes with the HUD).
-    void SetMoreTimeCountdown(float seconds = 15.0f) {
-        currentTimeCountdown += seconds;
-        countdownRunning = true;
-    }
     void ActiveSkillDropButton(bool active) { skillDropButtonActive = active; }
     // The avatars and the race ranking come with the HUD's panels.
     void CheckStateAlive(bool, int, int) {}
     void UpgradeRanking(int, int) {}
     void SetActiveMissionButton(bool value) { missionButtonShown = value; }
+
+private:
+    static inline Ref<GamePlayMenu> instance_;
+    RoutineHandle tick_;
+
+    void ChooseSide(TypeCharacter side, const char* roleName);
+    void ShowTime();
+    void TimeUpEffect();
+    Routine CountDownTime();
 };
 
 }  // namespace tikkel

@@ -1,0 +1,257 @@
+#include "match/ui/GamePlayMenu.h"
+
+#include <cassert>
+#include <cstdio>
+
+#include "data/GameData.h"
+#include "data/catalogues/ItemsIngameData.h"
+#include "data/catalogues/MissionIngameData.h"
+#include "engine/system/Log.h"
+#include "engine/system/Random.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiLayoutLoader.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/events/EventDispatcher.h"
+#include "framework/haptics/VibrationManager.h"
+#include "match/GameController.h"
+#include "match/LevelController.h"
+#include "match/world/MissionInGameController.h"
+#include "services/analytics/AnalyticEvents.h"
+#include "services/analytics/TrackingManager.h"
+
+namespace tikkel {
+
+namespace {
+
+const Color kWarningColor = Color::FromHex(0xff4040);
+constexpr Vector2 kSlotSize{75.0f, 75.0f};
+constexpr float kSlotFade = 0.2f;
+
+GameController* Rules() { return GameController::Exists() ? &GameController::Instance() : nullptr; }
+
+template <class T>
+Ref<T> Bound(GameObject& root, const char* name) {
+    GameObject* child = UiFactory::FindChild(root, name);
+    return child ? Ref<T>(child->GetComponent<T>()) : Ref<T>();
+}
+
+Ref<GameObject> BoundObject(GameObject& root, const char* name) {
+    return Ref<GameObject>(UiFactory::FindChild(root, name));
+}
+
+}  // namespace
+
+GamePlayMenu& GamePlayMenu::Instance() {
+    if (GamePlayMenu* recorded = instance_.Get()) return *recorded;
+    GamePlayMenu* found = FindObjectOfType<GamePlayMenu>();
+    if (!found) {
+        Log::Error("GamePlayMenu is nothing");
+        found = CreateGameObject("GamePlayMenu")->AddComponent<GamePlayMenu>();
+    }
+    instance_ = found;
+    return *found;
+}
+
+void GamePlayMenu::BuildTemplate(GameObject& root) {
+    root.AddComponent<RectTransform>()->Stretch();
+    UiLayoutLoader::Load(kLayout, root);
+    GamePlayMenu* menu = root.AddComponent<GamePlayMenu>();
+    menu->_UILayer = eUILayer::Menu;
+    menu->settingButton = Bound<Button>(root, "settingButton");
+    menu->btnChooseTikkel = Bound<Button>(root, "btnChooseTikkel");
+    menu->btnChoosePlushorMonster = Bound<Button>(root, "btnChoosePlushorMonster");
+    menu->chooseCharacterPopup = BoundObject(root, "chooseCharacterPopup");
+    menu->txtTimeGame = Bound<Text>(root, "txtTimeGame");
+    menu->itemDisplayIngame = BoundObject(root, "itemDisplayIngame");
+    menu->txtItemDisplay = Bound<Text>(root, "txtItemDisplay");
+    menu->itemCollectPanel = BoundObject(root, "ItemCollectPanel");
+}
+
+std::string GamePlayMenu::TimeText(float seconds) {
+    const int total = seconds > 0.0f ? static_cast<int>(seconds) : 0;
+    char text[32];
+    if (seconds > 3600.0f)
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d", total / 3600, total / 60 % 60, total % 60);
+    else
+        std::snprintf(text, sizeof text, "%02d:%02d", total / 60, total % 60);
+    return text;
+}
+
+void GamePlayMenu::Awake() {
+    if (!instance_) instance_ = this;
+}
+
+void GamePlayMenu::OnDestroy() {
+    if (instance_.Get() == this) instance_.Reset();
+}
+
+void GamePlayMenu::Start() {
+    SetActiveMissionButton(false);
+    if (GameController* rules = Rules()) {
+        if (joystick) rules->joystick = joystick;
+        rules->startGame = false;
+    }
+    if (Button* button = btnChooseTikkel.Get()) button->onClick.AddListener([this] { ChooseTikkel(); });
+    if (Button* button = btnChoosePlushorMonster.Get())
+        button->onClick.AddListener([this] { ChooseMonster(); });
+
+    const ModeGameType night = GameController::Night();
+    const bool ownRules = static_cast<int>(night) <= static_cast<int>(ModeGameType::Night4);
+    const bool sideChoice = static_cast<int>(night) < static_cast<int>(ModeGameType::Night4);
+    if (GameObject* choice = chooseCharacterPopup.Get()) choice->SetActive(sideChoice);
+    if (ownRules) timeGamePlay = currentTimeCountdown = kNightTime;
+    // The race night has no side to pick; without the booster shop it goes straight on.
+    if (night == ModeGameType::Night4) StartCountdown();
+    ShowTime();
+}
+
+void GamePlayMenu::ChooseTikkel() { ChooseSide(TypeCharacter::Tikkel, "Tikkel"); }
+
+void GamePlayMenu::ChooseMonster() {
+    // Two of the four draws give Spindla, so she comes up as often as the other two together.
+    ranMonster = Random::Range(0, 4);
+    if (ranMonster == 0)
+        ChooseSide(TypeCharacter::PlushorMonster, "PlushorMonster");
+    else if (ranMonster == 1)
+        ChooseSide(TypeCharacter::CrattoMonster, "CrattoMonster");
+    else
+        ChooseSide(TypeCharacter::SpindlaMonster, "SpindlaMonster");
+}
+
+void GamePlayMenu::ChooseSide(TypeCharacter side, const char* roleName) {
+    if (GameController* rules = Rules()) rules->typeCharacter = side;
+    if (GameObject* choice = chooseCharacterPopup.Get()) choice->SetActive(false);
+    if (TrackingManager::Exists())
+        TrackingManager::Instance().TrackEvent(
+            AnalyticEvent::ChooseRole,
+            {{"role", std::string(roleName)}, {"mode", static_cast<int32_t>(GameController::Night())}});
+    // The booster shop belongs between the choice and the countdown; until it exists the night starts here.
+    StartCountdown();
+}
+
+void GamePlayMenu::StartCountdown() {
+    currentTimeCountdown = timeGamePlay;
+    if (LevelController::Exists()) LevelController::Instance().LoadAllDataMap();
+    if (GameController* rules = Rules()) rules->startGame = true;
+    ContinueCountDownTime();
+    EventDispatcher::PostEvent(EventID::StartTimeCountdown, this);
+}
+
+void GamePlayMenu::ContinueCountDownTime() {
+    // One tick at a time: a restart replaces a tick that is still waiting.
+    if (tick_) StopRoutine(tick_);
+    countdownRunning = true;
+    tick_ = StartRoutine(CountDownTime());
+}
+
+void GamePlayMenu::SetMoreTimeCountdown(float seconds) {
+    timeGamePlay += seconds;
+    currentTimeCountdown = timeGamePlay;
+}
+
+Routine GamePlayMenu::CountDownTime() {
+    while (true) {
+        co_await GameData::TimeCooldownGame();
+        GameController* rules = Rules();
+        if (rules && rules->isWin) break;
+        currentTimeCountdown -= 1.0f;
+        if (currentTimeCountdown >= 0.0f) {
+            ShowTime();
+            if (currentTimeCountdown <= kWarningTime) {
+                if (AudioManager::Exists()) AudioManager::Instance().Shot("WarningTime");
+                TimeUpEffect();
+                if (VibrationManager::Exists()) VibrationManager::Instance().Vibrate(HapticType::MediumImpact);
+            }
+        }
+        if (rules && rules->isLose) break;
+        if (currentTimeCountdown < 0.0f) {
+            if (rules) rules->CheckLose(true);
+            if (Text* text = txtTimeGame.Get()) {
+                text->text = kTimeUpText;
+                text->SetColor(kWarningColor);
+            }
+            break;
+        }
+    }
+    countdownRunning = false;
+    tick_ = {};
+}
+
+void GamePlayMenu::ShowTime() {
+    if (Text* text = txtTimeGame.Get()) text->text = TimeText(currentTimeCountdown);
+}
+
+void GamePlayMenu::TimeUpEffect() {
+    Text* text = txtTimeGame.Get();
+    if (!text) return;
+    tween::Kill(text->transform(), true);
+    tween::Kill(*text, true);
+    tween::Scale(text->transform(), 1.2f, 0.5f).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
+    tween::Tint(*text, kWarningColor, 0.5f).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
+}
+
+void GamePlayMenu::LoadItemsCollectIngame(int totalItem) {
+    itemsCollectSlots = totalItem;
+    GameObject* panel = itemCollectPanel.Get();
+    if (panel) panel->SetActive(true);
+    for (Ref<GameObject>& slot : slotItemList)
+        if (GameObject* object = slot.Get()) Destroy(object);
+    slotItemList.clear();
+
+    const GameData* data = GameData::I();
+    const ItemsIngameData* items = data ? data->itemsIngameData : nullptr;
+    const int collections = items ? static_cast<int>(items->listItemIngame.size()) : 0;
+    currentCollect = collections > 0 ? Random::Range(0, collections) : 0;
+    const ModeGameType night = GameController::Night();
+    const LevelController* level = LevelController::Exists() ? &LevelController::Instance() : nullptr;
+
+    for (int i = 0; i < totalItem && panel; ++i) {
+        std::string sprite;
+        float alpha = 1.0f;
+        if (night == ModeGameType::Night1 && collections > 0) {
+            const std::vector<std::string>& pictures = items->listItemIngame[currentCollect].items;
+            if (i < static_cast<int>(pictures.size())) sprite = pictures[i];
+            alpha = 0.35f;  // a dim silhouette until the key is delivered
+        } else if (night != ModeGameType::Night1 && level && data && data->missionIngameData &&
+                   i < static_cast<int>(level->listMissionIngame.size())) {
+            if (const MissionInGameController* mission = level->listMissionIngame[i].Get())
+                if (const MissionIngameInfo* info =
+                        data->missionIngameData->GetMissionIngameInfo(mission->missionIngameName))
+                    sprite = info->normalSprite;
+            alpha = 0.8f;
+        }
+        Image& icon = UiFactory::CreatePanel("Slot" + std::to_string(i), *panel, kSlotSize, Color::White());
+        icon.sprite = sprite;
+        icon.preserveAspect = true;
+        icon.raycastTarget = false;
+        Color faded = Color::White();
+        faded.a = 0.0f;
+        icon.SetColor(faded);
+        tween::Fade(icon, alpha, kSlotFade);
+        slotItemList.emplace_back(&icon.gameObject());
+    }
+    if (night == ModeGameType::Night2 && LevelController::Exists())
+        LevelController::Instance().CompleteMissionFollowLoseCount();
+    EventDispatcher::PostEvent(EventID::SetupItemIngame, this);
+}
+
+void GamePlayMenu::SetItemDisplayIngame(int currentValue, int totalValue) {
+    numberDisplaytask += currentValue;
+    if (numberDisplaytask > totalValue) return;
+    itemDisplayCurrent = numberDisplaytask;
+    itemDisplayTotal = totalValue;
+    if (Text* text = txtItemDisplay.Get())
+        text->text = "触摸：\n" + std::to_string(numberDisplaytask) + "/" + std::to_string(totalValue);
+    if (GameObject* counter = itemDisplayIngame.Get()) {
+        counter->SetActive(true);
+        tween::Kill(counter->transform(), true);
+        tween::Scale(counter->transform(), 1.1f, 0.15f).SetLoops(2, LoopType::Yoyo);
+    }
+}
+
+}  // namespace tikkel

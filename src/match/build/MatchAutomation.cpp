@@ -5,6 +5,7 @@
 #include "engine/automation/Automation.h"
 #include "match/GameController.h"
 #include "match/LevelController.h"
+#include "match/ui/GamePlayMenu.h"
 
 namespace tikkel {
 namespace {
@@ -20,6 +21,12 @@ void Describe(nlohmann::ordered_json& out) {
     out["currentKillEnemy"] = rules.currentKillEnemy;
     out["isWin"] = rules.isWin;
     out["isLose"] = rules.isLose;
+    out["startGame"] = rules.startGame;
+    if (GamePlayMenu::Exists()) {
+        const GamePlayMenu& hud = GamePlayMenu::Instance();
+        out["timeLeft"] = hud.currentTimeCountdown;
+        out["countdownRunning"] = hud.countdownRunning;
+    }
     if (!LevelController::Exists()) return;
     const LevelController& level = LevelController::Instance();
     out["characters"] = level.listCharacter.size();

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/system/Random.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "framework/events/EventDispatcher.h"
+#include "tests/match/rules/MatchFixture.h"
+
+namespace tikkel {
+namespace {
+
+// The HUD on the fixture level, with the widgets the countdown and the choice write into.
+class GamePlayMenuTest : public test::MatchFixture {
+protected:
+    Text* timeText = nullptr;
+    GameObject* choice = nullptr;
+    int loses = 0;
+    int countdownStarts = 0;
+
+    void OnLose(Component*, const std::any&) { ++loses; }
+    void OnCountdownStart(Component*, const std::any&) { ++countdownStarts; }
+
+    void TearDown() override {
+        Time::SetTimeScale(1.0f);
+        test::MatchFixture::TearDown();
+    }
+
+    void OpenHud(ModeGameType night) {
+        StartMatch(night);
+        GameObject* widgets = CreateGameObject("Widgets");
+        timeText = &UiFactory::CreateText("txtTimeGame", *widgets, {280, 100}, "");
+        hud->txtTimeGame = timeText;
+        choice = CreateGameObject("chooseCharacterPopup");
+        hud->chooseCharacterPopup = choice;
+        EventDispatcher::RegisterListener(EventID::Lose, {this, &GamePlayMenuTest::OnLose});
+        EventDispatcher::RegisterListener(EventID::StartTimeCountdown, {this, &GamePlayMenuTest::OnCountdownStart});
+    }
+    // Puts the countdown at `left` seconds just after a tick, so each later second is one tick.
+    void RunFrom(float left) {
+        hud->ChooseTikkel();
+        hud->currentTimeCountdown = left;
+    }
+};
+
+TEST_F(GamePlayMenuTest, ChoosingTikkelSetsTheSideAndStartsTheNight) {
+    OpenHud(ModeGameType::Night1);
+    EXPECT_FALSE(Rules().startGame) << "the night waits for the choice";
+    EXPECT_TRUE(Level().listCharacter.empty());
+
+    hud->ChooseTikkel();
+    EXPECT_EQ(Rules().typeCharacter, TypeCharacter::Tikkel);
+    EXPECT_FALSE(choice->activeSelf());
+    EXPECT_TRUE(Rules().startGame);
+    EXPECT_TRUE(hud->countdownRunning);
+    EXPECT_EQ(countdownStarts, 1);
+    EXPECT_FALSE(Level().listCharacter.empty()) << "starting the night spawns its characters";
+    EXPECT_EQ(hud->slotItemList.size(), 6u) << "night 1 shows a slot for each key";
+}
+
+TEST_F(GamePlayMenuTest, TheMonsterDrawGivesSpindlaHalfOfTheTime) {
+    OpenHud(ModeGameType::Night1);
+    Random::Seed(11);
+    int spindla = 0;
+    constexpr int kDraws = 400;
+    for (int i = 0; i < kDraws; ++i) {
+        hud->ChooseMonster();
+        EXPECT_TRUE(IsMonsterSide(Rules().typeCharacter));
+        spindla += Rules().typeCharacter == TypeCharacter::SpindlaMonster;
+        EXPECT_EQ(Rules().typeCharacter == TypeCharacter::SpindlaMonster, hud->ranMonster >= 2);
+    }
+    EXPECT_NEAR(spindla, kDraws / 2, kDraws / 10);
+}
+
+TEST_F(GamePlayMenuTest, TheCountdownTicksOncePerSecondOfGameTime) {
+    OpenHud(ModeGameType::Night1);
+    hud->ChooseTikkel();
+    EXPECT_FLOAT_EQ(hud->currentTimeCountdown, 45.0f);
+    Advance(0.9);
+    EXPECT_FLOAT_EQ(hud->currentTimeCountdown, 45.0f);
+    Advance(0.2);
+    EXPECT_FLOAT_EQ(hud->currentTimeCountdown, 44.0f);
+    EXPECT_EQ(timeText->text, "00:44");
+    Advance(3.0);
+    EXPECT_FLOAT_EQ(hud->currentTimeCountdown, 41.0f);
+
+    Time::SetTimeScale(0.0f);
+    Advance(5.0);
+    EXPECT_FLOAT_EQ(hud->currentTimeCountdown, 41.0f) << "a paused game stops the clock";
+}
+
+TEST_F(GamePlayMenuTest, TheLastTenSecondsWarn) {
+    OpenHud(ModeGameType::Night1);
+    RunFrom(12.0f);
+    Advance(1.25);  // 11 left: no warning yet
+    EXPECT_EQ(timeText->text, "00:11");
+    EXPECT_FLOAT_EQ(timeText->transform().localScale().x, 1.0f);
+    Advance(1.0);  // 10 left, a quarter second into the pulse
+    EXPECT_EQ(timeText->text, "00:10");
+    EXPECT_GT(timeText->transform().localScale().x, 1.05f);
+    EXPECT_GT(timeText->color().r, timeText->color().g) << "the text turns red";
+}
+
+TEST_F(GamePlayMenuTest, RunningOutOfTimeLosesTheNightOnce) {
+    OpenHud(ModeGameType::Night1);
+    RunFrom(1.0f);
+    Advance(1.05);
+    EXPECT_EQ(timeText->text, "00:00");
+    EXPECT_FALSE(Rules().isLose) << "the last second shown is still played";
+    Advance(1.0);
+    EXPECT_TRUE(Rules().isLose);
+    EXPECT_EQ(timeText->text, GamePlayMenu::kTimeUpText);
+    EXPECT_FALSE(hud->countdownRunning);
+    Advance(3.0);
+    EXPECT_EQ(loses, 1);
+}
+
+TEST_F(GamePlayMenuTest, AWonNightStopsTheClockWithoutTouchingTheText) {
+    OpenHud(ModeGameType::Night1);
+    RunFrom(30.0f);
+    Advance(1.05);
+    Rules().isWin = true;
+    Advance(3.0);
+    EXPECT_FLOAT_EQ(hud->currentTimeCountdown, 29.0f);
+    EXPECT_EQ(timeText->text, "00:29");
+    EXPECT_FALSE(hud->countdownRunning);
+    EXPECT_EQ(loses, 0);
+}
+
+TEST_F(GamePlayMenuTest, MoreTimeAfterALossRestartsTheClock) {
+    OpenHud(ModeGameType::Night1);
+    RunFrom(0.0f);
+    Advance(1.05);
+    ASSERT_TRUE(Rules().isLose);
+    Rules().isLose = false;
+    hud->currentTimeCountdown = 15.0f;
+    hud->ContinueCountDownTime();
+    Advance(2.05);
+    EXPECT_FLOAT_EQ(hud->currentTimeCountdown, 13.0f) << "one tick, not two";
+}
+
+TEST_F(GamePlayMenuTest, TheNightsGoalShowsAsSlotsOrACounter) {
+    OpenHud(ModeGameType::Night2);
+    hud->ChooseTikkel();
+    EXPECT_EQ(hud->slotItemList.size(), Level().listMissionIngame.size()) << "a slot per mission point";
+    EXPECT_FALSE(hud->slotItemList.empty());
+}
+
+TEST_F(GamePlayMenuTest, MachineTouchesStopAtTheTotal) {
+    OpenHud(ModeGameType::Night3);
+    GameObject* counter = CreateGameObject("itemDisplayIngame");
+    counter->SetActive(false);
+    hud->itemDisplayIngame = counter;
+    hud->txtItemDisplay = &UiFactory::CreateText("txtItemDisplay", *counter, {240, 110}, "");
+    hud->ChooseTikkel();
+    EXPECT_TRUE(counter->activeSelf());
+    EXPECT_EQ(hud->txtItemDisplay->text, "触摸：\n0/9");
+    for (int i = 0; i < 12; ++i) hud->SetItemDisplayIngame(1, 9);
+    EXPECT_EQ(hud->txtItemDisplay->text, "触摸：\n9/9");
+    EXPECT_TRUE(hud->slotItemList.empty());
+}
+
+TEST(GamePlayMenuTimeText, ShowsMinutesAndSecondsOrHours) {
+    struct Case {
+        float seconds;
+        const char* text;
+    };
+    for (const Case& c : {Case{45.0f, "00:45"}, Case{9.7f, "00:09"}, Case{0.0f, "00:00"}, Case{-1.0f, "00:00"},
+                          Case{125.0f, "02:05"}, Case{3600.0f, "60:00"}, Case{3725.0f, "01:02:05"}})
+        EXPECT_EQ(GamePlayMenu::TimeText(c.seconds), c.text) << c.seconds;
+}
+
+}  // namespace
+}  // namespace tikkel

@@ -20,6 +20,7 @@
 #include "framework/haptics/VibrationManager.h"
 #include "match/GameController.h"
 #include "match/LevelController.h"
+#include "match/ui/BotNameList.h"
 #include "match/world/MissionInGameController.h"
 #include "services/analytics/AnalyticEvents.h"
 #include "services/analytics/TrackingManager.h"
@@ -91,6 +92,7 @@ void GamePlayMenu::OnDestroy() {
 }
 
 void GamePlayMenu::Start() {
+    listNamePlayer = DrawBotNames(GameData::ListNamePlayerRandom, GameData::CharacterInGame);
     SetActiveMissionButton(false);
     if (GameController* rules = Rules()) {
         if (joystick) rules->joystick = joystick;
@@ -106,8 +108,14 @@ void GamePlayMenu::Start() {
     if (GameObject* choice = chooseCharacterPopup.Get()) choice->SetActive(sideChoice);
     if (ownRules) timeGamePlay = currentTimeCountdown = kNightTime;
     // The race night has no side to pick; without the booster shop it goes straight on.
-    if (night == ModeGameType::Night4) StartCountdown();
+    if (night == ModeGameType::Night4) StartRoutine(StartWhenLevelStands());
     ShowTime();
+}
+
+Routine GamePlayMenu::StartWhenLevelStands() {
+    co_await WaitUntil{[] { return LevelController::Exists(); }};
+    co_await NextFrame{};  // the level has scanned its grid and placed its points
+    StartCountdown();
 }
 
 void GamePlayMenu::ChooseTikkel() { ChooseSide(TypeCharacter::Tikkel, "Tikkel"); }

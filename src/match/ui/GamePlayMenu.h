@@ -102,6 +102,7 @@ private:
     void ShowTime();
     void TimeUpEffect();
     Routine CountDownTime();
+    Routine StartWhenLevelStands();
 };
 
 }  // namespace tikkel

@@ -111,15 +111,17 @@ protected:
         camera = rig->AddComponent<CameraController>();
         MatchPrefabs::ConfigurePool(*CreateGameObject("PoolingManager")->AddComponent<PoolingManager>());
         hud = CreateGameObject("GamePlayMenu")->AddComponent<GamePlayMenu>();
-        for (int i = 0; i < 14; ++i) hud->listNamePlayer.push_back("Bot" + std::to_string(i + 1));
         hud->itemCollectPanel = CreateGameObject("ItemCollectPanel");
         CreateGameObject("GameController")->AddComponent<GameController>()->typeCharacter = side;
         Advance(0.1);
+        // Known names in place of the HUD's random draw.
+        hud->listNamePlayer.clear();
+        for (int i = 0; i < 14; ++i) hud->listNamePlayer.push_back("Bot" + std::to_string(i + 1));
     }
     // Starts the night and spawns its actors, as the countdown start does.
     void StartCountdown(ModeGameType night, TypeCharacter side = TypeCharacter::Tikkel) {
         StartMatch(night, side);
-        Level().LoadAllDataMap();
+        if (!Rules().startGame) Level().LoadAllDataMap();  // the race night starts by itself
         Advance(0.05);
     }
 

@@ -60,6 +60,14 @@ TEST_F(GamePlayMenuTest, ChoosingTikkelSetsTheSideAndStartsTheNight) {
     EXPECT_EQ(hud->slotItemList.size(), 6u) << "night 1 shows a slot for each key";
 }
 
+TEST_F(GamePlayMenuTest, TheRaceNightStartsWithoutAChoice) {
+    StartMatch(ModeGameType::Night4);
+    EXPECT_TRUE(Rules().startGame);
+    EXPECT_TRUE(hud->countdownRunning);
+    EXPECT_FLOAT_EQ(hud->currentTimeCountdown, 45.0f);
+    EXPECT_FALSE(Level().listCharacter.empty());
+}
+
 TEST_F(GamePlayMenuTest, TheMonsterDrawGivesSpindlaHalfOfTheTime) {
     OpenHud(ModeGameType::Night1);
     Random::Seed(11);

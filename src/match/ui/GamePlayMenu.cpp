@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OffscreenPointer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -20,7 +21,10 @@
 #include "framework/haptics/VibrationManager.h"
 #include "match/GameController.h"
 #include "match/LevelController.h"
+#include "match/actors/CharacterManager.h"
 #include "match/ui/BotNameList.h"
+#include "match/world/KeyLevel.h"
+#include "match/world/MachineController.h"
 #include "match/world/MissionInGameController.h"
 #include "services/analytics/AnalyticEvents.h"
 #include "services/analytics/TrackingManager.h"
@@ -32,6 +36,8 @@ namespace {
 const Color kWarningColor = Color::FromHex(0xff4040);
 constexpr Vector2 kSlotSize{75.0f, 75.0f};
 constexpr float kSlotFade = 0.2f;
+constexpr float kPointerInset = 120.0f;
+const Color kPointerBadge = Color::FromRgba(0xffc93cd0);
 
 GameController* Rules() { return GameController::Exists() ? &GameController::Instance() : nullptr; }
 
@@ -168,6 +174,7 @@ Routine GamePlayMenu::CountDownTime() {
         GameController* rules = Rules();
         if (rules && rules->isWin) break;
         currentTimeCountdown -= 1.0f;
+        if (currentTimeCountdown < static_cast<float>(GameData::TimeToOpenArrowTarget)) PointAtGoals();
         if (currentTimeCountdown >= 0.0f) {
             ShowTime();
             if (currentTimeCountdown <= kWarningTime) {
@@ -188,6 +195,45 @@ Routine GamePlayMenu::CountDownTime() {
     }
     countdownRunning = false;
     tick_ = {};
+}
+
+void GamePlayMenu::PointAtGoals() {
+    if (!LevelController::Exists()) return;
+    const LevelController& level = LevelController::Instance();
+    std::vector<GameObject*> goals;
+    const auto collect = [&goals](const auto& list) {
+        for (const auto& goal : list)
+            if (goal) goals.push_back(&goal->gameObject());
+    };
+    const ModeGameType night = GameController::Night();
+    if (night == ModeGameType::Night1)
+        collect(level.lstKey);
+    else if (night == ModeGameType::Night2)
+        collect(level.listMissionIngame);
+    else
+        collect(level.listMachineIngame);
+
+    GameObject* player = !level.listCharacter.empty() && level.listCharacter.front()
+                             ? &level.listCharacter.front()->gameObject()
+                             : nullptr;
+    for (GameObject* goal : goals) {
+        OffscreenPointer* pointer = nullptr;
+        for (const Ref<OffscreenPointer>& existing : goalPointers)
+            if (existing && existing->target() == goal) pointer = existing.Get();
+        if (!pointer) {
+            pointer = &CreateOffscreenPointer(gameObject(), "GoalPointer", {"art/ui/goal_arrow.svg", ""});
+            // Under the HUD's plates and clear of the screen's edge, so the clock stays readable.
+            pointer->transform().SetAsFirstSibling();
+            pointer->edgeInset = kPointerInset;
+            if (GameObject* badge = UiFactory::FindChild(pointer->gameObject(), "Badge"))
+                if (Image* image = badge->GetComponent<Image>()) image->SetColor(kPointerBadge);
+            pointer->SetTarget(goal);
+            goalPointers.emplace_back(pointer);
+        }
+        pointer->SetDistanceFrom(player);
+        // A key picked up or a goal put away needs no pointer.
+        pointer->gameObject().SetActive(goal->activeInHierarchy());
+    }
 }
 
 void GamePlayMenu::ShowTime() {

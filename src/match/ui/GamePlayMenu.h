@@ -13,6 +13,7 @@ namespace tikkel {
 
 class Button;
 class GameController;
+class OffscreenPointer;
 class SingleJoystick;
 class Text;
 
@@ -62,6 +63,8 @@ public:
     bool skillDropButtonActive = false;
     int currentPictureIndex = 0;
     bool missionButtonShown = false;
+    // Pointers at the night's goals out of view, shown once time runs short.
+    std::vector<Ref<OffscreenPointer>> goalPointers;
 
     static bool Exists() { return static_cast<bool>(instance_); }
     static GamePlayMenu& Instance();
@@ -101,6 +104,8 @@ private:
     void ChooseSide(TypeCharacter side, const char* roleName);
     void ShowTime();
     void TimeUpEffect();
+    // Points at every goal still to reach: keys, mission points or machines by night.
+    void PointAtGoals();
     Routine CountDownTime();
     Routine StartWhenLevelStands();
 };

@@ -4,6 +4,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/system/Random.h"
+#include "engine/ui/OffscreenPointer.h"
+#include "match/world/KeyLevel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "framework/events/EventDispatcher.h"
@@ -147,6 +149,24 @@ TEST_F(GamePlayMenuTest, MoreTimeAfterALossRestartsTheClock) {
     hud->ContinueCountDownTime();
     Advance(2.05);
     EXPECT_FLOAT_EQ(hud->currentTimeCountdown, 13.0f) << "one tick, not two";
+}
+
+TEST_F(GamePlayMenuTest, PointersLeadToTheKeysOnceTimeRunsShort) {
+    OpenHud(ModeGameType::Night1);
+    RunFrom(21.0f);
+    Advance(1.05);  // 20 left
+    EXPECT_TRUE(hud->goalPointers.empty());
+    Advance(1.0);  // 19 left
+    ASSERT_FALSE(Level().lstKey.empty());
+    ASSERT_EQ(hud->goalPointers.size(), Level().lstKey.size());
+    for (size_t i = 0; i < Level().lstKey.size(); ++i)
+        EXPECT_EQ(hud->goalPointers[i]->target(), &Level().lstKey[i]->gameObject());
+
+    Level().lstKey.front()->gameObject().SetActive(false);
+    Advance(1.0);
+    EXPECT_EQ(hud->goalPointers.size(), Level().lstKey.size()) << "one pointer per key, not one per tick";
+    EXPECT_FALSE(hud->goalPointers.front()->gameObject().activeSelf()) << "a key picked up needs no pointer";
+    EXPECT_TRUE(hud->goalPointers.back()->gameObject().activeSelf());
 }
 
 TEST_F(GamePlayMenuTest, TheNightsGoalShowsAsSlotsOrACounter) {

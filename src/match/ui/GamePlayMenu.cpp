@@ -23,6 +23,7 @@
 #include "match/LevelController.h"
 #include "match/actors/CharacterManager.h"
 #include "match/ui/BotNameList.h"
+#include "match/ui/SingleJoystick.h"
 #include "match/world/KeyLevel.h"
 #include "match/world/MachineController.h"
 #include "match/world/MissionInGameController.h"
@@ -101,7 +102,10 @@ void GamePlayMenu::Start() {
     listNamePlayer = DrawBotNames(GameData::ListNamePlayerRandom, GameData::CharacterInGame);
     SetActiveMissionButton(false);
     if (GameController* rules = Rules()) {
-        if (joystick) rules->joystick = joystick;
+        if (joystick)
+            rules->joystick = joystick;
+        else
+            joystick = rules->joystick;  // the scene's stick on its own canvas
         rules->startGame = false;
     }
     if (Button* button = btnChooseTikkel.Get()) button->onClick.AddListener([this] { ChooseTikkel(); });
@@ -112,6 +116,7 @@ void GamePlayMenu::Start() {
     const bool ownRules = static_cast<int>(night) <= static_cast<int>(ModeGameType::Night4);
     const bool sideChoice = static_cast<int>(night) < static_cast<int>(ModeGameType::Night4);
     if (GameObject* choice = chooseCharacterPopup.Get()) choice->SetActive(sideChoice);
+    ShowStick(!sideChoice);
     if (ownRules) timeGamePlay = currentTimeCountdown = kNightTime;
     // The race night has no side to pick; without the booster shop it goes straight on.
     if (night == ModeGameType::Night4) StartRoutine(StartWhenLevelStands());
@@ -150,6 +155,7 @@ void GamePlayMenu::ChooseSide(TypeCharacter side, const char* roleName) {
 
 void GamePlayMenu::StartCountdown() {
     currentTimeCountdown = timeGamePlay;
+    ShowStick(true);
     if (LevelController::Exists()) LevelController::Instance().LoadAllDataMap();
     if (GameController* rules = Rules()) rules->startGame = true;
     ContinueCountDownTime();
@@ -234,6 +240,15 @@ void GamePlayMenu::PointAtGoals() {
         // A key picked up or a goal put away needs no pointer.
         pointer->gameObject().SetActive(goal->activeInHierarchy());
     }
+}
+
+void GamePlayMenu::ShowStick(bool show) {
+    SingleJoystick* stick = joystick.Get();
+    if (!stick) return;
+    // The stick's whole overlay canvas goes, so nothing of it sits over the side choice.
+    Transform* root = &stick->transform();
+    while (root->parent()) root = root->parent();
+    root->gameObject().SetActive(show);
 }
 
 void GamePlayMenu::ShowTime() {

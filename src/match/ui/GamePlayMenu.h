@@ -103,6 +103,7 @@ private:
 
     void ChooseSide(TypeCharacter side, const char* roleName);
     void ShowTime();
+    void ShowStick(bool show);
     void TimeUpEffect();
     // Points at every goal still to reach: keys, mission points or machines by night.
     void PointAtGoals();

@@ -22,6 +22,7 @@
 #include "match/GameController.h"
 #include "match/LevelController.h"
 #include "match/actors/CharacterManager.h"
+#include "match/ui/AvatarSlotController.h"
 #include "match/ui/BotNameList.h"
 #include "match/ui/SingleJoystick.h"
 #include "match/world/KeyLevel.h"
@@ -78,6 +79,7 @@ void GamePlayMenu::BuildTemplate(GameObject& root) {
     menu->itemDisplayIngame = BoundObject(root, "itemDisplayIngame");
     menu->txtItemDisplay = Bound<Text>(root, "txtItemDisplay");
     menu->itemCollectPanel = BoundObject(root, "ItemCollectPanel");
+    menu->alivePanel = BoundObject(root, "alivePanel");
 }
 
 std::string GamePlayMenu::TimeText(float seconds) {
@@ -321,6 +323,25 @@ void GamePlayMenu::SetItemDisplayIngame(int currentValue, int totalValue) {
         tween::Kill(counter->transform(), true);
         tween::Scale(counter->transform(), 1.1f, 0.15f).SetLoops(2, LoopType::Yoyo);
     }
+}
+
+}  // namespace tikkel
+
+namespace tikkel {
+
+void GamePlayMenu::LoadAlivePanel(int id, int skin, bool hasSkin) {
+    alivePanels.push_back({id, skin, hasSkin});
+    GameObject* row = alivePanel.Get();
+    if (!row || GameController::Night() == ModeGameType::Night4) return;
+    row->SetActive(true);
+    AvatarSlotController& slot = AvatarSlotController::Create(*row);
+    slot.InitData(id, skin, hasSkin);
+    avatarSloList.emplace_back(&slot);
+}
+
+void GamePlayMenu::CheckStateAlive(bool caught, int idChar, int value) {
+    for (const Ref<AvatarSlotController>& slot : avatarSloList)
+        if (slot && slot->idChar == idChar) slot->UpdateState(caught, value);
 }
 
 }  // namespace tikkel

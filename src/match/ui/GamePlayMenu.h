@@ -11,6 +11,7 @@
 
 namespace tikkel {
 
+class AvatarSlotController;
 class Button;
 class GameController;
 class OffscreenPointer;
@@ -44,6 +45,7 @@ public:
     Ref<Text> txtItemDisplay;
     Ref<GameObject> itemCollectPanel;  // the goal strip
     Ref<SingleJoystick> joystick;      // handed to the referee when set
+    Ref<GameObject> alivePanel;  // the row of avatars
     Ref<Button> attackHandBtn;
     Ref<GameObject> cabinetHideBtn;
 
@@ -58,7 +60,8 @@ public:
     int itemDisplayCurrent = 0;
     int itemDisplayTotal = 0;
     int ranMonster = 0;
-    std::vector<AlivePanel> alivePanels;
+    std::vector<AlivePanel> alivePanels;  // every avatar asked for, the race night's included
+    std::vector<Ref<AvatarSlotController>> avatarSloList;
     bool rankingLoaded = false;
     bool skillDropButtonActive = false;
     int currentPictureIndex = 0;
@@ -89,11 +92,12 @@ public:
     GameObject* ItemCollectPanel() const { return itemCollectPanel.Get(); }
     void LoadItemsCollectIngame(int totalItem);
     void SetItemDisplayIngame(int currentValue, int totalValue);
-    void LoadAlivePanel(int id, int skin, bool hasSkin) { alivePanels.push_back({id, skin, hasSkin}); }
+    void LoadAlivePanel(int id, int skin, bool hasSkin);
     void LoadDataRanking() { rankingLoaded = true; }
     void ActiveSkillDropButton(bool active) { skillDropButtonActive = active; }
-    // The avatars and the race ranking come with the HUD's panels.
-    void CheckStateAlive(bool, int, int) {}
+    // `caught` when the character has just been caught; otherwise `value` more keys for it.
+    void CheckStateAlive(bool caught, int idChar, int value);
+    // The race ranking comes with its panel.
     void UpgradeRanking(int, int) {}
     void SetActiveMissionButton(bool value) { missionButtonShown = value; }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/system/Random.h"
 #include "engine/ui/OffscreenPointer.h"
+#include "match/ui/AvatarSlotController.h"
 #include "match/world/KeyLevel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -167,6 +168,35 @@ TEST_F(GamePlayMenuTest, PointersLeadToTheKeysOnceTimeRunsShort) {
     EXPECT_EQ(hud->goalPointers.size(), Level().lstKey.size()) << "one pointer per key, not one per tick";
     EXPECT_FALSE(hud->goalPointers.front()->gameObject().activeSelf()) << "a key picked up needs no pointer";
     EXPECT_TRUE(hud->goalPointers.back()->gameObject().activeSelf());
+}
+
+TEST_F(GamePlayMenuTest, EachCharacterHasAnAvatarThatShowsItsState) {
+    OpenHud(ModeGameType::Night1);
+    hud->alivePanel = CreateGameObject("alivePanel");
+    hud->ChooseTikkel();
+    ASSERT_EQ(hud->avatarSloList.size(), Level().listCharacter.size());
+    AvatarSlotController& player = *hud->avatarSloList.front();
+    AvatarSlotController& bot = *hud->avatarSloList.back();
+    EXPECT_EQ(player.idChar, 0);
+    EXPECT_TRUE(player.txtItemCollectValue->gameObject().activeSelf()) << "the key night counts keys";
+
+    hud->CheckStateAlive(false, 0, 2);
+    EXPECT_EQ(player.txtItemCollectValue->text, "x2");
+    hud->CheckStateAlive(true, 0, 0);
+    EXPECT_TRUE(player.xIconObj->activeSelf());
+    EXPECT_FALSE(player.txtItemCollectValue->gameObject().activeSelf());
+    EXPECT_EQ(player.totalValue, 0);
+    EXPECT_FALSE(bot.xIconObj->activeSelf()) << "only the caught character's avatar changes";
+    hud->CheckStateAlive(false, 0, 1);
+    EXPECT_FALSE(player.xIconObj->activeSelf());
+    EXPECT_EQ(player.txtItemCollectValue->text, "x1");
+}
+
+TEST_F(GamePlayMenuTest, TheRaceNightHasNoAvatars) {
+    StartMatch(ModeGameType::Night4);
+    hud->alivePanel = CreateGameObject("alivePanel");
+    hud->LoadAlivePanel(3, 0, false);
+    EXPECT_TRUE(hud->avatarSloList.empty());
 }
 
 TEST_F(GamePlayMenuTest, TheNightsGoalShowsAsSlotsOrACounter) {

@@ -38,17 +38,14 @@ class Anim:
 
     def move(self, bone, keys, curve=EASE):
         """keys: [(time, dx, dy)] added to the set-up position"""
-        out = self._bone(bone, "translate")
-        for t, x, y in keys:
-            k = {"time": r3(t), "x": r3(x), "y": r3(y)}
-            if curve:
-                k["curve"] = curve
-            out.append(k)
-        return self
+        return self._xy(bone, "translate", keys, curve)
 
     def scale(self, bone, keys, curve=EASE):
         """keys: [(time, sx, sy)] multiplying the set-up scale"""
-        out = self._bone(bone, "scale")
+        return self._xy(bone, "scale", keys, curve)
+
+    def _xy(self, bone, timeline, keys, curve):
+        out = self._bone(bone, timeline)
         for t, x, y in keys:
             k = {"time": r3(t), "x": r3(x), "y": r3(y)}
             if curve:

@@ -7,15 +7,14 @@ namespace tikkel {
 
 JumpTween::JumpTween(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
                      float power, int jumps)
-    : getter_(std::move(getter)),
-      setter_(std::move(setter)),
+    : Vector2PropertyTween(std::move(getter), std::move(setter)),
       end_(end),
       power_(power),
       jumps_(std::max(1, jumps)) {}
 
 bool JumpTween::Startup() {
-    start_ = getter_();
-    if (relative) end_ = start_ + end_;
+    Vector2PropertyTween::Startup();
+    if (relative) end_ = start() + end_;
     return true;
 }
 
@@ -24,7 +23,7 @@ void JumpTween::Apply(float position, int) {
     const float hop = hops - std::floor(hops);
     // A parabola per hop, zero at both of its ends and `power` at its top.
     const float height = position >= 1.0f ? 0.0f : 4.0f * power_ * hop * (1.0f - hop);
-    setter_(Vector2::Lerp(start_, end_, position) + Vector2{0.0f, height});
+    Set(Vector2::Lerp(start(), end_, position) + Vector2{0.0f, height});
 }
 
 }  // namespace tikkel

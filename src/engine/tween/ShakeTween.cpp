@@ -9,15 +9,14 @@ namespace tikkel {
 
 ShakeTween::ShakeTween(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 strength,
                        int vibrato, float randomness, bool fadeOut)
-    : getter_(std::move(getter)),
-      setter_(std::move(setter)),
+    : Vector2PropertyTween(std::move(getter), std::move(setter)),
       strength_(strength),
       vibrato_(vibrato),
       randomness_(std::clamp(randomness, 0.0f, 180.0f)),
       fadeOut_(fadeOut) {}
 
 bool ShakeTween::Startup() {
-    start_ = getter_();
+    Vector2PropertyTween::Startup();
     const int shakes = std::max(1, static_cast<int>(std::lround(vibrato_ * duration)));
     offsets_.assign(1, Vector2{});
     // The first kick leaves along +x give or take the randomness: with none, a straight side-to-side rattle.
@@ -37,7 +36,7 @@ void ShakeTween::Apply(float position, int) {
     const float at = std::clamp(position, 0.0f, 1.0f) * segments;
     const size_t index = std::min(static_cast<size_t>(at), offsets_.size() - 2);
     const float within = at - static_cast<float>(index);
-    setter_(start_ + Vector2::Lerp(offsets_[index], offsets_[index + 1], within));
+    Set(start() + Vector2::Lerp(offsets_[index], offsets_[index + 1], within));
 }
 
 }  // namespace tikkel

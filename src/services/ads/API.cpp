@@ -1,5 +1,7 @@
 #include "services/ads/API.h"
 
+#include <utility>
+
 #include "data/GameData.h"
 #include "engine/system/Log.h"
 #include "engine/system/NetworkReachability.h"
@@ -44,6 +46,21 @@ void API::ShowBanner(BannerPosition, BannerPlaceID) {
 void API::HideBanner() {
     IsBannerShowing = false;
     EventDispatcher::PostEvent(EventID::BannerShowing, this, false);
+}
+
+void API::ShowReward(std::function<void(bool)> callBack, RewardPlaceID rewardPlaceID) {
+    onRewardSuccess_ = std::move(callBack);
+    adsManager_->ShowAdsReward([this](bool success) { CallbackRewardVideo(success); }, rewardPlaceID);
+}
+
+bool API::IsRewardLoaded() const {
+    return !HasTurnOffInternet() && adsManager_->IsRewardAdReady();
+}
+
+void API::CallbackRewardVideo(bool success) {
+    // The callback may ask for the next video: hand over the one being answered first.
+    auto callback = std::exchange(onRewardSuccess_, nullptr);
+    if (callback) callback(success);
 }
 
 }  // namespace tikkel

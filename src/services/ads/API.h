@@ -1,9 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "framework/singletons/ManualSingletonMono.h"
+#include "services/ads/AdsManager.h"
 #include "services/ads/ApiInfor.h"
 #include "services/ads/BannerPlaceID.h"
 #include "services/ads/BannerPosition.h"
+#include "services/ads/RewardPlaceID.h"
 
 namespace tikkel {
 
@@ -28,7 +33,19 @@ public:
     void ShowBanner(BannerPosition position, BannerPlaceID bannerPlaceID);
     void HideBanner();
 
+    // A rewarded video at a placement; `callBack(true)` only when it was watched to its reward.
+    void ShowReward(std::function<void(bool)> callBack, RewardPlaceID rewardPlaceID);
+    bool IsRewardLoaded() const;
+    // The backend the requests go to (the desktop one at start, a scripted one in tests).
+    void SetAdsManager(std::unique_ptr<AdsManager> manager) { adsManager_ = std::move(manager); }
+
     void Awake() override;
+
+private:
+    std::unique_ptr<AdsManager> adsManager_ = std::make_unique<AdsManager>();
+    std::function<void(bool)> onRewardSuccess_;
+
+    void CallbackRewardVideo(bool success);
 };
 
 }  // namespace tikkel

@@ -28,7 +28,8 @@ public:
         const API* api = API::I();
         const GameData* data = GameData::I();
         status->text = std::string("Video ready: ") + (api && api->IsRewardLoaded() ? "yes" : "no") +
-                       "   Diamonds: " + std::to_string(data ? data->Diamond() : 0) + "\nLast answer: " + lastAnswer;
+                       "   Diamonds: " + std::to_string(data ? data->Diamond() : 0) +
+                       "\nLast answer: " + lastAnswer;
     }
 };
 
@@ -41,13 +42,14 @@ void RegisterHouseAdCheckScene(SceneManager& scenes) {
         Canvas& canvas = UiFactory::CreateCanvas("Canvas");
         Image& backdrop = UiFactory::CreatePanel("Backdrop", canvas.gameObject(), {}, palette::kNight);
         backdrop.rectTransform().Stretch();
-        Text& status = UiFactory::CreateText("txtAdStatus", canvas.gameObject(), {1000.0f, 200.0f}, "", 44.0f);
+        Text& status =
+            UiFactory::CreateText("txtAdStatus", canvas.gameObject(), {1000.0f, 200.0f}, "", 44.0f);
         status.SetColor(palette::kCream);
         status.rectTransform().SetAnchoredPosition({0.0f, 160.0f});
         auto* check = canvas.gameObject().AddComponent<HouseAdCheckStatus>();
         check->status = &status;
-        Button& watch =
-            UiFactory::CreateButton("btnWatchAd", canvas.gameObject(), {520.0f, 120.0f}, "Watch a video", palette::kCoinGold);
+        Button& watch = UiFactory::CreateButton("btnWatchAd", canvas.gameObject(), {520.0f, 120.0f},
+                                                "Watch a video", palette::kCoinGold);
         watch.gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, -140.0f});
         Ref<HouseAdCheckStatus> checkRef = check;
         watch.onClick.AddListener([checkRef] {

@@ -41,14 +41,16 @@ void ToastMgr::BuildPanel() {
     canvas_ = &canvas.gameObject();
     DontDestroyOnLoad(canvas_.Get());
 
-    Image& box = UiFactory::CreatePanel("ToastPanel", canvas.gameObject(), kPanelSize, palette::kPanel, 28.0f);
+    Image& box =
+        UiFactory::CreatePanel("ToastPanel", canvas.gameObject(), kPanelSize, palette::kPanel, 28.0f);
     box.raycastTarget = false;  // a message never takes the tap meant for the screen below
     RectTransform& rect = box.rectTransform();
     rect.SetAnchors({0.5f, kHeightFraction}, {0.5f, kHeightFraction});
     rect.SetAnchoredPosition({0.0f, 0.0f});
     group_ = box.gameObject().AddComponent<CanvasGroup>();
 
-    Text& text = UiFactory::CreateText("toastText", box.gameObject(), kPanelSize - Vector2{48.0f, 16.0f}, "", 46.0f);
+    Text& text =
+        UiFactory::CreateText("toastText", box.gameObject(), kPanelSize - Vector2{48.0f, 16.0f}, "", 46.0f);
     text.SetColor(palette::kCream);
     text.effect = TextEffect::Outline;
     text.effectColor = palette::kOutline;
@@ -73,7 +75,9 @@ void ToastMgr::Update() {
         panel->SetActive(false);
         return;
     }
-    if (group_) group_->SetAlpha(static_cast<float>(std::clamp((kHoldSeconds + kFadeSeconds - age) / kFadeSeconds, 0.0, 1.0)));
+    if (group_)
+        group_->SetAlpha(
+            static_cast<float>(std::clamp((kHoldSeconds + kFadeSeconds - age) / kFadeSeconds, 0.0, 1.0)));
 }
 
 }  // namespace tikkel

@@ -98,9 +98,9 @@ void API::ShowReward(std::function<void(bool)> callBack, RewardPlaceID rewardPla
     onRewardSuccess_ = std::move(callBack);
     const uint64_t request = ++rewardRequest_;
     if (TrackingManager::Exists())
-        TrackingManager::Instance().TrackEvent(
-            AnalyticEvent::RewardVideoAd,
-            AnalyticParameters{{std::string(AnalyticParam::AdRequest), std::string(ToString(rewardPlaceID))}});
+        TrackingManager::Instance().TrackEvent(AnalyticEvent::RewardVideoAd,
+                                               AnalyticParameters{{std::string(AnalyticParam::AdRequest),
+                                                                   std::string(ToString(rewardPlaceID))}});
     adsManager_->ShowAdsReward(
         [this, request](bool success) {
             if (request == rewardRequest_) CallbackRewardVideo(success);

@@ -107,7 +107,8 @@ void AdsManager::OnRewardedAdClosed() {
     MuteMaster(false);
     // The answer is bound now: a request made during the delay waits for its own video.
     if (auto answer = std::exchange(mRewardedAdCallback, nullptr))
-        AfterRealtime(kRewardAnswerDelay, [answer = std::move(answer), rewarded = mHaveRewarded] { answer(rewarded); });
+        AfterRealtime(kRewardAnswerDelay,
+                      [answer = std::move(answer), rewarded = mHaveRewarded] { answer(rewarded); });
     TrackRewardStep(AnalyticParam::AdHidden);
 }
 

@@ -29,7 +29,8 @@ void PinToCorner(RectTransform& rect, Vector2 corner, float margin) {
     rect.SetAnchoredPosition({corner.x > 0.5f ? -margin : margin, corner.y > 0.5f ? -margin : margin});
 }
 
-Text& Label(const char* name, GameObject& parent, Vector2 size, const char* text, float fontSize, Color color) {
+Text& Label(const char* name, GameObject& parent, Vector2 size, const char* text, float fontSize,
+            Color color) {
     Text& label = UiFactory::CreateText(name, parent, size, text, fontSize);
     label.SetColor(color);
     label.effect = TextEffect::Outline;
@@ -58,8 +59,8 @@ HouseAdCard& HouseAdCard::Build(double countdownSeconds) {
     Text& title = Label("PromoTitle", root, {1000.0f, 120.0f}, "Tikkel Nights", 104.0f, palette::kLampWarm);
     title.effectSize = 6.0f;
     title.rectTransform().SetAnchoredPosition({0.0f, kArtCentreY - kArtSize.y * 0.5f - 80.0f});
-    Text& tagline = Label("PromoTagline", root, {1000.0f, 70.0f}, "The night shift starts now. Play free tonight!",
-                          44.0f, palette::kCream);
+    Text& tagline = Label("PromoTagline", root, {1000.0f, 70.0f},
+                          "The night shift starts now. Play free tonight!", 44.0f, palette::kCream);
     tagline.rectTransform().SetAnchoredPosition({0.0f, kArtCentreY - kArtSize.y * 0.5f - 170.0f});
 
     Image& badge = UiFactory::CreatePanel("CountdownBadge", root, {380.0f, 96.0f}, palette::kPanel, 48.0f);
@@ -68,7 +69,8 @@ HouseAdCard& HouseAdCard::Build(double countdownSeconds) {
     Text& countdown = Label("txtCountdown", badge.gameObject(), {}, "", 44.0f, palette::kCream);
     countdown.rectTransform().Stretch();
 
-    Button& close = UiFactory::CreateButton(kCloseButtonName, root, {104.0f, 104.0f}, "", palette::kPanelLight);
+    Button& close =
+        UiFactory::CreateButton(kCloseButtonName, root, {104.0f, 104.0f}, "", palette::kPanelLight);
     close.gameObject().GetComponent<Image>()->cornerRadius = 52.0f;
     PinToCorner(*close.gameObject().GetComponent<RectTransform>(), {1.0f, 1.0f}, kMargin);
     Image& cross = UiFactory::CreatePanel("Cross", close.gameObject(), {60.0f, 60.0f}, Color::White());
@@ -110,8 +112,9 @@ void HouseAdCard::Update() {
 
 void HouseAdCard::ShowCountdown() {
     if (!countdownText) return;
-    countdownText->text = rewarded_ ? std::string("Reward earned!")
-                                    : "Reward in " + std::to_string(static_cast<int>(std::ceil(remainingSeconds())));
+    countdownText->text =
+        rewarded_ ? std::string("Reward earned!")
+                  : "Reward in " + std::to_string(static_cast<int>(std::ceil(remainingSeconds())));
 }
 
 void HouseAdCard::Close() {

@@ -36,7 +36,8 @@ void ApplyFailOverride(HouseAdsSettings& settings) {
     if (!value) return;
     const std::string_view fail(value);
     if (fail != "load" && fail != "show" && fail != "both" && fail != "none") {
-        Log::Error("TIKKEL_HOUSE_ADS_FAIL should be load, show, both or none, not '" + std::string(fail) + "'");
+        Log::Error("TIKKEL_HOUSE_ADS_FAIL should be load, show, both or none, not '" + std::string(fail) +
+                   "'");
         return;
     }
     settings.failLoad = fail == "load" || fail == "both";

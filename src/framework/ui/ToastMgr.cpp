@@ -42,7 +42,7 @@ void ToastMgr::BuildPanel() {
     DontDestroyOnLoad(canvas_.Get());
 
     Image& box =
-        UiFactory::CreatePanel("ToastPanel", canvas.gameObject(), kPanelSize, palette::kPanel, 28.0f);
+        UiFactory::CreatePanel("ToastPanel", canvas.gameObject(), kPanelSize, palette::kPanelLight, 28.0f);
     box.raycastTarget = false;  // a message never takes the tap meant for the screen below
     RectTransform& rect = box.rectTransform();
     rect.SetAnchors({0.5f, kHeightFraction}, {0.5f, kHeightFraction});

@@ -51,7 +51,6 @@ public:
     void ShowLoading(std::function<void()> onClosed);
     // The backend the requests go to (the desktop one at start, a scripted one in tests).
     void SetAdsManager(std::unique_ptr<AdsManager> manager);
-    AdsManager& adsManager() { return *adsManager_; }
 
     void Awake() override;
     void Start() override;

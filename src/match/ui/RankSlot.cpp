@@ -17,7 +17,7 @@ RankSlot& RankSlot::Create(GameObject& parent) {
     if (GameObject* rank = bind("txtRank")) row->txtRank = rank->GetComponent<Text>();
     if (GameObject* name = bind("txtName")) row->txtName = name->GetComponent<Text>();
     if (GameObject* image = bind("slotImg")) row->slotImg = image->GetComponent<Image>();
-    row->rankPanel = bind("rankPanel");
+    row->rankPanel = bind("medal");
     return *row;
 }
 
@@ -47,7 +47,11 @@ void RankSlot::UpdateRank(int rankValue) {
         rank->SetColor(textColor32);
     }
     if (Text* name = txtName.Get()) name->SetColor(textColor32);
-    if (GameObject* medal = rankPanel.Get()) medal->SetActive(rankValue >= 1 && rankValue <= 3);
+    if (GameObject* medal = rankPanel.Get()) {
+        medal->SetActive(rankValue >= 1 && rankValue <= 3);
+        // The medal takes the place's colour, whoever holds it.
+        if (Image* image = medal->GetComponent<Image>()) image->SetColor(RankColor(false, rankValue));
+    }
 }
 
 }  // namespace tikkel

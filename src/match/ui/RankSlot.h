@@ -34,7 +34,7 @@ public:
     Ref<GameObject> rankPanel;  // the medal; a row may have none
 
     // A row built from its layout under `parent`, bound by name ("txtRank", "txtName", "slotImg",
-    // "rankPanel").
+    // "medal").
     static RankSlot& Create(GameObject& parent);
     // The colour of a place: the player's own, else gold, violet and blue for the first three.
     static Color RankColor(bool player, int rank);

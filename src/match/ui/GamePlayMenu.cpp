@@ -370,7 +370,8 @@ void GamePlayMenu::LoadTaskMiniGames(int totalTask) {
     std::vector<MissionIngameName> missions;
     if (LevelController::Exists())
         for (const auto& mission : LevelController::Instance().listMissionIngame)
-            if (mission && static_cast<int>(missions.size()) < totalTask) missions.push_back(mission->missionIngameName);
+            if (mission && static_cast<int>(missions.size()) < totalTask)
+                missions.push_back(mission->missionIngameName);
     tasks.LoadTaskMiniGames(missions, gameObject());
 }
 
@@ -388,6 +389,8 @@ void GamePlayMenu::LoadDataRanking() {
     ranking.Load(racers, gameObject());
 }
 
-void GamePlayMenu::UpgradeRanking(int idValue, int indexRank) { ranking.Upgrade(idValue, indexRank); }
+void GamePlayMenu::UpgradeRanking(int idValue, int indexRank) {
+    ranking.Upgrade(idValue, indexRank);
+}
 
 }  // namespace tikkel

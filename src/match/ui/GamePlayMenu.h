@@ -113,7 +113,8 @@ public:
     void UpdateStateMission(MissionIngameName name);
 
     void SetTaskClick() { tasks.SetTaskClick(); }
-    // Task rows: one per mission point (the first `totalTask`), the monster's catch count, the machine touches.
+    // Task rows: one per mission point (the first `totalTask`), the monster's catch count, the machine
+    // touches.
     void LoadTaskMiniGames(int totalTask);
     void LoadTaskCharMonster(int value) { tasks.LoadTaskCharMonster(value, gameObject()); }
     void LoadTaskMachine(int value) { tasks.LoadTaskMachine(value, gameObject()); }

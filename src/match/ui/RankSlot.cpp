@@ -24,10 +24,14 @@ RankSlot& RankSlot::Create(GameObject& parent) {
 Color RankSlot::RankColor(bool player, int rank) {
     if (player) return kPlayerColor;
     switch (rank) {
-        case 1: return kGold;
-        case 2: return kViolet;
-        case 3: return kBlue;
-        default: return Color::White();
+        case 1:
+            return kGold;
+        case 2:
+            return kViolet;
+        case 3:
+            return kBlue;
+        default:
+            return Color::White();
     }
 }
 

@@ -34,8 +34,9 @@ void RankingList::Upgrade(int idValue, int indexRank) {
                    std::to_string(kCheckpoints));
         return;
     }
-    const auto found = std::find_if(listRanking.begin(), listRanking.end(),
-                                    [idValue](const Ref<RankSlot>& row) { return row && row->id_player == idValue; });
+    const auto found =
+        std::find_if(listRanking.begin(), listRanking.end(),
+                     [idValue](const Ref<RankSlot>& row) { return row && row->id_player == idValue; });
     if (found == listRanking.end()) return;
     const Ref<RankSlot> row = *found;
     const int count = ++dataRank[indexRank - 1];
@@ -53,7 +54,7 @@ void RankingList::Upgrade(int idValue, int indexRank) {
         behind->UpdateRank(static_cast<int>(i) + 1);
         if (!behind->IsPlayer()) continue;
         if (RankSlot* pinned = rankPlayer.Get()) pinned->UpdateRank(static_cast<int>(i) + 1);
-        if (count > kTopShown - 1) ShowPinned(true);
+        if (count >= kTopShown) ShowPinned(true);  // three are through ahead of the player
     }
     SortSiblings();
 }

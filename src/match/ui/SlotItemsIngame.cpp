@@ -80,7 +80,9 @@ void SlotItemsIngame::InitDataCollect(int indexCollection, int idCollect) {
 void SlotItemsIngame::UpdateStateItemCollect() {
     Image* image = icon.Get();
     if (!image) return;
-    tween::Scale(image->transform(), kBounceScale, kFadeTime).SetLoops(2, LoopType::Yoyo).SetEase(Ease::InOutQuad);
+    tween::Scale(image->transform(), kBounceScale, kFadeTime)
+        .SetLoops(2, LoopType::Yoyo)
+        .SetEase(Ease::InOutQuad);
     tween::Fade(*image, 1.0f, kFadeTime);
 }
 

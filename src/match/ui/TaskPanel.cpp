@@ -15,10 +15,14 @@ std::string TaskPanel::GoalText(ModeGameType night, TypeCharacter side) {
     switch (night) {
         case ModeGameType::Night1:
             return "Bring the " + std::to_string(GameData::NightTargetObjects[0]) + " keys to the start";
-        case ModeGameType::Night2: return "Finish the tasks";
-        case ModeGameType::Night3: return "Touch the machines, then ride out";
-        case ModeGameType::Night4: return "Reach the finish first";
-        default: return "Hold out until the time is up";
+        case ModeGameType::Night2:
+            return "Finish the tasks";
+        case ModeGameType::Night3:
+            return "Touch the machines, then ride out";
+        case ModeGameType::Night4:
+            return "Reach the finish first";
+        default:
+            return "Hold out until the time is up";
     }
 }
 
@@ -47,7 +51,8 @@ void TaskPanel::ShowGoal(const std::string& text, GameObject& fallbackParent) {
     goal_->LoadDataGoal(text);
 }
 
-void TaskPanel::LoadTaskMiniGames(const std::vector<MissionIngameName>& missions, GameObject& fallbackParent) {
+void TaskPanel::LoadTaskMiniGames(const std::vector<MissionIngameName>& missions,
+                                  GameObject& fallbackParent) {
     for (MissionIngameName mission : missions) NewRow(fallbackParent).LoadDataMiniGame(mission, 1);
 }
 

@@ -15,7 +15,6 @@ class GameObject;
 class RectTransform;
 class TaskSlot;
 
-
 // The HUD's task list at the left edge: it slides out of view and back on its tab, and holds a line for
 // the night's goal and any task rows the match asks for.
 class TaskPanel {

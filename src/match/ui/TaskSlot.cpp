@@ -29,7 +29,8 @@ TaskSlot& TaskSlot::Create(GameObject& parent) {
     GameObject* root = UiLayoutLoader::Load(kLayout, parent);
     if (!root) root = &UiFactory::CreateRect("TaskSlot", parent, {420.0f, 56.0f}).gameObject();
     TaskSlot* row = root->AddComponent<TaskSlot>();
-    if (GameObject* text = UiFactory::FindChild(*root, "txtTaskDes")) row->txtTaskDes = text->GetComponent<Text>();
+    if (GameObject* text = UiFactory::FindChild(*root, "txtTaskDes"))
+        row->txtTaskDes = text->GetComponent<Text>();
     return *row;
 }
 
@@ -37,31 +38,40 @@ void TaskSlot::LoadDataMiniGame(MissionIngameName missionValue, int processValue
     mission = missionValue;
     idTask = static_cast<int>(missionValue);
     const GameData* data = GameData::I();
-    const MissionIngameInfo* info =
-        data && data->missionIngameData ? data->missionIngameData->GetMissionIngameInfo(missionValue) : nullptr;
+    const MissionIngameInfo* info = data && data->missionIngameData
+                                        ? data->missionIngameData->GetMissionIngameInfo(missionValue)
+                                        : nullptr;
     Load(info ? info->description : std::string(), processAmongCurrent, processAmongTotal, processValue);
 }
 
-void TaskSlot::UpdateTaskAmong() { Step(processAmongCurrent, processAmongTotal); }
+void TaskSlot::UpdateTaskAmong() {
+    Step(processAmongCurrent, processAmongTotal);
+}
 
 void TaskSlot::LoadDataCharMonster(int totalCharacter) {
     Load(kCatchText, processMonsterCurrent, processMonsterTotal, totalCharacter);
 }
 
-void TaskSlot::UpdateTaskMonster() { Step(processMonsterCurrent, processMonsterTotal); }
+void TaskSlot::UpdateTaskMonster() {
+    Step(processMonsterCurrent, processMonsterTotal);
+}
 
 void TaskSlot::LoadDataTaskMachine(int totalTab) {
     Load(kMachineText, processMachineCurrent, processMachineTotal, totalTab);
 }
 
-void TaskSlot::UpdateTaskMachine() { Step(processMachineCurrent, processMachineTotal); }
+void TaskSlot::UpdateTaskMachine() {
+    Step(processMachineCurrent, processMachineTotal);
+}
 
 void TaskSlot::LoadDataGoal(const std::string& text) {
     label_ = text;
     if (Text* line = txtTaskDes.Get()) line->text = text;
 }
 
-std::string TaskSlot::Description() const { return txtTaskDes ? txtTaskDes->text : std::string(); }
+std::string TaskSlot::Description() const {
+    return txtTaskDes ? txtTaskDes->text : std::string();
+}
 
 void TaskSlot::Load(std::string label, int& current, int& total, int value) {
     label_ = std::move(label);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "data/types/MissionIngameName.h"
+#include "engine/core/Component.h"
 
 namespace tikkel {
 

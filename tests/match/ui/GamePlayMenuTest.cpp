@@ -255,7 +255,8 @@ TEST_F(GamePlayMenuTest, TheRaceNightRanksEveryoneWithThePlayerLast) {
     ASSERT_EQ(rows.size(), Level().listCharacter.size());
     EXPECT_EQ(rows.back()->id_player, 0);
     EXPECT_EQ(rows.back()->currentRank, static_cast<int>(rows.size()));
-    EXPECT_EQ(rows.front()->currentName, Level().listCharacter.back()->namePlayer) << "the last spawned leads";
+    EXPECT_EQ(rows.front()->currentName, Level().listCharacter.back()->namePlayer)
+        << "the last spawned leads";
     hud->UpgradeRanking(0, 1);
     EXPECT_EQ(hud->ListRanking().front()->id_player, 0);
     EXPECT_EQ(hud->ListRanking().front()->currentRank, 1);
@@ -305,8 +306,9 @@ TEST(GamePlayMenuTimeText, ShowsMinutesAndSecondsOrHours) {
         float seconds;
         const char* text;
     };
-    for (const Case& c : {Case{45.0f, "00:45"}, Case{9.7f, "00:09"}, Case{0.0f, "00:00"}, Case{-1.0f, "00:00"},
-                          Case{125.0f, "02:05"}, Case{3600.0f, "60:00"}, Case{3725.0f, "01:02:05"}})
+    for (const Case& c :
+         {Case{45.0f, "00:45"}, Case{9.7f, "00:09"}, Case{0.0f, "00:00"}, Case{-1.0f, "00:00"},
+          Case{125.0f, "02:05"}, Case{3600.0f, "60:00"}, Case{3725.0f, "01:02:05"}})
         EXPECT_EQ(GamePlayMenu::TimeText(c.seconds), c.text) << c.seconds;
 }
 

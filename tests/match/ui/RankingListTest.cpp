@@ -94,9 +94,9 @@ TEST(RankSlotTest, ShowsThePlaceInThePlayersOrThePlacesColours) {
         bool medal;
     };
     const Case cases[] = {
-        {3, 1, Color::FromHex(0xffce26), true},  {3, 2, Color::FromHex(0xcb55ff), true},
-        {3, 3, Color::FromHex(0x33bafa), true},  {3, 4, Color::White(), false},
-        {0, 1, RankSlot::kPlayerColor, true},    {0, 9, RankSlot::kPlayerColor, false},
+        {3, 1, Color::FromHex(0xffce26), true}, {3, 2, Color::FromHex(0xcb55ff), true},
+        {3, 3, Color::FromHex(0x33bafa), true}, {3, 4, Color::White(), false},
+        {0, 1, RankSlot::kPlayerColor, true},   {0, 9, RankSlot::kPlayerColor, false},
     };
     for (const Case& c : cases) {
         row.InitData(c.id, c.rank, "Name");

@@ -65,8 +65,8 @@ TEST_F(TaskPanelTest, RowsCountToTheirTotalAndLightUpOnceThere) {
         std::string label;
     };
     const Case cases[] = {
-        {"catch", [](TaskSlot& row) { row.LoadDataCharMonster(2); }, [](TaskSlot& row) { row.UpdateTaskMonster(); },
-         TaskSlot::kCatchText},
+        {"catch", [](TaskSlot& row) { row.LoadDataCharMonster(2); },
+         [](TaskSlot& row) { row.UpdateTaskMonster(); }, TaskSlot::kCatchText},
         {"machine", [](TaskSlot& row) { row.LoadDataTaskMachine(2); },
          [](TaskSlot& row) { row.UpdateTaskMachine(); }, TaskSlot::kMachineText},
     };

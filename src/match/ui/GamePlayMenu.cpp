@@ -5,14 +5,12 @@
 
 #include "data/GameData.h"
 #include "data/catalogues/ItemsIngameData.h"
-#include "data/catalogues/MissionIngameData.h"
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OffscreenPointer.h"
-#include "engine/ui/UiTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -350,10 +348,6 @@ void GamePlayMenu::CheckStateAlive(bool caught, int idChar, int value) {
     for (const Ref<AvatarSlotController>& slot : avatarSloList)
         if (slot && slot->idChar == idChar) slot->UpdateState(caught, value);
 }
-
-}  // namespace tikkel
-
-namespace tikkel {
 
 void GamePlayMenu::UpdateStateItemCollect(int idIcon) {
     for (const Ref<SlotItemsIngame>& slot : slotItemList)

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "data/types/MissionIngameName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "data/types/MissionIngameName.h"
 #include "engine/routine/Routine.h"
 #include "framework/ui/BaseUIMenu.h"
 #include "match/TypeCharacter.h"

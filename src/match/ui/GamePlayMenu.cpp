@@ -139,6 +139,14 @@ void GamePlayMenu::Start() {
     // The race night has no side to pick; without the booster shop it goes straight on.
     if (night == ModeGameType::Night4) StartRoutine(StartWhenLevelStands());
     ShowTime();
+    ShowGoal();
+}
+
+void GamePlayMenu::ShowGoal() {
+    // Written again once the side is chosen, so the panel is never empty.
+    const GameController* rules = Rules();
+    const TypeCharacter side = rules ? rules->typeCharacter : TypeCharacter::Tikkel;
+    tasks.ShowGoal(TaskPanel::GoalText(GameController::Night(), side), gameObject());
 }
 
 Routine GamePlayMenu::StartWhenLevelStands() {
@@ -175,10 +183,8 @@ void GamePlayMenu::StartCountdown() {
     currentTimeCountdown = timeGamePlay;
     ShowStick(true);
     if (LevelController::Exists()) LevelController::Instance().LoadAllDataMap();
-    if (GameController* rules = Rules()) {
-        rules->startGame = true;
-        tasks.ShowGoal(TaskPanel::GoalText(GameController::Night(), rules->typeCharacter), gameObject());
-    }
+    if (GameController* rules = Rules()) rules->startGame = true;
+    ShowGoal();
     ContinueCountDownTime();
     EventDispatcher::PostEvent(EventID::StartTimeCountdown, this);
 }

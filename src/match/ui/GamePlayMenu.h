@@ -128,6 +128,8 @@ private:
 
     void ChooseSide(TypeCharacter side, const char* roleName);
     void ShowTime();
+    // The night's goal as the task panel's first line.
+    void ShowGoal();
     void ShowStick(bool show);
     void TimeUpEffect();
     // Points at every goal still to reach: keys, mission points or machines by night.

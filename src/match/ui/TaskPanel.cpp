@@ -18,7 +18,7 @@ std::string TaskPanel::GoalText(ModeGameType night, TypeCharacter side) {
         case ModeGameType::Night2:
             return "Finish the tasks";
         case ModeGameType::Night3:
-            return "Touch the machines, then ride out";
+            return "Touch the machines, then reach the exit";
         case ModeGameType::Night4:
             return "Reach the finish first";
         default:

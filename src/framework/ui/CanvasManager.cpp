@@ -71,11 +71,27 @@ void CanvasManager::Update() {
         top->UpdateActiveTime(Time::unscaledDeltaTime());
 
     const Input* input = Input::TryGet();
-    if (IsSystemLoadingScreenShowing() || !AppLifecycle::focused() || !input || !input->backHeld()) return;
+    if (IsSystemLoadingScreenShowing() || IsCovered() || !AppLifecycle::focused() || !input ||
+        !input->backHeld())
+        return;
     const double now = Time::unscaledTime();
     if (now <= mLastBackeyTime) return;
     mLastBackeyTime = now + kBackKeyRepeat;
     if (BaseUIMenu* top = GetCurrentMenu(eUILayer::AlwaysOnTop)) top->HandleSafeChoice();
+}
+
+void CanvasManager::AddCover(Component& cover) {
+    covers_.emplace_back(&cover);
+}
+
+void CanvasManager::RemoveCover(Component& cover) {
+    std::erase_if(covers_, [&cover](const Ref<Component>& c) { return !c || c.Get() == &cover; });
+}
+
+bool CanvasManager::IsCovered() {
+    std::erase_if(covers_, [](const Ref<Component>& c) { return !c; });
+    return std::any_of(covers_.begin(), covers_.end(),
+                       [](const Ref<Component>& c) { return c->gameObject().activeInHierarchy(); });
 }
 
 void CanvasManager::Prune() {
@@ -317,6 +333,7 @@ void CanvasManager::ResetForTests() {
     EventOnMenuPushed = nullptr;
     EventOnMenuPopped = nullptr;
     sSystemLoadingPopup.Reset();
+    covers_.clear();
     DefaultDataPath.clear();
 }
 

@@ -36,6 +36,7 @@ public:
     static inline MenuCallback EventOnMenuPushed;
     static inline MenuCallback EventOnMenuPopped;
     static inline Ref<GameObject> sSystemLoadingPopup;
+    static inline std::vector<Ref<Component>> covers_;
 
     // Real time before which the back key is ignored.
     double mLastBackeyTime = -1.0;
@@ -69,6 +70,13 @@ public:
     static void SetAdsBannerSizeByRatio(bool top, float ratioByWidth);
     static void SetBannerBackgroundColor(Color input);
     static void SetBannerBackgroundSprite(std::string input);
+
+    // Full-screen covers drawn outside the stack (an ad card, its loading overlay): while one is up the
+    // back key reaches no menu. A cover counts while its object is active, and stops counting for good
+    // once it is destroyed.
+    static void AddCover(Component& cover);
+    static void RemoveCover(Component& cover);
+    static bool IsCovered();
 
     static void ShowSystemLoadingPopup(bool show);
     static bool IsSystemLoadingScreenShowing();

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "framework/ui/CanvasManager.h"
 #include "framework/ui/Palette.h"
 
 namespace tikkel {
@@ -19,6 +20,7 @@ GameObject& BuildAdLoadingOverlay() {
     Text& label = UiFactory::CreateText("LoadingLabel", root, {760.0f, 90.0f}, "Loading...", 56.0f);
     label.SetColor(palette::kCream);
     label.effect = TextEffect::Outline;
+    CanvasManager::AddCover(canvas);
     return root;
 }
 

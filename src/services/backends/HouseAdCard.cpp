@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "framework/ui/CanvasManager.h"
 #include "framework/ui/Palette.h"
 
 namespace tikkel {
@@ -90,6 +91,7 @@ void HouseAdCard::Awake() {
     // The card holds the game clock from the frame it appears.
     timeScaleBefore_ = Time::timeScale();
     Time::SetTimeScale(0.0f);
+    CanvasManager::AddCover(*this);
 }
 
 void HouseAdCard::Start() {
@@ -126,6 +128,7 @@ void HouseAdCard::Close() {
 
 void HouseAdCard::OnDestroy() {
     Time::SetTimeScale(timeScaleBefore_);
+    CanvasManager::RemoveCover(*this);
 }
 
 }  // namespace tikkel

@@ -145,18 +145,35 @@ TEST_F(CanvasManagerTest, HoldingBackRepeatsTheTopMenusSafeChoiceEveryFifteenHun
     for (const std::string& call : journal) EXPECT_EQ(call, "Popup/Daily:Back");
 }
 
-TEST_F(CanvasManagerTest, TheBackKeyDoesNothingWhileTheSystemLoadingOverlayIsUp) {
+// The system loading overlay and full-screen covers outside the stack (an ad card) keep the back key
+// from the menus under them; a cover counts only while it is shown and not at all once destroyed.
+TEST_F(CanvasManagerTest, TheBackKeyDoesNothingWhileAnOverlayOrCoverIsUp) {
     CanvasManager::Push("MainUI/Home");
-    CanvasManager::ShowSystemLoadingPopup(true);
-    EXPECT_TRUE(CanvasManager::IsSystemLoadingScreenShowing());
-    journal.clear();
-    input->InjectKey("escape", true);
-    StepFor(0.5);
-    EXPECT_THAT(journal, IsEmpty());
-
-    CanvasManager::ShowSystemLoadingPopup(false);
-    StepFor(0.1);
-    EXPECT_THAT(journal, ElementsAre("MainUI/Home:Back"));
+    GameObject* cover = CreateGameObject("AdCard");
+    CanvasManager::AddCover(*cover->AddComponent<RectTransform>());
+    cover->SetActive(false);
+    const struct {
+        std::function<void()> raise, lower;
+    } blockers[] = {
+        {[] { CanvasManager::ShowSystemLoadingPopup(true); },
+         [] { CanvasManager::ShowSystemLoadingPopup(false); }},
+        {[cover] { cover->SetActive(true); }, [cover] { cover->SetActive(false); }},
+        {[cover] { cover->SetActive(true); }, [cover] { Destroy(cover); }},
+    };
+    int round = 0;
+    for (const auto& blocker : blockers) {
+        SCOPED_TRACE(++round);
+        blocker.raise();
+        journal.clear();
+        input->InjectKey("escape", true);
+        StepFor(0.5);
+        EXPECT_THAT(journal, IsEmpty());
+        blocker.lower();
+        StepFor(0.1);
+        EXPECT_THAT(journal, ElementsAre("MainUI/Home:Back"));
+        input->InjectKey("escape", false);
+        StepFor(0.2);
+    }
 }
 
 TEST_F(CanvasManagerTest, OnlyTheTopMenuOfTheMenuLayerCountsItsActiveTime) {

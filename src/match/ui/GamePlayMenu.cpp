@@ -21,10 +21,12 @@
 #include "framework/haptics/VibrationManager.h"
 #include "match/GameController.h"
 #include "match/LevelController.h"
+#include "match/MatchUi.h"
 #include "match/actors/CharacterManager.h"
 #include "match/ui/AvatarSlotController.h"
 #include "match/ui/BotNameList.h"
 #include "match/ui/SingleJoystick.h"
+#include "match/ui/shop/ShopBoosterPopup.h"
 #include "match/world/KeyLevel.h"
 #include "match/world/MachineController.h"
 #include "match/world/MissionInGameController.h"
@@ -123,15 +125,16 @@ void GamePlayMenu::Start() {
     if (GameObject* choice = chooseCharacterPopup.Get()) choice->SetActive(sideChoice);
     ShowStick(!sideChoice);
     if (ownRules) timeGamePlay = currentTimeCountdown = kNightTime;
-    // The race night has no side to pick; without the booster shop it goes straight on.
-    if (night == ModeGameType::Night4) StartRoutine(StartWhenLevelStands());
+    // The race night has no side to pick: the booster shop opens at once.
+    if (night == ModeGameType::Night4) StartRoutine(OpenShopWhenLevelStands());
     ShowTime();
 }
 
-Routine GamePlayMenu::StartWhenLevelStands() {
+// Closing the shop starts the night, so the level must stand before the shop can be closed.
+Routine GamePlayMenu::OpenShopWhenLevelStands() {
     co_await WaitUntil{[] { return LevelController::Exists(); }};
     co_await NextFrame{};  // the level has scanned its grid and placed its points
-    StartCountdown();
+    MatchUi::Push(ShopBoosterPopup::kIdentifier);
 }
 
 void GamePlayMenu::ChooseTikkel() { ChooseSide(TypeCharacter::Tikkel, "Tikkel"); }
@@ -154,8 +157,8 @@ void GamePlayMenu::ChooseSide(TypeCharacter side, const char* roleName) {
         TrackingManager::Instance().TrackEvent(
             AnalyticEvent::ChooseRole,
             {{"role", std::string(roleName)}, {"mode", static_cast<int32_t>(GameController::Night())}});
-    // The booster shop belongs between the choice and the countdown; until it exists the night starts here.
-    StartCountdown();
+    // The night starts when the booster shop closes.
+    MatchUi::Push(ShopBoosterPopup::kIdentifier);
 }
 
 void GamePlayMenu::StartCountdown() {

@@ -112,7 +112,7 @@ private:
     // Points at every goal still to reach: keys, mission points or machines by night.
     void PointAtGoals();
     Routine CountDownTime();
-    Routine StartWhenLevelStands();
+    Routine OpenShopWhenLevelStands();
 };
 
 }  // namespace tikkel

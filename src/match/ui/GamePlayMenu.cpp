@@ -123,7 +123,7 @@ void GamePlayMenu::Start() {
     const bool ownRules = static_cast<int>(night) <= static_cast<int>(ModeGameType::Night4);
     const bool sideChoice = static_cast<int>(night) < static_cast<int>(ModeGameType::Night4);
     if (GameObject* choice = chooseCharacterPopup.Get()) choice->SetActive(sideChoice);
-    ShowStick(!sideChoice);
+    ShowStick(false);  // the side choice and the booster shop come before the stick
     if (ownRules) timeGamePlay = currentTimeCountdown = kNightTime;
     // The race night has no side to pick: the booster shop opens at once.
     if (night == ModeGameType::Night4) StartRoutine(OpenShopWhenLevelStands());

@@ -28,9 +28,13 @@ int Add(bool isFocus, AppLifecycle::Listener listener) {
 
 }  // namespace
 
-int AppLifecycle::AddFocusListener(Listener listener) { return Add(true, std::move(listener)); }
+int AppLifecycle::AddFocusListener(Listener listener) {
+    return Add(true, std::move(listener));
+}
 
-int AppLifecycle::AddPauseListener(Listener listener) { return Add(false, std::move(listener)); }
+int AppLifecycle::AddPauseListener(Listener listener) {
+    return Add(false, std::move(listener));
+}
 
 void AppLifecycle::RemoveListener(int id) {
     std::erase_if(Listeners(), [id](const Entry& entry) { return entry.id == id; });
@@ -41,11 +45,16 @@ void AppLifecycle::HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_APP_DIDENTERFOREGROUND) return Report(false, false);
     if (event.type != SDL_WINDOWEVENT) return;
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: return Report(true, true);
-        case SDL_WINDOWEVENT_FOCUS_LOST: return Report(true, false);
-        case SDL_WINDOWEVENT_MINIMIZED: return Report(false, true);
-        case SDL_WINDOWEVENT_RESTORED: return Report(false, false);
-        default: return;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return Report(true, true);
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return Report(true, false);
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return Report(false, true);
+        case SDL_WINDOWEVENT_RESTORED:
+            return Report(false, false);
+        default:
+            return;
     }
 }
 

@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "data/types/MissionIngameName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "framework/ui/BaseUIMenu.h"
 #include "match/TypeCharacter.h"
+#include "match/ui/RankingList.h"
+#include "match/ui/TaskPanel.h"
 
 namespace tikkel {
 
@@ -15,7 +18,9 @@ class AvatarSlotController;
 class Button;
 class GameController;
 class OffscreenPointer;
+class RankSlot;
 class SingleJoystick;
+class SlotItemsIngame;
 class Text;
 
 // The night match HUD: the side choice, the countdown that decides a time-out loss, the goal strip and
@@ -53,7 +58,7 @@ public:
     float currentTimeCountdown = kNightTime;  // seconds left
     bool countdownRunning = false;
     std::vector<std::string> listNamePlayer;  // random bot names, one per bot
-    std::vector<Ref<GameObject>> slotItemList;
+    std::vector<Ref<SlotItemsIngame>> slotItemList;
     int itemsCollectSlots = 0;
     int currentCollect = 0;  // the key-picture set drawn for this match
     int numberDisplaytask = 0;
@@ -62,7 +67,8 @@ public:
     int ranMonster = 0;
     std::vector<AlivePanel> alivePanels;  // every avatar asked for, the race night's included
     std::vector<Ref<AvatarSlotController>> avatarSloList;
-    bool rankingLoaded = false;
+    RankingList ranking;  // the race night's standings, in their panel
+    TaskPanel tasks;      // the slide-out task list
     bool skillDropButtonActive = false;
     int currentPictureIndex = 0;
     bool missionButtonShown = false;
@@ -93,12 +99,27 @@ public:
     void LoadItemsCollectIngame(int totalItem);
     void SetItemDisplayIngame(int currentValue, int totalValue);
     void LoadAlivePanel(int id, int skin, bool hasSkin);
-    void LoadDataRanking() { rankingLoaded = true; }
+    // A ranking row per character, the player last, and the ranking panel shown.
+    void LoadDataRanking();
     void ActiveSkillDropButton(bool active) { skillDropButtonActive = active; }
     // `caught` when the character has just been caught; otherwise `value` more keys for it.
     void CheckStateAlive(bool caught, int idChar, int value);
-    // The race ranking comes with its panel.
-    void UpgradeRanking(int, int) {}
+    // Character `idValue` has reached race checkpoint `indexRank` (1..4).
+    void UpgradeRanking(int idValue, int indexRank);
+    const std::vector<Ref<RankSlot>>& ListRanking() const { return ranking.listRanking; }
+    // The goal-strip slots showing key `idIcon` light up as delivered.
+    void UpdateStateItemCollect(int idIcon);
+    // The goal-strip slots and task rows of that mini-task show it done.
+    void UpdateStateMission(MissionIngameName name);
+
+    void SetTaskClick() { tasks.SetTaskClick(); }
+    // Task rows: one per mission point (the first `totalTask`), the monster's catch count, the machine
+    // touches.
+    void LoadTaskMiniGames(int totalTask);
+    void LoadTaskCharMonster(int value) { tasks.LoadTaskCharMonster(value, gameObject()); }
+    void LoadTaskMachine(int value) { tasks.LoadTaskMachine(value, gameObject()); }
+    // A character was caught: the monster player's catch row counts it.
+    void UpdateTaskMonster();
     void SetActiveMissionButton(bool value) { missionButtonShown = value; }
 
 private:
@@ -107,6 +128,8 @@ private:
 
     void ChooseSide(TypeCharacter side, const char* roleName);
     void ShowTime();
+    // The night's goal as the task panel's first line.
+    void ShowGoal();
     void ShowStick(bool show);
     void TimeUpEffect();
     // Points at every goal still to reach: keys, mission points or machines by night.

@@ -93,7 +93,7 @@ public:
     void StartCountdown();
     void ContinueCountDownTime();
     // The more-time booster: extra seconds on the night's total.
-    void SetMoreTimeCountdown(float seconds = 15.0f);
+    void SetMoreTimeCountdown(float seconds);
 
     GameObject* ItemCollectPanel() const { return itemCollectPanel.Get(); }
     void LoadItemsCollectIngame(int totalItem);

@@ -138,7 +138,9 @@ TEST_F(ShopBoosterPopupTest, TheRaceNightOpensTheShopWithoutAChoice) {
     Advance(0.5);
     ASSERT_TRUE(ShopOpen());
     EXPECT_FALSE(Rules().startGame);
-    Close(Shop());
+    Shop().HandleSafeChoice();  // the back key closes it as its button does
+    Advance(0.5);
+    EXPECT_FALSE(ShopOpen());
     EXPECT_TRUE(Rules().startGame);
     EXPECT_TRUE(hud->countdownRunning);
     EXPECT_FALSE(Level().listCharacter.empty()) << "the level stood when the countdown started";

@@ -8,6 +8,7 @@
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "framework/events/EventDispatcher.h"
+#include "match/BoosterRecord.h"
 #include "match/LevelController.h"
 #include "match/MatchUi.h"
 #include "match/actors/BossManager.h"
@@ -229,7 +230,8 @@ void GameController::CheckSkillAdded(SkillNameType skillName) {
     listSkillAdded.push_back(skillName);
     if (!GamePlayMenu::Exists()) return;
     if (skillName == SkillNameType::DropStraw) GamePlayMenu::Instance().ActiveSkillDropButton(true);
-    if (skillName == SkillNameType::MoreTime) GamePlayMenu::Instance().SetMoreTimeCountdown();
+    if (skillName == SkillNameType::MoreTime)
+        GamePlayMenu::Instance().SetMoreTimeCountdown(static_cast<float>(MoreTimeBoosterSeconds()));
 }
 
 void GameController::GetCharacterControl(GameObject* obj) {

@@ -6,6 +6,7 @@
 #include "scenes/HomeSceneManager.h"
 #include "scenes/SceneBuilders.h"
 #include "match/ui/GamePlayMenu.h"
+#include "match/ui/shop/ShopBoosterPopup.h"
 #include "scenes/home/HomeMenu.h"
 
 namespace tikkel {
@@ -22,6 +23,8 @@ void BuildHomeScene() {
 void RegisterMenuTemplates() {
     Resources::Register(std::string("Prefabs/UI/") + HomeMenu::kIdentifier, HomeMenu::BuildTemplate);
     Resources::Register(std::string("Prefabs/UI/") + GamePlayMenu::kIdentifier, GamePlayMenu::BuildTemplate);
+    Resources::Register(std::string("Prefabs/UI/") + ShopBoosterPopup::kIdentifier,
+                        ShopBoosterPopup::BuildTemplate);
 }
 
 }  // namespace tikkel

@@ -50,25 +50,32 @@ TEST(GamePlaySceneTest, TheMatchSceneLoadsTheNightsLevel) {
     EXPECT_NEAR(cameraPosition[1].get<double>(), startPosition[1].get<double>(), 1.0);
 }
 
-// The match opens on the side choice; choosing Tikkel starts the night and its clock.
-TEST(GamePlaySceneTest, ChoosingTikkelStartsTheCountdown) {
+// The match opens on the side choice; choosing Tikkel opens the booster shop, and closing the shop
+// starts the night and its clock.
+TEST(GamePlaySceneTest, ChoosingTikkelAndClosingTheShopStartsTheCountdown) {
     ScratchDir dir("gameplay-choice");
     const auto before = dir.path() / "before.json";
+    const auto shop = dir.path() / "shop.json";
     const auto after = dir.path() / "after.json";
     const auto script = dir.Write("s.json", R"([{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":2},{"wait":0.5},)"
                                             R"({"dump":")" + before.string() + R"("},)"
-                                            R"({"tap":"btnChooseTikkel"},{"wait":3.5},)"
+                                            R"({"tap":"btnChooseTikkel"},{"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},)"
+                                            R"({"wait":2},{"dump":")" + shop.string() + R"("},)"
+                                            R"({"tap":"closeButton"},{"wait":3.5},)"
                                             R"({"dump":")" + after.string() + R"("}])");
     const auto run =
         RunGame("--headless --seed 7 --scene GamePlayMenu --script " + script.string(), dir.path() / "data");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    std::ifstream beforeIn(before), afterIn(after);
+    std::ifstream beforeIn(before), shopIn(shop), afterIn(after);
     const Json waiting = Json::parse(beforeIn, nullptr, false)["match"];
+    const Json shopping = Json::parse(shopIn, nullptr, false)["match"];
     const Json playing = Json::parse(afterIn, nullptr, false)["match"];
-    ASSERT_TRUE(waiting.is_object() && playing.is_object()) << run.output;
-    EXPECT_FALSE(waiting["startGame"].get<bool>());
-    EXPECT_EQ(waiting["timeLeft"], 45.0);
-    EXPECT_EQ(waiting["characters"], 0);
+    ASSERT_TRUE(waiting.is_object() && shopping.is_object() && playing.is_object()) << run.output;
+    for (const Json* early : {&waiting, &shopping}) {
+        EXPECT_FALSE((*early)["startGame"].get<bool>());
+        EXPECT_EQ((*early)["timeLeft"], 45.0);
+        EXPECT_EQ((*early)["characters"], 0);
+    }
     EXPECT_TRUE(playing["startGame"].get<bool>());
     EXPECT_TRUE(playing["countdownRunning"].get<bool>());
     EXPECT_EQ(playing["typeCharacter"], 1);

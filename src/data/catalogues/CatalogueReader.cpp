@@ -1,6 +1,5 @@
 #include "data/catalogues/CatalogueReader.h"
 
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -12,9 +11,6 @@ namespace tikkel {
 namespace {
 
 using Json = nlohmann::json;
-
-constexpr std::array<std::string_view, 7> kSkillNames = {"None",   "BoostSpeed", "ShowMap",  "MoreTime",
-                                                         "Shield", "Magnet",     "DropStraw"};
 
 // Collects the problems of one entry, each prefixed with the file and the entry's place.
 class Entry {
@@ -136,11 +132,10 @@ SkillInfoData CatalogueReader::ReadSkills(std::string_view text) {
             SkillInfo info;
             info.id = entry.Get<int32_t>("id", 0, true);
             const auto name = entry.Get<std::string>("skillName", "", true);
-            const auto kind = std::find(kSkillNames.begin(), kSkillNames.end(), name);
-            if (kind == kSkillNames.end())
-                entry.Fail("unknown skillName \"" + name + "\"");
+            if (const auto kind = ParseSkillNameType(name))
+                info.skillName = *kind;
             else
-                info.skillName = static_cast<SkillNameType>(kind - kSkillNames.begin());
+                entry.Fail("unknown skillName \"" + name + "\"");
             info.skillNameString = entry.Get<std::string>("skillNameString", "", false);
             info.icon = entry.Picture("icon");
             info.iconOff = entry.Picture("iconOff");

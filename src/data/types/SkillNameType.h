@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace tikkel {
 
@@ -14,5 +16,10 @@ enum class SkillNameType : int32_t {
     Magnet = 5,
     DropStraw = 6,
 };
+
+// The name as catalogues and analytics write it ("MoreTime"), or nothing for an unknown one.
+std::optional<SkillNameType> ParseSkillNameType(std::string_view name);
+// The name, or "?" outside the list.
+std::string_view ToString(SkillNameType skill);
 
 }  // namespace tikkel

@@ -20,6 +20,7 @@
 #include "framework/haptics/VibrationManager.h"
 #include "match/GameController.h"
 #include "match/LevelController.h"
+#include "match/MatchUi.h"
 #include "match/actors/CharacterManager.h"
 #include "match/ui/AvatarSlotController.h"
 #include "match/ui/BotNameList.h"
@@ -27,6 +28,7 @@
 #include "match/ui/SingleJoystick.h"
 #include "match/ui/SlotItemsIngame.h"
 #include "match/ui/TaskSlot.h"
+#include "match/ui/shop/ShopBoosterPopup.h"
 #include "match/world/KeyLevel.h"
 #include "match/world/MachineController.h"
 #include "match/world/MissionInGameController.h"
@@ -134,10 +136,10 @@ void GamePlayMenu::Start() {
     const bool ownRules = static_cast<int>(night) <= static_cast<int>(ModeGameType::Night4);
     const bool sideChoice = static_cast<int>(night) < static_cast<int>(ModeGameType::Night4);
     if (GameObject* choice = chooseCharacterPopup.Get()) choice->SetActive(sideChoice);
-    ShowStick(!sideChoice);
+    ShowStick(false);  // the side choice and the booster shop come before the stick
     if (ownRules) timeGamePlay = currentTimeCountdown = kNightTime;
-    // The race night has no side to pick; without the booster shop it goes straight on.
-    if (night == ModeGameType::Night4) StartRoutine(StartWhenLevelStands());
+    // The race night has no side to pick: the booster shop opens at once.
+    if (night == ModeGameType::Night4) StartRoutine(OpenShopWhenLevelStands());
     ShowTime();
     ShowGoal();
 }
@@ -149,10 +151,11 @@ void GamePlayMenu::ShowGoal() {
     tasks.ShowGoal(TaskPanel::GoalText(GameController::Night(), side), gameObject());
 }
 
-Routine GamePlayMenu::StartWhenLevelStands() {
+// Closing the shop starts the night, so the level must stand before the shop can be closed.
+Routine GamePlayMenu::OpenShopWhenLevelStands() {
     co_await WaitUntil{[] { return LevelController::Exists(); }};
     co_await NextFrame{};  // the level has scanned its grid and placed its points
-    StartCountdown();
+    MatchUi::Push(ShopBoosterPopup::kIdentifier);
 }
 
 void GamePlayMenu::ChooseTikkel() { ChooseSide(TypeCharacter::Tikkel, "Tikkel"); }
@@ -175,8 +178,8 @@ void GamePlayMenu::ChooseSide(TypeCharacter side, const char* roleName) {
         TrackingManager::Instance().TrackEvent(
             AnalyticEvent::ChooseRole,
             {{"role", std::string(roleName)}, {"mode", static_cast<int32_t>(GameController::Night())}});
-    // The booster shop belongs between the choice and the countdown; until it exists the night starts here.
-    StartCountdown();
+    // The night starts when the booster shop closes.
+    MatchUi::Push(ShopBoosterPopup::kIdentifier);
 }
 
 void GamePlayMenu::StartCountdown() {

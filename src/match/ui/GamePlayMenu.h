@@ -93,7 +93,7 @@ public:
     void StartCountdown();
     void ContinueCountDownTime();
     // The more-time booster: extra seconds on the night's total.
-    void SetMoreTimeCountdown(float seconds = 15.0f);
+    void SetMoreTimeCountdown(float seconds);
 
     GameObject* ItemCollectPanel() const { return itemCollectPanel.Get(); }
     void LoadItemsCollectIngame(int totalItem);
@@ -135,7 +135,7 @@ private:
     // Points at every goal still to reach: keys, mission points or machines by night.
     void PointAtGoals();
     Routine CountDownTime();
-    Routine StartWhenLevelStands();
+    Routine OpenShopWhenLevelStands();
 };
 
 }  // namespace tikkel

@@ -6,6 +6,7 @@
 #include "match/world/TargetKeyLevel.h"
 #include "match/world/TargetMoveEndLevel.h"
 #include "match/world/TrainCar.h"
+#include "services/remoteconfig/RemoteConfig.h"
 #include "tests/match/rules/MatchFixture.h"
 
 namespace tikkel {
@@ -212,11 +213,14 @@ TEST_F(MatchRulesTest, MissionPopupsAndBoosters) {
     Rules().ShowMission();
     EXPECT_EQ(LastOpened(), "MiniTask/WiringTask");
 
-    const float before = hud->currentTimeCountdown;
+    const RemoteConfig& remote = *CreateGameObject("RemoteConfig")->AddComponent<RemoteConfig>();
     Rules().CheckSkillAdded(SkillNameType::DropStraw);
     Rules().CheckSkillAdded(SkillNameType::MoreTime);
     EXPECT_TRUE(hud->skillDropButtonActive);
-    EXPECT_GT(hud->currentTimeCountdown, before);
+    const float extra = static_cast<float>(remote.boosterNormalConfig->MoreTimeBooster);
+    EXPECT_GT(extra, 0.0f);
+    EXPECT_FLOAT_EQ(hud->timeGamePlay, GamePlayMenu::kNightTime + extra) << "the booster record's seconds";
+    EXPECT_FLOAT_EQ(hud->currentTimeCountdown, hud->timeGamePlay);
     EXPECT_EQ(GameController::listSkillAdded,
               (std::vector<SkillNameType>{SkillNameType::DropStraw, SkillNameType::MoreTime}));
 }

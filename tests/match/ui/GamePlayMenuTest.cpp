@@ -47,14 +47,19 @@ protected:
         EventDispatcher::RegisterListener(EventID::Lose, {this, &GamePlayMenuTest::OnLose});
         EventDispatcher::RegisterListener(EventID::StartTimeCountdown, {this, &GamePlayMenuTest::OnCountdownStart});
     }
+    // Tikkel chosen and the booster shop closed, which starts the night.
+    void PlayTikkel() {
+        hud->ChooseTikkel();
+        hud->StartCountdown();
+    }
     // Puts the countdown at `left` seconds just after a tick, so each later second is one tick.
     void RunFrom(float left) {
-        hud->ChooseTikkel();
+        PlayTikkel();
         hud->currentTimeCountdown = left;
     }
 };
 
-TEST_F(GamePlayMenuTest, ChoosingTikkelSetsTheSideAndStartsTheNight) {
+TEST_F(GamePlayMenuTest, ChoosingTikkelSetsTheSideAndOpensTheShopBeforeTheNight) {
     OpenHud(ModeGameType::Night1);
     EXPECT_FALSE(Rules().startGame) << "the night waits for the choice";
     EXPECT_TRUE(Level().listCharacter.empty());
@@ -62,6 +67,11 @@ TEST_F(GamePlayMenuTest, ChoosingTikkelSetsTheSideAndStartsTheNight) {
     hud->ChooseTikkel();
     EXPECT_EQ(Rules().typeCharacter, TypeCharacter::Tikkel);
     EXPECT_FALSE(choice->activeSelf());
+    EXPECT_EQ(LastOpened(), "Popup/ShopBoosterPopup");
+    EXPECT_FALSE(Rules().startGame) << "the night starts when the shop closes";
+    EXPECT_EQ(countdownStarts, 0);
+
+    hud->StartCountdown();
     EXPECT_TRUE(Rules().startGame);
     EXPECT_TRUE(hud->countdownRunning);
     EXPECT_EQ(countdownStarts, 1);
@@ -69,12 +79,12 @@ TEST_F(GamePlayMenuTest, ChoosingTikkelSetsTheSideAndStartsTheNight) {
     EXPECT_EQ(hud->slotItemList.size(), 6u) << "night 1 shows a slot for each key";
 }
 
-TEST_F(GamePlayMenuTest, TheRaceNightStartsWithoutAChoice) {
+TEST_F(GamePlayMenuTest, TheRaceNightOpensTheShopWithoutAChoice) {
     StartMatch(ModeGameType::Night4);
-    EXPECT_TRUE(Rules().startGame);
-    EXPECT_TRUE(hud->countdownRunning);
+    EXPECT_EQ(LastOpened(), "Popup/ShopBoosterPopup");
+    EXPECT_FALSE(Rules().startGame);
+    EXPECT_FALSE(hud->countdownRunning);
     EXPECT_FLOAT_EQ(hud->currentTimeCountdown, 45.0f);
-    EXPECT_FALSE(Level().listCharacter.empty());
 }
 
 TEST_F(GamePlayMenuTest, TheMonsterDrawGivesSpindlaHalfOfTheTime) {
@@ -93,7 +103,7 @@ TEST_F(GamePlayMenuTest, TheMonsterDrawGivesSpindlaHalfOfTheTime) {
 
 TEST_F(GamePlayMenuTest, TheCountdownTicksOncePerSecondOfGameTime) {
     OpenHud(ModeGameType::Night1);
-    hud->ChooseTikkel();
+    PlayTikkel();
     EXPECT_FLOAT_EQ(hud->currentTimeCountdown, 45.0f);
     Advance(0.9);
     EXPECT_FLOAT_EQ(hud->currentTimeCountdown, 45.0f);
@@ -179,7 +189,7 @@ TEST_F(GamePlayMenuTest, PointersLeadToTheKeysOnceTimeRunsShort) {
 TEST_F(GamePlayMenuTest, EachCharacterHasAnAvatarThatShowsItsState) {
     OpenHud(ModeGameType::Night1);
     hud->alivePanel = CreateGameObject("alivePanel");
-    hud->ChooseTikkel();
+    PlayTikkel();
     ASSERT_EQ(hud->avatarSloList.size(), Level().listCharacter.size());
     AvatarSlotController& player = *hud->avatarSloList.front();
     AvatarSlotController& bot = *hud->avatarSloList.back();
@@ -207,7 +217,7 @@ TEST_F(GamePlayMenuTest, TheRaceNightHasNoAvatars) {
 
 TEST_F(GamePlayMenuTest, TheNightsGoalShowsAsSlotsOrACounter) {
     OpenHud(ModeGameType::Night2);
-    hud->ChooseTikkel();
+    PlayTikkel();
     EXPECT_EQ(hud->slotItemList.size(), Level().listMissionIngame.size()) << "a slot per mission point";
     EXPECT_FALSE(hud->slotItemList.empty());
 }
@@ -215,7 +225,7 @@ TEST_F(GamePlayMenuTest, TheNightsGoalShowsAsSlotsOrACounter) {
 TEST_F(GamePlayMenuTest, MissionsCountedDoneAfterLossesShowTheirTickAtOnce) {
     GameData::CountLoseMode = 2;
     OpenHud(ModeGameType::Night2);
-    hud->ChooseTikkel();
+    PlayTikkel();
     ASSERT_EQ(hud->slotItemList.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
         const SlotItemsIngame& slot = *hud->slotItemList[i];
@@ -233,7 +243,7 @@ TEST_F(GamePlayMenuTest, MissionsCountedDoneAfterLossesShowTheirTickAtOnce) {
 
 TEST_F(GamePlayMenuTest, ADeliveredKeyLightsUpItsSlot) {
     OpenHud(ModeGameType::Night1);
-    hud->ChooseTikkel();
+    PlayTikkel();
     Advance(0.3);
     ASSERT_EQ(hud->slotItemList.size(), 6u);
     const SlotItemsIngame& key = *hud->slotItemList[3];
@@ -251,6 +261,7 @@ TEST_F(GamePlayMenuTest, ADeliveredKeyLightsUpItsSlot) {
 
 TEST_F(GamePlayMenuTest, TheRaceNightRanksEveryoneWithThePlayerLast) {
     StartMatch(ModeGameType::Night4);
+    hud->StartCountdown();  // the booster shop closed
     const auto& rows = hud->ListRanking();
     ASSERT_EQ(rows.size(), Level().listCharacter.size());
     EXPECT_EQ(rows.back()->id_player, 0);
@@ -266,7 +277,7 @@ TEST_F(GamePlayMenuTest, TheRaceNightRanksEveryoneWithThePlayerLast) {
 
 TEST_F(GamePlayMenuTest, TaskRowsFollowMissionsAndCatches) {
     OpenHud(ModeGameType::Night2);
-    hud->ChooseTikkel();
+    PlayTikkel();
     hud->LoadTaskMiniGames(3);
     ASSERT_EQ(hud->tasks.taskSlotlist.size(), 4u) << "the goal line and a row per mission point";
     TaskSlot& second = *hud->tasks.taskSlotlist[2];
@@ -293,7 +304,7 @@ TEST_F(GamePlayMenuTest, MachineTouchesStopAtTheTotal) {
     counter->SetActive(false);
     hud->itemDisplayIngame = counter;
     hud->txtItemDisplay = &UiFactory::CreateText("txtItemDisplay", *counter, {240, 110}, "");
-    hud->ChooseTikkel();
+    PlayTikkel();
     EXPECT_TRUE(counter->activeSelf());
     EXPECT_EQ(hud->txtItemDisplay->text, "触摸：\n0/9");
     for (int i = 0; i < 12; ++i) hud->SetItemDisplayIngame(1, 9);

@@ -1,0 +1,67 @@
+#include "match/ui/shop/ShopBoosterPopup.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayoutLoader.h"
+#include "framework/ui/PopupAnimatorController.h"
+#include "match/GameController.h"
+#include "match/ui/GamePlayMenu.h"
+#include "match/ui/WidgetBinding.h"
+#include "match/ui/shop/BoosterItemShopController.h"
+
+namespace tikkel {
+
+void ShopBoosterPopup::BuildTemplate(GameObject& root) {
+    root.AddComponent<RectTransform>()->Stretch();
+    UiLayoutLoader::Load(kLayout, root);
+    root.AddComponent<CanvasGroup>();
+    ShopBoosterPopup* popup = root.AddComponent<ShopBoosterPopup>();
+    popup->_UILayer = eUILayer::Popup;
+    popup->closeButton = BoundWidget<Button>(root, "closeButton");
+    if (GameObject* list = UiFactory::FindChild(root, "listContent"))
+        for (size_t i = 0; i < popup->listSkillInfo.size(); ++i)
+            popup->listItem.emplace_back(&BoosterItemShopController::Create(*list));
+
+    PopupAnimatorController* animator = root.AddComponent<PopupAnimatorController>();
+    animator->blockClickObj = BoundObject(root, "blockClickObj");
+    animator->mainContentRect = BoundWidget<RectTransform>(root, "mainContent");
+    popup->popupAnimator = animator;
+}
+
+void ShopBoosterPopup::Awake() {
+    if (Button* button = closeButton.Get()) button->onClick.AddListener([this] { CloseButtonClick(); });
+    if (PopupAnimatorController* animator = popupAnimator.Get())
+        animator->SetEventEndAnimClosePopup([this] { OnCloseEnded(); });
+}
+
+void ShopBoosterPopup::OnEnable() {
+    SetDataForItem();
+}
+
+void ShopBoosterPopup::SetDataForItem() {
+    // Boosters taken at an earlier opening do not carry over.
+    if (GameController::Exists()) GameController::listSkillAdded.clear();
+    const size_t rows = std::min(listItem.size(), listSkillInfo.size());
+    for (size_t i = 0; i < rows; ++i) {
+        if (BoosterItemShopController* row = listItem[i].Get()) {
+            row->SetItemInfo(listSkillInfo[i]);
+            row->UpdateItem();
+        }
+    }
+}
+
+void ShopBoosterPopup::CloseButtonClick() {
+    assert(popupAnimator && "the shop's template gives it its animation");
+    popupAnimator->CloseAnimator();
+}
+
+void ShopBoosterPopup::OnCloseEnded() {
+    if (GamePlayMenu::Exists()) GamePlayMenu::Instance().StartCountdown();
+    Pop();
+}
+
+}  // namespace tikkel

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/app/GameProcess.h"
 
@@ -57,12 +60,18 @@ TEST(GamePlaySceneTest, ChoosingTikkelAndClosingTheShopStartsTheCountdown) {
     const auto before = dir.path() / "before.json";
     const auto shop = dir.path() / "shop.json";
     const auto after = dir.path() / "after.json";
-    const auto script = dir.Write("s.json", R"([{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":2},{"wait":0.5},)"
-                                            R"({"dump":")" + before.string() + R"("},)"
-                                            R"({"tap":"btnChooseTikkel"},{"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},)"
-                                            R"({"wait":2},{"dump":")" + shop.string() + R"("},)"
-                                            R"({"tap":"closeButton"},{"wait":3.5},)"
-                                            R"({"dump":")" + after.string() + R"("}])");
+    const auto script = dir.Write(
+        "s.json", R"([{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":2},{"wait":0.5},)"
+                  R"({"dump":")" +
+                      before.string() +
+                      R"("},)"
+                      R"({"tap":"btnChooseTikkel"},{"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},)"
+                      R"({"wait":2},{"dump":")" +
+                      shop.string() +
+                      R"("},)"
+                      R"({"tap":"closeButton"},{"wait":3.5},)"
+                      R"({"dump":")" +
+                      after.string() + R"("}])");
     const auto run =
         RunGame("--headless --seed 7 --scene GamePlayMenu --script " + script.string(), dir.path() / "data");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -82,6 +91,48 @@ TEST(GamePlaySceneTest, ChoosingTikkelAndClosingTheShopStartsTheCountdown) {
     EXPECT_GT(playing["characters"].get<int>(), 1);
     EXPECT_LE(playing["timeLeft"].get<double>(), 42.0);
     EXPECT_GE(playing["timeLeft"].get<double>(), 41.0);
+}
+
+// A whole night as a player plays it: the first night's tile at home, the Tikkel side, the booster shop
+// closed untried, a walk, and the clock running out from 45 s to a loss.
+TEST(GamePlaySceneTest, ANightPlayedFromHomeRunsOutOfTimeAndIsLost) {
+    ScratchDir dir("gameplay-night");
+    const auto started = dir.path() / "started.json";
+    const auto walked = dir.path() / "walked.json";
+    const auto ended = dir.path() / "ended.json";
+    const auto script = dir.Write(
+        "s.json", R"([{"until":{"scene":"HomeScene"},"timeout":15},{"tap":"Night1"},)"
+                  R"({"until":{"ui":"MainUI/GamePlayMenu"},"timeout":10},{"tap":"btnChooseTikkel"},)"
+                  R"({"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},{"tap":"closeButton"},)"
+                  R"({"until":{"match":{"countdownRunning":true}},"timeout":2},{"dump":")" +
+                      started.string() + R"("},{"stick":[0,1],"for":1.5},{"dump":")" + walked.string() +
+                      R"("},{"until":{"match":{"isLose":true}},"timeout":50},{"wait":1},{"dump":")" +
+                      ended.string() + R"("}])");
+    const auto run = RunGame("--headless --seed 11 --script " + script.string(), dir.path() / "data");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream startIn(started), endIn(ended);
+    const Json start = Json::parse(startIn, nullptr, false);
+    const Json end = Json::parse(endIn, nullptr, false);
+    ASSERT_TRUE(start.contains("match") && end.contains("match")) << run.output;
+    EXPECT_EQ(start["match"]["night"], 0);
+    EXPECT_EQ(start["match"]["timeLeft"], 45.0);
+    const auto from = test::PositionOf(started, "character_point/Character_Control");
+    const auto to = test::PositionOf(walked, "character_point/Character_Control");
+    EXPECT_GT(std::hypot(to.x - from.x, to.y - from.y), 2.0) << "the stick walks the player";
+
+    const Json& outcome = end["match"];
+    EXPECT_TRUE(outcome["isLose"].get<bool>());
+    EXPECT_FALSE(outcome["isWin"].get<bool>());
+    EXPECT_FALSE(outcome["countdownRunning"].get<bool>());
+    EXPECT_LT(outcome["timeLeft"].get<double>(), 0.0);
+    // The game-wide events in the order they were posted: the clock started, then the night was lost.
+    std::vector<std::string> events = end["events"].get<std::vector<std::string>>();
+    const auto startAt = std::find(events.begin(), events.end(), "StartTimeCountdown");
+    const auto loseAt = std::find(events.begin(), events.end(), "Lose");
+    ASSERT_NE(startAt, events.end()) << end["events"].dump();
+    ASSERT_NE(loseAt, events.end()) << end["events"].dump();
+    EXPECT_LT(startAt, loseAt);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Lose"), 1);
 }
 
 }  // namespace

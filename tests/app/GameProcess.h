@@ -57,13 +57,17 @@ struct Point {
     double x = 0.0, y = 0.0;
 };
 
-// Where a dump found the object of that path; far away when it is missing or the dump unreadable.
+// Where a dump found the object of that path (or whose path ends with "/" + path); far away when it is
+// missing or the dump unreadable.
 inline Point PositionOf(const std::filesystem::path& dump, const std::string& path) {
     std::ifstream in(dump);
     const auto state = nlohmann::json::parse(in, nullptr, false);
     if (state.is_discarded()) return {1e9, 1e9};
-    for (const auto& object : state["objects"])
-        if (object["path"] == path) return {object["position"][0], object["position"][1]};
+    for (const auto& object : state["objects"]) {
+        const std::string found = object.value("path", "");
+        if (found == path || found.ends_with("/" + path))
+            return {object["position"][0], object["position"][1]};
+    }
     return {1e9, 1e9};
 }
 

@@ -2,10 +2,12 @@
 
 #include "match/actors/BossManager.h"
 #include "match/actors/CharacterControl.h"
+#include "match/ui/ControlButtonPlayer.h"
 #include "match/world/MachineController.h"
 #include "match/world/TargetKeyLevel.h"
 #include "match/world/TargetMoveEndLevel.h"
 #include "match/world/TrainCar.h"
+#include "services/remoteconfig/RemoteConfig.h"
 #include "tests/match/rules/MatchFixture.h"
 
 namespace tikkel {
@@ -212,10 +214,14 @@ TEST_F(MatchRulesTest, MissionPopupsAndBoosters) {
     Rules().ShowMission();
     EXPECT_EQ(LastOpened(), "MiniTask/WiringTask");
 
+    GameObject* skill = CreateGameObject("skillDrop");
+    skill->SetActive(false);
+    hud->skillDrop = skill->AddComponent<ControlButtonPlayer>();
+    CreateGameObject("RemoteConfig")->AddComponent<RemoteConfig>();
     const float before = hud->currentTimeCountdown;
     Rules().CheckSkillAdded(SkillNameType::DropStraw);
     Rules().CheckSkillAdded(SkillNameType::MoreTime);
-    EXPECT_TRUE(hud->skillDropButtonActive);
+    EXPECT_TRUE(skill->activeSelf());
     EXPECT_GT(hud->currentTimeCountdown, before);
     EXPECT_EQ(GameController::listSkillAdded,
               (std::vector<SkillNameType>{SkillNameType::DropStraw, SkillNameType::MoreTime}));

@@ -5,7 +5,7 @@
 
 writes assets/art/ui/hud/*.svg: the clock plate, the settings button, the avatar and portrait frames,
 the machine counter plate, the goal strip's backing (drawn to be nine-sliced), the action button face
-with its cooldown sweep and the action icons. Chunky rounded night-blue plates with a gold rim and the
+with its cooldown sweep, the action icons and the stick. Chunky rounded night-blue plates with a gold rim and the
 dark outline, all in the shared palette; sizes are canvas units."""
 
 import math
@@ -110,19 +110,33 @@ def portrait_frame():
     return s
 
 
-def machine(s, x, y, w, h):
-    s.rect(x, y, w, h, 14, "#5a4a9a", OUTLINE, 6)
-    s.rect(x + 10, y + 10, w - 20, h * 0.5, 8, "#6ff0e0", OUTLINE, 5)
-    s.path(f"M{x + 18} {y + 10 + h * 0.32} L{x + w * 0.4} {y + 10 + h * 0.18} L{x + w * 0.6} {y + 10 + h * 0.34} "
-           f"L{x + w - 18} {y + 18}", None, "#1b163a", 5)
-    s.circle(x + w * 0.3, y + h * 0.8, 7, "#ff6b6b", OUTLINE, 4)
-    s.circle(x + w * 0.7, y + h * 0.8, 7, "#7ee081", OUTLINE, 4)
-
-
 def counter_plate():
+    # The machine itself sits on it as the level draws it, so the counter and the map agree.
     s = canvas(300, 140)
     plate(s, 6, 6, 288, 128, 40)
-    machine(s, 28, 30, 74, 80)
+    return s
+
+
+def stick_ring():
+    s = canvas(280, 280)
+    s.circle(140, 140, 132, DEEP, OUTLINE, 6, opacity=0.6)
+    s.ellipse(140, 140, 118, 118, None, GOLD, 5, opacity=0.7, extra='stroke-dasharray="18 14"')
+    for a in range(4):
+        r = math.radians(a * 90)
+        tip = (140 + math.cos(r) * 104, 140 + math.sin(r) * 104)
+        side = (math.cos(r + math.pi / 2) * 14, math.sin(r + math.pi / 2) * 14)
+        base = (140 + math.cos(r) * 86, 140 + math.sin(r) * 86)
+        s.polygon([tip, (base[0] + side[0], base[1] + side[1]), (base[0] - side[0], base[1] - side[1])],
+                  CREAM, None, opacity=0.8)
+    return s
+
+
+def stick_knob():
+    s = canvas(120, 120)
+    s.circle(60, 64, 54, OUTLINE, None)
+    s.circle(60, 58, 52, CREAM, OUTLINE, 6)
+    s.ellipse(60, 74, 38, 22, MIST, None)
+    s.ellipse(46, 38, 14, 9, "#ffffff", None)
     return s
 
 
@@ -265,6 +279,8 @@ PICTURES = {
     "goal_strip": goal_strip,
     "action_face": action_face,
     "cooldown_disk": cooldown_disk,
+    "stick_ring": stick_ring,
+    "stick_knob": stick_knob,
     "icon_attack_tikkel": lambda: icon(_hand_tool),
     "icon_attack_plushor": lambda: icon(_patch_fist),
     "icon_attack_spindla": lambda: icon(_limb_claw),

@@ -126,6 +126,7 @@ TEST_F(GamePlayMenuTest, RunningOutOfTimeLosesTheNightOnce) {
     EXPECT_FALSE(hud->countdownRunning);
     Advance(3.0);
     EXPECT_EQ(loses, 1);
+    EXPECT_GT(timeText->color().r, 2.0f * timeText->color().g) << "the time-up text stays red";
 }
 
 TEST_F(GamePlayMenuTest, AWonNightStopsTheClockWithoutTouchingTheText) {

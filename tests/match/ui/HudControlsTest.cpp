@@ -4,16 +4,20 @@
 #include <map>
 #include <set>
 
+#include "data/catalogues/ItemsIngameData.h"
 #include "data/catalogues/MissionIngameData.h"
 #include "engine/core/Resources.h"
 #include "engine/system/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OffscreenPointer.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "framework/ui/CanvasManager.h"
 #include "match/ui/ControlButtonPlayer.h"
+#include "match/world/KeyLevel.h"
+#include "match/world/MissionInGameController.h"
 #include "services/remoteconfig/RemoteConfig.h"
 #include "tests/match/rules/MatchFixture.h"
 #include "tests/support/LogCapture.h"
@@ -169,6 +173,52 @@ TEST_F(HudControlsTest, TheMissionButtonShowsTheMiniTaskAndHidingItForgetsIt) {
     EXPECT_EQ(hud->missionButtonImage->sprite, hud->iconMission);
     data->missionIngameData = nullptr;
 }
+
+// The picture in a goal pointer's badge, empty when it has none.
+std::string BadgeIcon(const OffscreenPointer& pointer) {
+    GameObject* icon = UiFactory::FindChild(const_cast<GameObject&>(pointer.gameObject()), "Icon");
+    return icon ? icon->GetComponent<Image>()->sprite : std::string();
+}
+
+class GoalPointerIcons : public HudControlsTest, public ::testing::WithParamInterface<ModeGameType> {};
+
+TEST_P(GoalPointerIcons, ShowWhatEachPointerLeadsTo) {
+    ItemsIngameData items;
+    items.listItemIngame = {{{"a0", "a1", "a2", "a3", "a4", "a5"}, {}, ""},
+                            {{"b0", "b1", "b2", "b3", "b4", "b5"}, {}, ""}};
+    MissionIngameData missions;
+    data->itemsIngameData = &items;
+    data->missionIngameData = &missions;
+    StartMatch(GetParam());
+    hud->ChooseTikkel();
+    // Every mission point's own picture, known once the level has drawn its mini-tasks.
+    for (const auto& point : Level().listMissionIngame) {
+        const std::string name(ToString(point->missionIngameName));
+        missions.missionIngameInfo.push_back({name, point->missionIngameName, "pictures/" + name, "", ""});
+    }
+    hud->currentTimeCountdown = 20.0f;
+    Advance(1.05);
+    ASSERT_FALSE(hud->goalPointers.empty());
+    std::set<std::string> pictures;
+    for (const Ref<OffscreenPointer>& pointer : hud->goalPointers) {
+        GameObject* goal = pointer->target();
+        std::string expected = hud->iconMachine;
+        if (const KeyLevel* key = goal->GetComponent<KeyLevel>())
+            expected = items.listItemIngame[hud->currentCollect].items[key->idIcon];
+        else if (const MissionInGameController* point = goal->GetComponent<MissionInGameController>())
+            expected = "pictures/" + std::string(ToString(point->missionIngameName));
+        EXPECT_EQ(BadgeIcon(*pointer), expected) << goal->name();
+        pictures.insert(BadgeIcon(*pointer));
+    }
+    if (GetParam() == ModeGameType::Night1) {
+        EXPECT_EQ(pictures.size(), hud->goalPointers.size()) << "each key shows its own piece";
+    }
+    data->itemsIngameData = nullptr;
+    data->missionIngameData = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Nights, GoalPointerIcons,
+                         ::testing::Values(ModeGameType::Night1, ModeGameType::Night2, ModeGameType::Night3));
 
 // Stands in for the settings popup and keeps what it was opened with.
 class RecordingPopup : public BaseUIMenu {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/input/AppLifecycle.h"
 #include "engine/render/RenderSystem.h"
 
 namespace tikkel {
@@ -169,6 +170,7 @@ void Input::OnFrameStart() {
 }
 
 void Input::HandleEvent(const SDL_Event& event) {
+    AppLifecycle::HandleEvent(event);
     for (size_t i = 0; i < hooks_.size(); ++i)
         if (hooks_[i].second(event)) return;
     const auto windowPoint = [&](int x, int y) {

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
+#include "engine/input/AppLifecycle.h"
 #include "engine/input/Input.h"
 #include "engine/system/Preferences.h"
 
@@ -26,10 +27,12 @@ SDL_Window* GameWindow::Open(const char* title, int width, int height, bool size
 
 GameWindow::GameWindow(SDL_Window* window, Input& input) : window_(window) {
     hook_ = input.AddEventHook([this](const SDL_Event& event) { return HandleEvent(event); });
+    focusListener_ = AppLifecycle::AddFocusListener([this](bool focused) { SetFocused(focused); });
 }
 
 GameWindow::~GameWindow() {
     if (Input* input = Input::TryGet()) input->RemoveEventHook(hook_);
+    AppLifecycle::RemoveListener(focusListener_);
 }
 
 bool GameWindow::fullscreen() const {
@@ -56,21 +59,9 @@ bool GameWindow::HandleEvent(const SDL_Event& event) {
         }
         return false;
     }
-    if (event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(window_)) {
-        switch (event.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                SetFocused(false);
-                break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-                SetFocused(true);
-                break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-                RememberSize();
-                break;
-            default:
-                break;
-        }
-    }
+    if (event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(window_) &&
+        event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        RememberSize();
     return false;
 }
 

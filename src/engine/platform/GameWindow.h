@@ -37,6 +37,7 @@ private:
 
     SDL_Window* window_;
     int hook_ = 0;
+    int focusListener_ = 0;
     bool paused_ = false;
     bool swallowReturnUp_ = false;
     float savedTimeScale_ = 1.0f;

@@ -147,7 +147,7 @@ const Texture* TextRenderer::LineTexture(const std::string& line, int size, int 
 }
 
 void TextRenderer::Draw(DrawList& list, SortKey key, std::string_view text, const TextStyle& style,
-                        const Rect& box, std::optional<Rect> clip) {
+                        const Rect& box, std::optional<Rect> clip, float rotation) {
     if (!ready_ || style.color.a <= 0.0f) return;
     const TextLayout layout = Layout(text, style, box.size());
     const int outline = style.effect == TextEffect::Outline
@@ -166,6 +166,10 @@ void TextRenderer::Draw(DrawList& list, SortKey key, std::string_view text, cons
             draw.dest = {at.x, at.y, static_cast<float>(texture->width()),
                          static_cast<float>(texture->height())};
             draw.tint = tint;
+            // Every line turns about the box's centre, so a turned paragraph keeps its shape.
+            draw.rotation = rotation;
+            draw.pivot = {(box.center().x - draw.dest.x) / draw.dest.width,
+                          (box.center().y - draw.dest.y) / draw.dest.height};
             list.Texture(key, draw, clip);
         };
         if (outline > 0) {

@@ -15,10 +15,36 @@
 namespace tikkel {
 namespace {
 
+bool IsContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
 size_t CodePoints(std::string_view text) {
     size_t count = 0;
-    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    for (const char c : text) count += !IsContinuation(c);
     return count;
+}
+
+// The first `count` characters of the text.
+std::string FirstCharacters(std::string_view text, size_t count) {
+    std::string cut;
+    size_t pos = 0;
+    for (size_t i = 0; i < count && pos < text.size(); ++i) Utf8::Append(cut, Utf8::Next(text, pos));
+    return cut;
+}
+
+size_t PreviousBoundary(std::string_view text, size_t pos) {
+    if (pos == 0) return 0;
+    do --pos;
+    while (pos > 0 && IsContinuation(text[pos]));
+    return pos;
+}
+
+size_t NextBoundary(std::string_view text, size_t pos) {
+    if (pos >= text.size()) return text.size();
+    do ++pos;
+    while (pos < text.size() && IsContinuation(text[pos]));
+    return pos;
 }
 
 // The platform's text input runs only while a field has the focus, so the keys stay game keys otherwise.
@@ -43,13 +69,9 @@ void PlatformTextInput(bool on, const RectTransform* rt) {
 
 void InputField::SetText(std::string value) {
     std::string clean = Utf8::Sanitize(value);
-    if (characterLimit > 0 && CodePoints(clean) > static_cast<size_t>(characterLimit)) {
-        std::string cut;
-        size_t pos = 0;
-        for (int i = 0; i < characterLimit && pos < clean.size(); ++i)
-            Utf8::Append(cut, Utf8::Next(clean, pos));
-        clean = std::move(cut);
-    }
+    if (characterLimit > 0 && CodePoints(clean) > static_cast<size_t>(characterLimit))
+        clean = FirstCharacters(clean, static_cast<size_t>(characterLimit));
+    caret_ = clean.size();
     if (clean == text_) return;
     text_ = std::move(clean);
     onValueChanged.Invoke(text_);
@@ -60,7 +82,7 @@ void InputField::LateUpdate() {
     if (Text* shown = textComponent.Get()) {
         // The caret blinks twice a second on real time, so a paused game still shows it.
         const bool caret = focused_ && std::fmod(Time::unscaledTime(), 1.0) < 0.5;
-        shown->text = text_ + composition_ + (caret ? "|" : "");
+        shown->text = text_.substr(0, caret_) + composition_ + (caret ? "|" : "") + text_.substr(caret_);
     }
     if (Graphic* hint = placeholder.Get())
         hint->SetEnabled(text_.empty() && composition_.empty() && !focused_);
@@ -78,6 +100,7 @@ void InputField::OnPointerClick(PointerEventData&) {
 void InputField::OnSelect() {
     if (!IsInteractable() || focused_) return;
     focused_ = true;
+    caret_ = text_.size();
     PlatformTextInput(true, GetComponent<RectTransform>());
 }
 
@@ -97,7 +120,20 @@ void InputField::EndEdit() {
 void InputField::OnTextInput(std::string_view utf8) {
     if (!focused_) return;
     composition_.clear();
-    SetText(text_ + std::string(utf8));
+    Insert(utf8);
+}
+
+void InputField::Insert(std::string_view utf8) {
+    std::string added = Utf8::Sanitize(utf8);
+    if (characterLimit > 0) {
+        const size_t used = CodePoints(text_);
+        const size_t room = used < static_cast<size_t>(characterLimit) ? characterLimit - used : 0;
+        added = FirstCharacters(added, room);
+    }
+    if (added.empty()) return;
+    text_.insert(caret_, added);
+    caret_ += added.size();
+    onValueChanged.Invoke(text_);
 }
 
 void InputField::OnTextComposition(std::string_view utf8) {
@@ -106,12 +142,39 @@ void InputField::OnTextComposition(std::string_view utf8) {
 
 void InputField::OnEditKey(int key) {
     if (!focused_) return;
-    if (key == SDLK_BACKSPACE && composition_.empty() && !text_.empty()) {
-        size_t end = text_.size() - 1;
-        while (end > 0 && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80) --end;
-        SetText(text_.substr(0, end));
-    } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) {
-        EndEdit();
+    const bool ends = key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE;
+    if (ends) return EndEdit();
+    // While an input method composes, the editing keys are its own.
+    if (!composition_.empty()) return;
+    switch (key) {
+        case SDLK_BACKSPACE:
+            if (caret_ > 0) {
+                const size_t from = PreviousBoundary(text_, caret_);
+                text_.erase(from, caret_ - from);
+                caret_ = from;
+                onValueChanged.Invoke(text_);
+            }
+            break;
+        case SDLK_DELETE:
+            if (caret_ < text_.size()) {
+                text_.erase(caret_, NextBoundary(text_, caret_) - caret_);
+                onValueChanged.Invoke(text_);
+            }
+            break;
+        case SDLK_LEFT:
+            caret_ = PreviousBoundary(text_, caret_);
+            break;
+        case SDLK_RIGHT:
+            caret_ = NextBoundary(text_, caret_);
+            break;
+        case SDLK_HOME:
+            caret_ = 0;
+            break;
+        case SDLK_END:
+            caret_ = text_.size();
+            break;
+        default:
+            break;
     }
 }
 

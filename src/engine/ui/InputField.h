@@ -12,8 +12,9 @@ class Graphic;
 class Text;
 
 // A one-line text box. A press selects it and starts the platform's text input (so an input method
-// can compose, shown in place until committed); Backspace deletes a character, Enter or
-// Escape ends the edit. The placeholder shows while the text is empty.
+// can compose, shown in place at the caret until committed); Left, Right, Home and End move the
+// caret a character at a time, Backspace and Delete remove the character before or after it, Enter
+// or Escape ends the edit. The placeholder shows while the text is empty.
 class InputField : public Selectable, public IPointerClickHandler, public ITextInputHandler {
 public:
     Ref<Text> textComponent;
@@ -25,6 +26,8 @@ public:
     const std::string& text() const { return text_; }
     void SetText(std::string value);
     bool isFocused() const { return focused_; }
+    // The caret as a byte offset into text(), always at a character boundary.
+    size_t caretPosition() const { return caret_; }
 
     void LateUpdate() override;
     void OnDisable() override;
@@ -37,7 +40,10 @@ public:
 
 private:
     void EndEdit();
+    // Puts text at the caret, as much of it as the character limit lets in.
+    void Insert(std::string_view utf8);
     std::string text_;
+    size_t caret_ = 0;
     std::string composition_;
     bool focused_ = false;
 };

@@ -39,9 +39,10 @@ void Text::Paint(UiPainter& painter) const {
     const Color c = painter.FinalColor(*this);
     if (c.a <= 0.0f) return;
     const RectTransform& rt = rectTransform();
-    const Rect box = painter.OutputBox(rt);
+    float rotation = 0.0f;
+    const Rect box = painter.OutputBoxUnturned(rt, rotation);
     painter.context().text.Draw(painter.context().drawList, painter.key(), text,
-                                StyleAt(painter.PixelScale(rt), c), box, painter.clip());
+                                StyleAt(painter.PixelScale(rt), c), box, painter.clip(), rotation);
 }
 
 }  // namespace tikkel

@@ -50,10 +50,15 @@ public:
             failure = Format("no active, interactable element '{0}' to tap", target_);
             return StepStatus::Failed;
         }
-        events.ProcessPointer(EventSystem::kScriptPointer, at_, true);
+        // Something drawn over it (a scene transition fading out, a popup opening) is waited out for
+        // as long as the step may take; after that the tap lands where a finger would.
+        const bool waiting = Time::unscaledTime() + 1e-7 < end_;
         if (GameObject* hit = UiRaycaster::Raycast(at_);
-            hit && !hit->transform().IsChildOf(element->transform()) && hit != element)
+            hit && !hit->transform().IsChildOf(element->transform()) && hit != element) {
+            if (waiting) return StepStatus::Running;
             Log::Info(Format("tap on '{0}' landed on '{1}', which covers it", target_, hit->Path()));
+        }
+        events.ProcessPointer(EventSystem::kScriptPointer, at_, true);
         pressed_ = true;
         return StepStatus::Running;
     }
@@ -85,7 +90,7 @@ void RegisterScriptSteps() {
                 error = "\"tap\" needs an object name or path";
                 return nullptr;
             }
-            double timeout = 1.0;
+            double timeout = 5.0;
             if (step.contains("timeout")) {
                 if (!step["timeout"].is_number()) {
                     error = "\"timeout\" of a tap must be a number of seconds";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -69,6 +70,21 @@ Rect UiPainter::OutputBox(const RectTransform& rt, bool* upright) const {
         *upright = std::fabs(a.x - b.x) < 0.01f && b.y <= a.y;
     }
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Rect UiPainter::OutputBoxUnturned(const RectTransform& rt, float& rotation) const {
+    const auto corners = rt.GetWorldCorners();
+    const Vector2 bottomLeft = ToOutput(corners[0]), topLeft = ToOutput(corners[1]);
+    const Vector2 topRight = ToOutput(corners[2]);
+    const Vector2 across = topRight - topLeft, down = bottomLeft - topLeft;
+    // A rectangle mirrored left to right still reads left to right: its turn is taken from its side.
+    const bool mirrored = across.x * down.y - across.y * down.x < 0.0f;
+    const float radians = mirrored ? std::atan2(down.y, down.x) - std::numbers::pi_v<float> * 0.5f
+                                   : std::atan2(across.y, across.x);
+    rotation = radians * 180.0f / std::numbers::pi_v<float>;
+    const Vector2 size{across.Magnitude(), down.Magnitude()};
+    const Vector2 centre = (bottomLeft + topRight) * 0.5f;
+    return {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y};
 }
 
 float UiPainter::PixelScale(const RectTransform& rt) const {

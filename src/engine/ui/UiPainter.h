@@ -32,6 +32,9 @@ public:
     Vector2 ToOutput(Vector2 world) const;
     // The rectangle's upright box in output pixels, and whether it really is upright (no rotation).
     Rect OutputBox(const RectTransform& rt, bool* upright = nullptr) const;
+    // The rectangle as it would stand unturned about its own centre, in output pixels, and how far it is
+    // turned, in degrees clockwise on screen.
+    Rect OutputBoxUnturned(const RectTransform& rt, float& rotation) const;
     // Output pixels per local unit of the rectangle (its horizontal scale on screen).
     float PixelScale(const RectTransform& rt) const;
     // Triangles given in the rectangle's local space (three vertices each).

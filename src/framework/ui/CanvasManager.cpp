@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/input/AppLifecycle.h"
 #include "engine/input/Input.h"
 #include "engine/system/Log.h"
 #include "engine/ui/Canvas.h"
@@ -54,26 +55,14 @@ void CanvasManager::Awake() {
     const float scale = canvas->scaleFactor();
     ScreenScale = scale > 0.0f ? pixels.y / scale / 1080.0f : 1.0f;
 
-    if (Input* input = Input::TryGet()) {
-        focusHook_ = input->AddEventHook([this](const SDL_Event& event) {
-            if (event.type == SDL_WINDOWEVENT) {
-                const bool gained = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-                const bool lost = event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
-                if (gained || lost) {
-                    hasFocus_ = gained;
-                    for (PopupAnimatorController* popup :
-                         Engine::Get().FindObjectsOfType<PopupAnimatorController>())
-                        gained ? popup->OnApplicationFocus(true) : popup->OnApplicationPause(true);
-                }
-            }
-            return false;
-        });
-    }
+    focusListener_ = AppLifecycle::AddFocusListener([](bool gained) {
+        for (PopupAnimatorController* popup : Engine::Get().FindObjectsOfType<PopupAnimatorController>())
+            gained ? popup->OnApplicationFocus(true) : popup->OnApplicationPause(true);
+    });
 }
 
 void CanvasManager::OnDestroy() {
-    if (focusHook_ != 0)
-        if (Input* input = Input::TryGet()) input->RemoveEventHook(focusHook_);
+    AppLifecycle::RemoveListener(focusListener_);
     if (instance_ == this) instance_.Reset();
 }
 
@@ -82,7 +71,7 @@ void CanvasManager::Update() {
         top->UpdateActiveTime(Time::unscaledDeltaTime());
 
     const Input* input = Input::TryGet();
-    if (IsSystemLoadingScreenShowing() || !hasFocus_ || !input || !input->backHeld()) return;
+    if (IsSystemLoadingScreenShowing() || !AppLifecycle::focused() || !input || !input->backHeld()) return;
     const double now = Time::unscaledTime();
     if (now <= mLastBackeyTime) return;
     mLastBackeyTime = now + kBackKeyRepeat;

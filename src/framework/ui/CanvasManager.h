@@ -91,8 +91,7 @@ private:
     static void ApplyBannerStrip(RectTransform& shortened, bool top, float height);
 
     static inline std::array<Ref<RectTransform>, kUILayerCount> layerRects_;
-    bool hasFocus_ = true;
-    int focusHook_ = 0;
+    int focusListener_ = 0;
 };
 
 }  // namespace tikkel

@@ -169,6 +169,9 @@ void GamePlayMenu::OnDestroy() {
 
 void GamePlayMenu::Start() {
     DressPortrait();
+    // A run started straight in the match never passed the splash that reads the name record.
+    if (GameData::ListNamePlayerRandom.empty())
+        if (GameData* data = GameData::I()) data->LoadAsset();
     listNamePlayer = DrawBotNames(GameData::ListNamePlayerRandom, GameData::CharacterInGame);
     SetActiveMissionButton(false);
     if (GameController* rules = Rules()) {

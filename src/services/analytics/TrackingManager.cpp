@@ -1,5 +1,6 @@
 #include "services/analytics/TrackingManager.h"
 
+#include "engine/input/AppLifecycle.h"
 #include "engine/system/FileSystem.h"
 #include "services/analytics/AnalyticEvents.h"
 #include "services/analytics/AttributionAnalytics.h"
@@ -25,6 +26,13 @@ void TrackingManager::Awake() {
     for (auto& analytic : Analytics) analytic->Init({});
     for (auto& analytic : LimitedAnalytics) analytic->Init({});
     IsInited = true;
+    focusListener_ = AppLifecycle::AddFocusListener([this](bool focus) { OnApplicationFocus(focus); });
+    pauseListener_ = AppLifecycle::AddPauseListener([this](bool paused) { OnApplicationPause(paused); });
+}
+
+void TrackingManager::OnDestroy() {
+    AppLifecycle::RemoveListener(focusListener_);
+    AppLifecycle::RemoveListener(pauseListener_);
 }
 
 void TrackingManager::TrackEvent(std::string_view eventName) {

@@ -26,6 +26,7 @@ public:
     std::string attributionSecret;
 
     void Awake() override;
+    void OnDestroy() override;
 
     void TrackEvent(std::string_view eventName);
     void TrackEvent(std::string_view eventName, const AnalyticParameters& parameters);
@@ -43,7 +44,7 @@ public:
     void TrackSkinUse(int32_t id, std::string_view placement);
     void TrackSkinPreview(int32_t id, std::string_view placement);
 
-    // Called by the app loop when the window gains or loses focus, and when the app is paused.
+    // Told by the platform when the window gains or loses focus, and when the app is paused.
     void OnApplicationFocus(bool focus);
     void OnApplicationPause(bool paused);
 
@@ -56,6 +57,8 @@ private:
 
     std::shared_ptr<EventJournal> analyticsJournal_;
     std::shared_ptr<EventJournal> attributionJournal_;
+    int focusListener_ = 0;
+    int pauseListener_ = 0;
 };
 
 }  // namespace tikkel

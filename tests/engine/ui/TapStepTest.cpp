@@ -5,6 +5,7 @@
 
 #include "UiFixture.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,18 @@
 
 namespace tikkel {
 namespace {
+
+// Deactivates its object once `seconds` of real time have passed.
+class RemoveAfter : public Component {
+public:
+    double seconds = 0.0;
+    void Update() override {
+        if ((elapsed_ += Time::unscaledDeltaTime()) >= seconds) gameObject().SetActive(false);
+    }
+
+private:
+    double elapsed_ = 0.0;
+};
 
 class TapStep : public UiFixture {
 protected:
@@ -58,16 +71,20 @@ TEST_F(TapStep, TapsTheTopMostActiveInteractableElementOfThatName) {
     EXPECT_EQ(hiddenClicks, 0);
 }
 
-TEST_F(TapStep, ACoveringBlockerTakesTheTapAndAMissingElementFails) {
+// A cover that goes away (a scene transition fading out) is waited out; one that stays takes the tap
+// once the step's time is up, as it would a finger's.
+TEST_F(TapStep, ATapWaitsOutACoverThatGoesAndOneThatStaysTakesIt) {
     Canvas& canvas = UiFactory::CreateCanvas("Canvas");
     int clicks = 0;
     MakeButton(canvas, "HomeMenu", "PlayButton", clicks);
     Image& blocker =
         UiFactory::CreatePanel("blockClickObj", canvas.gameObject(), {1920, 1080}, Color::Clear());
+    blocker.gameObject().AddComponent<RemoveAfter>()->seconds = 1.0;
     EXPECT_EQ(Run(R"([{"tap": "PlayButton"}])"), "");
-    EXPECT_EQ(clicks, 0);
-    blocker.gameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false;
-    EXPECT_EQ(Run(R"([{"tap": "PlayButton"}])"), "");
+    EXPECT_EQ(clicks, 1);
+
+    UiFactory::CreatePanel("blockClickObj", canvas.gameObject(), {1920, 1080}, Color::Clear());
+    EXPECT_EQ(Run(R"([{"tap": "PlayButton", "timeout": 0.5}])"), "");
     EXPECT_EQ(clicks, 1);
     EXPECT_THAT(Run(R"([{"tap": "NoSuchButton", "timeout": 0.1}])"),
                 testing::HasSubstr("no active, interactable element 'NoSuchButton' to tap"));

@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <array>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -30,6 +34,17 @@ protected:
         return image;
     }
     void Draw() { engine.StepHeadless(); }
+    // The bright pixels' bounds: x0, y0, x1, y1 (inclusive); all -1 when nothing is lit.
+    std::array<int, 4> LitBounds() const {
+        std::array<int, 4> b{-1, -1, -1, -1};
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                if (PixelAt(x, y)[0] > 128) {
+                    if (b[0] < 0) b = {x, y, x, y};
+                    b = {std::min(b[0], x), std::min(b[1], y), std::max(b[2], x), std::max(b[3], y)};
+                }
+        return b;
+    }
 
     Canvas* canvas = nullptr;
 };
@@ -69,6 +84,35 @@ TEST_F(UiPaint, GroupAlphaMultipliesAndRadialFillsSweepFromTheirOrigin) {
     EXPECT_EQ(PixelAt(52, 44), (Rgba{255, 255, 0, 255}));
     EXPECT_EQ(PixelAt(44, 44), kBlack);
     EXPECT_EQ(PixelAt(52, 52), kBlack);
+}
+
+// Text on a turned parent turns with it about its box's centre (a spin wheel's labels), and a
+// parent mirrored left to right still shows the text readable and in place.
+TEST_F(UiPaint, TextTurnsWithItsParentAboutTheBoxCentre) {
+    const auto bounds = [&](float turn, float scaleX) {
+        GameObject& holder = UiFactory::CreateRect("Holder", canvas->gameObject(), Px(64, 64)).gameObject();
+        holder.transform().SetLocalRotation(turn);
+        holder.transform().SetLocalScale({scaleX, 1.0f});
+        Text& text = UiFactory::CreateText("Label", holder, Px(44, 12), "MMMM", 10.0f * kUnitsPerPixel);
+        text.rectTransform().SetAnchoredPosition(Px(0, 0));
+        Draw();
+        const auto lit = LitBounds();
+        Destroy(&holder);
+        engine.StepHeadless();
+        return lit;
+    };
+    const auto upright = bounds(0.0f, 1.0f);
+    const auto turned = bounds(90.0f, 1.0f);
+    const auto mirrored = bounds(0.0f, -1.0f);
+    ASSERT_GE(upright[0], 0) << "no text drawn (no font?)";
+    const int width = upright[2] - upright[0], height = upright[3] - upright[1];
+    EXPECT_GT(width, 2 * height);
+    // A quarter turn swaps the extents and keeps the centre.
+    EXPECT_NEAR(turned[2] - turned[0], height, 2);
+    EXPECT_NEAR(turned[3] - turned[1], width, 2);
+    EXPECT_NEAR((turned[0] + turned[2]) / 2, (upright[0] + upright[2]) / 2, 2);
+    EXPECT_NEAR((turned[1] + turned[3]) / 2, (upright[1] + upright[3]) / 2, 2);
+    EXPECT_EQ(mirrored, upright);
 }
 
 TEST_F(UiPaint, NativeSizeComesFromTheSprite) {

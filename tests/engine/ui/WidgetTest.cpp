@@ -117,6 +117,44 @@ TEST_F(Widgets, InputFieldTakesTextWhileFocusedAndDeletesWholeCharacters) {
     EXPECT_EQ(events.selected(), nullptr);
 }
 
+// The caret moves a whole character at a time, typing and deleting happen where it stands, and the
+// character limit keeps what was there rather than what was typed.
+TEST_F(Widgets, InputFieldEditsAtTheCaret) {
+    InputField& field = UiFactory::CreateInputField("Name", canvas->gameObject(), {500, 80}, "Your name");
+    field.SetText("你好ab");
+    field.characterLimit = 6;
+    Tap({960, 540});
+    ASSERT_TRUE(field.isFocused());
+    EventSystem& events = EventSystem::Get();
+    struct Step {
+        int key;  // 0: type `typed` instead
+        const char* typed;
+        const char* expected;
+        size_t caret;  // in bytes
+    };
+    const Step steps[] = {
+        {SDLK_LEFT, "", "你好ab", 7},   {SDLK_LEFT, "", "你好ab", 6},   {0, "X", "你好Xab", 7},
+        {SDLK_HOME, "", "你好Xab", 0},  {SDLK_DELETE, "", "好Xab", 0},  {SDLK_RIGHT, "", "好Xab", 3},
+        {SDLK_BACKSPACE, "", "Xab", 0}, {SDLK_BACKSPACE, "", "Xab", 0}, {SDLK_END, "", "Xab", 3},
+        {SDLK_DELETE, "", "Xab", 3},    {0, "1234", "Xab123", 6},       {SDLK_RIGHT, "", "Xab123", 6},
+    };
+    for (const Step& step : steps) {
+        if (step.key)
+            events.SubmitEditKey(step.key);
+        else
+            events.SubmitText(step.typed);
+        EXPECT_EQ(field.text(), step.expected) << "after " << step.key << " " << step.typed;
+        EXPECT_EQ(field.caretPosition(), step.caret) << "after " << step.key << " " << step.typed;
+    }
+    // A composition shows at the caret, and the editing keys wait for it.
+    events.SubmitEditKey(SDLK_HOME);
+    events.SubmitComposition("ni");
+    events.SubmitEditKey(SDLK_BACKSPACE);
+    Frames();
+    EXPECT_EQ(field.text(), "Xab123");
+    EXPECT_TRUE(field.textComponent->text.starts_with("ni")) << field.textComponent->text;
+}
+
 TEST_F(Widgets, ScrollViewCoastsAfterAFlickAndSpringsBackInside) {
     ScrollRect& scroll = UiFactory::CreateScrollView("List", canvas->gameObject(), {400, 300}, {400, 1000});
     scroll.horizontal = false;

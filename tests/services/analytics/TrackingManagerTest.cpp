@@ -1,8 +1,10 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/core/Engine.h"
+#include "engine/input/AppLifecycle.h"
 #include "services/analytics/AnalyticEvents.h"
 #include "services/analytics/AnalyticID.h"
 #include "services/analytics/TrackingManager.h"
@@ -86,14 +88,23 @@ TEST_F(TrackingManagerTest, ReportsCarryTheirEventNameAndTextParameters) {
     EXPECT_TRUE(limited.empty());
 }
 
-TEST_F(TrackingManagerTest, FocusAndPauseEventsGoOutEveryTime) {
+// The window's own events drive the reports: leaving the window, minimising it and coming back, twice;
+// a restore from maximised is no return from a pause.
+TEST_F(TrackingManagerTest, FocusAndPauseReportsFollowTheWindowsEvents) {
     std::vector<bool> pauses;
     static_cast<RecordingAnalytic&>(*tracking->Analytics[0]).pauses = &pauses;
+    const auto windowEvent = [](SDL_WindowEventID id) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = static_cast<Uint8>(id);
+        AppLifecycle::HandleEvent(event);
+    };
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
     for (int round = 0; round < 2; ++round) {
-        tracking->OnApplicationFocus(false);
-        tracking->OnApplicationPause(true);
-        tracking->OnApplicationPause(false);
-        tracking->OnApplicationFocus(true);
+        windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+        windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+        windowEvent(SDL_WINDOWEVENT_RESTORED);
+        windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     }
     std::vector<std::string> names;
     for (const auto& e : events) names.push_back(e.name);

@@ -68,11 +68,12 @@ Ref<GameObject> BoundObject(GameObject& root, const char* name) {
 }
 
 ControlButtonPlayer* AddAction(GameObject& root, const char* name,
-                               ControlButtonPlayer::TYPE_BUTTONCONTROL type) {
+                               ControlButtonPlayer::TYPE_BUTTONCONTROL type, const char* hotkey) {
     GameObject* button = UiFactory::FindChild(root, name);
     if (!button) return nullptr;
     ControlButtonPlayer* action = button->AddComponent<ControlButtonPlayer>();
     action->type_buttoncontrol = type;
+    action->hotkey = hotkey;
     // Out of use it greys but stays solid, so the face never melts into the night behind it.
     if (Button* face = button->GetComponent<Button>()) face->colors.disabled = kActionDisabled;
     return action;
@@ -125,14 +126,15 @@ void GamePlayMenu::BuildTemplate(GameObject& root) {
     menu->itemCollectPanel = BoundObject(root, "ItemCollectPanel");
     menu->alivePanel = BoundObject(root, "alivePanel");
 
+    // Keys for a keyboard player: Space to attack, E for the cabinet, F for the mini-task, Q for the skill.
     using Type = ControlButtonPlayer::TYPE_BUTTONCONTROL;
-    if (ControlButtonPlayer* attack = AddAction(root, "attackHandBtn", Type::HANDSHOOT))
+    if (ControlButtonPlayer* attack = AddAction(root, "attackHandBtn", Type::HANDSHOOT, "space"))
         menu->attackHandBtn = attack->GetComponent<Button>();
-    if (ControlButtonPlayer* cabinet = AddAction(root, "cabinetHideBtn", Type::CABINET))
+    if (ControlButtonPlayer* cabinet = AddAction(root, "cabinetHideBtn", Type::CABINET, "e"))
         menu->cabinetHideBtn = &cabinet->gameObject();
-    if (ControlButtonPlayer* mission = AddAction(root, "missionButton", Type::MISSION))
+    if (ControlButtonPlayer* mission = AddAction(root, "missionButton", Type::MISSION, "f"))
         menu->missionButton = mission->GetComponent<Button>();
-    if (ControlButtonPlayer* skill = AddAction(root, "skillDrop", Type::USESKILL)) {
+    if (ControlButtonPlayer* skill = AddAction(root, "skillDrop", Type::USESKILL, "q")) {
         skill->coundownOriginal = kSkillCooldown;
         skill->countdownPanel = Bound<Image>(root, "countdownPanel");
         skill->txtTimeCountdown = Bound<Text>(root, "txtTimeCountdown");

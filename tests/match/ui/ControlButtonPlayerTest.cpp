@@ -4,8 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/platform/SdlRuntime.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/SdlRuntime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"

@@ -6,6 +6,8 @@
 
 #include "data/catalogues/ItemsIngameData.h"
 #include "data/catalogues/MissionIngameData.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonData.h"
 #include "engine/core/Resources.h"
 #include "engine/system/Random.h"
 #include "engine/ui/Button.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "framework/ui/CanvasManager.h"
+#include "match/animation/SkeletonAnimHelper.h"
 #include "match/ui/ControlButtonPlayer.h"
 #include "match/world/KeyLevel.h"
 #include "match/world/MissionInGameController.h"
@@ -172,6 +175,26 @@ TEST_F(HudControlsTest, TheMissionButtonShowsTheMiniTaskAndHidingItForgetsIt) {
     hud->SetActiveMissionButton(true);
     EXPECT_EQ(hud->missionButtonImage->sprite, hud->iconMission);
     data->missionIngameData = nullptr;
+}
+
+// The pictures a skin puts on the rig, slot by slot.
+std::multiset<std::string> Pictures(const Skin& skin) {
+    std::multiset<std::string> pictures;
+    skin.ForEach(
+        [&](int slot, const RegionAttachment& a) { pictures.insert(std::to_string(slot) + a.image); });
+    return pictures;
+}
+
+TEST_F(HudControlsTest, ThePortraitWearsTheSelectedSkinAndIdles) {
+    data->SetSkinSelectedID(5);
+    StartMatch(ModeGameType::Night1);
+    SkeletonAnimation& portrait = *hud->characterTikkel;
+    ASSERT_TRUE(portrait.valid());
+    const Skin* shown = portrait.skeleton()->skin();
+    const Skin* selected = portrait.skeleton()->data().FindSkin("Char/B5");
+    ASSERT_TRUE(shown && selected);
+    EXPECT_EQ(Pictures(*shown), Pictures(*selected));
+    EXPECT_TRUE(SkeletonAnimHelper::IsCurrentAnimation(portrait, "idle"));
 }
 
 // The picture in a goal pointer's badge, empty when it has none.

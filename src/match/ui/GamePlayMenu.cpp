@@ -53,9 +53,7 @@ constexpr float kPortraitScale = 80.0f;  // canvas units per rig unit: the whole
 constexpr float kSkillCooldown = 5.0f;
 const Color kActionDisabled{0.5f, 0.5f, 0.6f, 1.0f};
 
-GameController* Rules() {
-    return GameController::Exists() ? &GameController::Instance() : nullptr;
-}
+GameController* Rules() { return GameController::Exists() ? &GameController::Instance() : nullptr; }
 
 template <class T>
 Ref<T> Bound(GameObject& root, const char* name) {
@@ -215,9 +213,7 @@ void GamePlayMenu::DressPortrait() {
     SkeletonAnimHelper::PlayAnim(*portrait, 0, CharacterState::Idle, true, 1.0f);
 }
 
-void GamePlayMenu::ChooseTikkel() {
-    ChooseSide(TypeCharacter::Tikkel, "Tikkel", iconTikkel);
-}
+void GamePlayMenu::ChooseTikkel() { ChooseSide(TypeCharacter::Tikkel, "Tikkel", iconTikkel); }
 
 void GamePlayMenu::ChooseMonster() {
     // Two of the four draws give Spindla, so she comes up as often as the other two together.
@@ -275,9 +271,7 @@ void GamePlayMenu::SetMoreTimeCountdown() {
     ShowTime();
 }
 
-void GamePlayMenu::OpenSettingPopup() {
-    MatchUi::Push(kSettingPopup, {false});
-}
+void GamePlayMenu::OpenSettingPopup() { MatchUi::Push(kSettingPopup, {false}); }
 
 void GamePlayMenu::ActiveSkillDropButton(bool value) {
     if (ControlButtonPlayer* skill = skillDrop.Get()) skill->gameObject().SetActive(value);
@@ -314,8 +308,7 @@ Routine GamePlayMenu::CountDownTime() {
             if (currentTimeCountdown <= kWarningTime) {
                 if (AudioManager::Exists()) AudioManager::Instance().Shot("WarningTime");
                 TimeUpEffect();
-                if (VibrationManager::Exists())
-                    VibrationManager::Instance().Vibrate(HapticType::MediumImpact);
+                if (VibrationManager::Exists()) VibrationManager::Instance().Vibrate(HapticType::MediumImpact);
             }
         }
         if (rules && rules->isLose) break;

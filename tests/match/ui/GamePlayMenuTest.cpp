@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/system/Random.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/OffscreenPointer.h"
 #include "match/ui/AvatarSlotController.h"
 #include "match/world/KeyLevel.h"
@@ -183,13 +184,16 @@ TEST_F(GamePlayMenuTest, EachCharacterHasAnAvatarThatShowsItsState) {
 
     hud->CheckStateAlive(false, 0, 2);
     EXPECT_EQ(player.txtItemCollectValue->text, "x2");
+    EXPECT_EQ(player.border->sprite, player.alive);
     hud->CheckStateAlive(true, 0, 0);
     EXPECT_TRUE(player.xIconObj->activeSelf());
+    EXPECT_EQ(player.border->sprite, player.unalive);
     EXPECT_FALSE(player.txtItemCollectValue->gameObject().activeSelf());
     EXPECT_EQ(player.totalValue, 0);
     EXPECT_FALSE(bot.xIconObj->activeSelf()) << "only the caught character's avatar changes";
     hud->CheckStateAlive(false, 0, 1);
     EXPECT_FALSE(player.xIconObj->activeSelf());
+    EXPECT_EQ(player.border->sprite, player.alive);
     EXPECT_EQ(player.txtItemCollectValue->text, "x1");
 }
 

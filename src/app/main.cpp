@@ -7,6 +7,7 @@
 #include "app/GameLoops.h"
 #include "app/dev/CharacterTest.h"
 #include "app/dev/Gallery.h"
+#include "app/dev/HouseAdCheck.h"
 #include "app/dev/SkinSheet.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/audio/AudioSystem.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     RegisterGallerySimulationScene(engine.scenes());
     RegisterCharacterTestScene(engine.scenes());
     RegisterSkinSheetScene(engine.scenes());
+    RegisterHouseAdCheckScene(engine.scenes());
 
     const ScriptRunner* script = nullptr;
     if (options.script) {

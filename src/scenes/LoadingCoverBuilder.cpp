@@ -9,7 +9,7 @@
 #include "engine/ui/UiFactory.h"
 #include "scenes/LoadingTransitionFX.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/ScenePalette.h"
+#include "framework/ui/Palette.h"
 
 namespace tikkel {
 

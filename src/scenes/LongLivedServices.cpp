@@ -1,13 +1,17 @@
+#include <memory>
+
 #include "data/GameData.h"
 #include "data/PersistentServices.h"
 #include "engine/core/Engine.h"
 #include "framework/scene/DontDestroyObject.h"
+#include "framework/ui/ToastMgr.h"
 #include "scenes/OrvaneSceneManager.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneLoadManager.h"
 #include "services/ads/API.h"
 #include "services/analytics/TrackingManager.h"
 #include "services/appopen/AppOpenAdManager.h"
+#include "services/backends/HouseAdsManager.h"
 #include "services/connectivity/MoregameManager.h"
 #include "services/remoteconfig/RemoteConfig.h"
 
@@ -54,7 +58,9 @@ void CreateLongLivedServices() {
     services->AddComponent<OrvaneSceneManager>();
     services->AddComponent<SceneLoadManager>();
     services->AddComponent<TrackingManager>();
-    services->AddComponent<API>();
+    services->AddComponent<ToastMgr>();
+    // The desktop has no ad network: rewarded videos are the game's own house ads.
+    services->AddComponent<API>()->SetAdsManager(std::make_unique<HouseAdsManager>());
     services->AddComponent<AppOpenAdManager>();
     services->AddComponent<MoregameManager>();
     BuildLoadingCover();

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/ScenePalette.h"
+#include "framework/ui/Palette.h"
 #include "scenes/SplashSceneManager.h"
 #include "services/connectivity/ATTPopup.h"
 #include "services/connectivity/GDPRPopup.h"

@@ -295,7 +295,10 @@ void CharacterManager::DeadState(BossType bosstype, GameObject* posCaught) {
     isDead = true;
     isMove = false;
     if (IsPlayer() && GameController::Exists()) GameController::Instance().CheckLose(false);
-    if (GamePlayMenu* hud = Hud()) hud->CheckStateAlive(true, id_Player, 0);
+    if (GamePlayMenu* hud = Hud()) {
+        hud->CheckStateAlive(true, id_Player, 0);
+        hud->UpdateTaskMonster();
+    }
     if (myBox) myBox->SetEnabled(false);
     if (rb2D) {
         rb2D->SetVelocity({});

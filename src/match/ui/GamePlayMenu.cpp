@@ -31,7 +31,10 @@
 #include "match/ui/AvatarSlotController.h"
 #include "match/ui/BotNameList.h"
 #include "match/ui/ControlButtonPlayer.h"
+#include "match/ui/RankSlot.h"
 #include "match/ui/SingleJoystick.h"
+#include "match/ui/SlotItemsIngame.h"
+#include "match/ui/TaskSlot.h"
 #include "match/world/KeyLevel.h"
 #include "match/world/MachineController.h"
 #include "match/world/MissionInGameController.h"
@@ -44,8 +47,6 @@ namespace tikkel {
 namespace {
 
 const Color kWarningColor = Color::FromHex(0xff4040);
-constexpr Vector2 kSlotSize{75.0f, 75.0f};
-constexpr float kSlotFade = 0.2f;
 constexpr float kPointerInset = 120.0f;
 constexpr float kPointerTopReserve = 170.0f;  // the clock, the goal strip and the settings button
 const Color kPointerBadge = Color::FromRgba(0xffc93cd0);
@@ -147,6 +148,18 @@ void GamePlayMenu::BuildTemplate(GameObject& root) {
         portrait->AddComponent<SkeletonGraphic>()->unitsPerRigUnit = kPortraitScale;
         menu->characterTikkel = rig;
     }
+    menu->ranking.rankPanel = BoundObject(root, "rankPanel");
+    menu->ranking.contentRanking = BoundObject(root, "contentRanking");
+    if (GameObject* pinned = UiFactory::FindChild(root, "rankPlayer")) {
+        RankSlot& row = RankSlot::Create(*pinned);
+        row.gameObject().SetActive(false);
+        menu->ranking.rankPlayer = &row;
+    }
+    if (GameObject* panel = UiFactory::FindChild(root, "taskPanel"))
+        menu->tasks.taskPanel = panel->GetComponent<RectTransform>();
+    menu->tasks.btnTaskClick = Bound<Button>(root, "btnTaskClick");
+    menu->tasks.scrollTask = BoundObject(root, "scrollTask");
+    menu->tasks.PointTab();
 }
 
 std::string GamePlayMenu::TimeText(float seconds) {
@@ -182,6 +195,7 @@ void GamePlayMenu::Start() {
         rules->startGame = false;
     }
     if (Button* button = settingButton.Get()) button->onClick.AddListener([this] { OpenSettingPopup(); });
+    if (Button* button = tasks.btnTaskClick.Get()) button->onClick.AddListener([this] { SetTaskClick(); });
     if (Button* button = btnChooseTikkel.Get()) button->onClick.AddListener([this] { ChooseTikkel(); });
     if (Button* button = btnChoosePlushorMonster.Get())
         button->onClick.AddListener([this] { ChooseMonster(); });
@@ -196,6 +210,14 @@ void GamePlayMenu::Start() {
     // The race night has no side to pick; without the booster shop it goes straight on.
     if (night == ModeGameType::Night4) StartRoutine(StartWhenLevelStands());
     ShowTime();
+    ShowGoal();
+}
+
+void GamePlayMenu::ShowGoal() {
+    // Written again once the side is chosen, so the panel is never empty.
+    const GameController* rules = Rules();
+    const TypeCharacter side = rules ? rules->typeCharacter : TypeCharacter::Tikkel;
+    tasks.ShowGoal(TaskPanel::GoalText(GameController::Night(), side), gameObject());
 }
 
 Routine GamePlayMenu::StartWhenLevelStands() {
@@ -243,6 +265,7 @@ void GamePlayMenu::StartCountdown() {
     ShowStick(true);
     if (LevelController::Exists()) LevelController::Instance().LoadAllDataMap();
     if (GameController* rules = Rules()) rules->startGame = true;
+    ShowGoal();
     ContinueCountDownTime();
     EventDispatcher::PostEvent(EventID::StartTimeCountdown, this);
 }
@@ -413,8 +436,8 @@ void GamePlayMenu::LoadItemsCollectIngame(int totalItem) {
     itemsCollectSlots = totalItem;
     GameObject* panel = itemCollectPanel.Get();
     if (panel) panel->SetActive(true);
-    for (Ref<GameObject>& slot : slotItemList)
-        if (GameObject* object = slot.Get()) Destroy(object);
+    for (Ref<SlotItemsIngame>& slot : slotItemList)
+        if (slot) Destroy(&slot->gameObject());
     slotItemList.clear();
 
     const GameData* data = GameData::I();
@@ -425,29 +448,16 @@ void GamePlayMenu::LoadItemsCollectIngame(int totalItem) {
     const LevelController* level = LevelController::Exists() ? &LevelController::Instance() : nullptr;
 
     for (int i = 0; i < totalItem && panel; ++i) {
-        std::string sprite;
-        float alpha = 1.0f;
-        if (night == ModeGameType::Night1 && collections > 0) {
-            const std::vector<std::string>& pictures = items->listItemIngame[currentCollect].items;
-            if (i < static_cast<int>(pictures.size())) sprite = pictures[i];
-            alpha = 0.35f;  // a dim silhouette until the key is delivered
-        } else if (night != ModeGameType::Night1 && level && data && data->missionIngameData &&
-                   i < static_cast<int>(level->listMissionIngame.size())) {
-            if (const MissionInGameController* mission = level->listMissionIngame[i].Get())
-                if (const MissionIngameInfo* info =
-                        data->missionIngameData->GetMissionIngameInfo(mission->missionIngameName))
-                    sprite = info->normalSprite;
-            alpha = 0.8f;
+        int value = i;
+        if (night != ModeGameType::Night1) {
+            const MissionInGameController* mission =
+                level && i < static_cast<int>(level->listMissionIngame.size()) ? level->listMissionIngame[i].Get()
+                                                                               : nullptr;
+            value = static_cast<int>(mission ? mission->missionIngameName : MissionIngameName::None);
         }
-        Image& icon = UiFactory::CreatePanel("Slot" + std::to_string(i), *panel, kSlotSize, Color::White());
-        icon.sprite = sprite;
-        icon.preserveAspect = true;
-        icon.raycastTarget = false;
-        Color faded = Color::White();
-        faded.a = 0.0f;
-        icon.SetColor(faded);
-        tween::Fade(icon, alpha, kSlotFade);
-        slotItemList.emplace_back(&icon.gameObject());
+        SlotItemsIngame& slot = SlotItemsIngame::Create(*panel);
+        slot.InitData(currentCollect, value);
+        slotItemList.emplace_back(&slot);
     }
     if (night == ModeGameType::Night2 && LevelController::Exists())
         LevelController::Instance().CompleteMissionFollowLoseCount();
@@ -455,6 +465,8 @@ void GamePlayMenu::LoadItemsCollectIngame(int totalItem) {
 }
 
 void GamePlayMenu::SetItemDisplayIngame(int currentValue, int totalValue) {
+    if (currentValue > 0)
+        if (TaskSlot* row = tasks.taskSlot.Get()) row->UpdateTaskMachine();
     numberDisplaytask += currentValue;
     if (numberDisplaytask > totalValue) return;
     itemDisplayCurrent = numberDisplaytask;
@@ -485,6 +497,44 @@ void GamePlayMenu::LoadAlivePanel(int id, int skin, bool hasSkin) {
 void GamePlayMenu::CheckStateAlive(bool caught, int idChar, int value) {
     for (const Ref<AvatarSlotController>& slot : avatarSloList)
         if (slot && slot->idChar == idChar) slot->UpdateState(caught, value);
+}
+
+void GamePlayMenu::UpdateStateItemCollect(int idIcon) {
+    for (const Ref<SlotItemsIngame>& slot : slotItemList)
+        if (slot && slot->idSlot == idIcon) slot->UpdateStateItemCollect();
+}
+
+void GamePlayMenu::UpdateStateMission(MissionIngameName name) {
+    for (const Ref<SlotItemsIngame>& slot : slotItemList)
+        if (slot && slot->idSlot == static_cast<int>(name)) slot->UpdateStateMission();
+    tasks.MissionDone(name);
+}
+
+void GamePlayMenu::LoadTaskMiniGames(int totalTask) {
+    std::vector<MissionIngameName> missions;
+    if (LevelController::Exists())
+        for (const auto& mission : LevelController::Instance().listMissionIngame)
+            if (mission && static_cast<int>(missions.size()) < totalTask)
+                missions.push_back(mission->missionIngameName);
+    tasks.LoadTaskMiniGames(missions, gameObject());
+}
+
+void GamePlayMenu::UpdateTaskMonster() {
+    const GameController* rules = Rules();
+    if (!rules || !IsMonsterSide(rules->typeCharacter)) return;
+    if (TaskSlot* row = tasks.taskSlot.Get()) row->UpdateTaskMonster();
+}
+
+void GamePlayMenu::LoadDataRanking() {
+    std::vector<RankingList::Racer> racers;
+    if (LevelController::Exists())
+        for (const auto& character : LevelController::Instance().listCharacter)
+            if (character) racers.push_back({character->id_Player, character->namePlayer});
+    ranking.Load(racers, gameObject());
+}
+
+void GamePlayMenu::UpgradeRanking(int idValue, int indexRank) {
+    ranking.Upgrade(idValue, indexRank);
 }
 
 }  // namespace tikkel

@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "data/types/MissionIngameName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/routine/Routine.h"
 #include "framework/ui/BaseUIMenu.h"
 #include "match/TypeCharacter.h"
+#include "match/ui/RankingList.h"
+#include "match/ui/TaskPanel.h"
 
 namespace tikkel {
 
@@ -18,8 +21,10 @@ class ControlButtonPlayer;
 class GameController;
 class Image;
 class OffscreenPointer;
+class RankSlot;
 class SingleJoystick;
 class SkeletonAnimation;
+class SlotItemsIngame;
 class Text;
 
 // The night match HUD: the side choice, the countdown that decides a time-out loss, the goal strip,
@@ -77,7 +82,7 @@ public:
     float currentTimeCountdown = kNightTime;  // seconds left
     bool countdownRunning = false;
     std::vector<std::string> listNamePlayer;  // random bot names, one per bot
-    std::vector<Ref<GameObject>> slotItemList;
+    std::vector<Ref<SlotItemsIngame>> slotItemList;
     int itemsCollectSlots = 0;
     int currentCollect = 0;  // the key-picture set drawn for this match
     int numberDisplaytask = 0;
@@ -86,7 +91,8 @@ public:
     int ranMonster = 0;
     std::vector<AlivePanel> alivePanels;  // every avatar asked for, the race night's included
     std::vector<Ref<AvatarSlotController>> avatarSloList;
-    bool rankingLoaded = false;
+    RankingList ranking;  // the race night's standings, in their panel
+    TaskPanel tasks;      // the slide-out task list
     int currentPictureIndex = 0;
     // Pointers at the night's goals out of view, shown once time runs short.
     std::vector<Ref<OffscreenPointer>> goalPointers;
@@ -121,13 +127,28 @@ public:
     void LoadItemsCollectIngame(int totalItem);
     void SetItemDisplayIngame(int currentValue, int totalValue);
     void LoadAlivePanel(int id, int skin, bool hasSkin);
-    void LoadDataRanking() { rankingLoaded = true; }
+    // A ranking row per character, the player last, and the ranking panel shown.
+    void LoadDataRanking();
     // The skill button with the straw for a Tikkel player, the monster decoy otherwise.
     void ActiveSkillDropButton(bool value);
     // `caught` when the character has just been caught; otherwise `value` more keys for it.
     void CheckStateAlive(bool caught, int idChar, int value);
-    // The race ranking comes with its panel.
-    void UpgradeRanking(int, int) {}
+    // Character `idValue` has reached race checkpoint `indexRank` (1..4).
+    void UpgradeRanking(int idValue, int indexRank);
+    const std::vector<Ref<RankSlot>>& ListRanking() const { return ranking.listRanking; }
+    // The goal-strip slots showing key `idIcon` light up as delivered.
+    void UpdateStateItemCollect(int idIcon);
+    // The goal-strip slots and task rows of that mini-task show it done.
+    void UpdateStateMission(MissionIngameName name);
+
+    void SetTaskClick() { tasks.SetTaskClick(); }
+    // Task rows: one per mission point (the first `totalTask`), the monster's catch count, the machine
+    // touches.
+    void LoadTaskMiniGames(int totalTask);
+    void LoadTaskCharMonster(int value) { tasks.LoadTaskCharMonster(value, gameObject()); }
+    void LoadTaskMachine(int value) { tasks.LoadTaskMachine(value, gameObject()); }
+    // A character was caught: the monster player's catch row counts it.
+    void UpdateTaskMonster();
     // Shown with the picture of the mini-task the player stands at; hiding it forgets that mini-task.
     void SetActiveMissionButton(bool active);
 
@@ -140,6 +161,8 @@ private:
     void ChooseSide(TypeCharacter side, const char* roleName, const std::string& attackIcon);
     void DressPortrait();
     void ShowTime();
+    // The night's goal as the task panel's first line.
+    void ShowGoal();
     void ShowStick(bool show);
     void TimeUpEffect();
     // Points at every goal still to reach: keys, mission points or machines by night.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "data/types/MissionIngameName.h"
+#include "engine/core/Component.h"
 
 namespace tikkel {
 
@@ -17,10 +17,8 @@ public:
 
     // Shows the point with the task it now offers.
     void SetupStart() { completed = waiting = false; }
-    // Marks the point done when the finished task is its own.
-    void CompleteMission(MissionIngameName name) {
-        if (name == missionIngameName) completed = true;
-    }
+    // Marks the point done when the finished task is its own, and shows it done on the HUD.
+    void CompleteMission(MissionIngameName name);
 };
 
 }  // namespace tikkel

@@ -7,7 +7,7 @@ struct ApiInfor {
     bool UseGDPR = false;
     bool IsUseBanner = false;
     int InterstitialInterval = 60;
-    int TimeLoading = 1;
+    float TimeLoading = 1.0f;  // seconds of the loading overlay before a full-screen ad
 };
 
 }  // namespace tikkel

@@ -38,6 +38,7 @@ OrvaneSettings OrvaneSettings::Parse(std::string_view json, std::string_view sou
     Read(root, "buildVersion", settings.buildVersion, source);
     Read(root, "useGDPR", settings.useGDPR, source);
     Read(root, "isUseBanner", settings.isUseBanner, source);
+    Read(root, "timeLoading", settings.timeLoading, source);
     return settings;
 }
 

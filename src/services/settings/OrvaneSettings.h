@@ -11,6 +11,8 @@ struct OrvaneSettings {
     int buildVersion = 0;
     bool useGDPR = false;
     bool isUseBanner = true;
+    // Seconds the loading overlay shows before a full-screen ad.
+    float timeLoading = 1.0f;
 
     static const OrvaneSettings& Get();
     // Replaces the loaded settings (tests, or another settings file).

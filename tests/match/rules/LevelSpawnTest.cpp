@@ -28,7 +28,7 @@ TEST_F(LevelSpawnTest, TheRaceNightForcesTheTikkelSideWithFourteenBotsAndThreeMo
         EXPECT_EQ(Level().listMonster[i]->bossType, kinds[i]);
         EXPECT_EQ(Level().listMonster[i]->transform().position(), description.monsterSpawns[i].position);
     }
-    EXPECT_TRUE(hud->rankingLoaded);
+    EXPECT_EQ(hud->ListRanking().size(), Level().listCharacter.size());
     EXPECT_EQ(hud->alivePanels.size(), 15u);
     // Bots past the sixth have the smaller reach box.
     EXPECT_EQ(Level().listCharacter[6]->radiusAttack, (Vector2{10.0f, 9.0f}));

@@ -6,9 +6,15 @@
 #include "engine/system/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OffscreenPointer.h"
-#include "match/ui/AvatarSlotController.h"
-#include "match/world/KeyLevel.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "match/actors/CharacterManager.h"
+#include "match/ui/AvatarSlotController.h"
+#include "match/ui/RankSlot.h"
+#include "match/ui/SlotItemsIngame.h"
+#include "match/ui/TaskSlot.h"
+#include "match/world/KeyLevel.h"
+#include "match/world/MissionInGameController.h"
 #include "engine/ui/UiFactory.h"
 #include "framework/events/EventDispatcher.h"
 #include "tests/match/rules/MatchFixture.h"
@@ -211,6 +217,81 @@ TEST_F(GamePlayMenuTest, TheNightsGoalShowsAsSlotsOrACounter) {
     EXPECT_FALSE(hud->slotItemList.empty());
 }
 
+TEST_F(GamePlayMenuTest, MissionsCountedDoneAfterLossesShowTheirTickAtOnce) {
+    GameData::CountLoseMode = 2;
+    OpenHud(ModeGameType::Night2);
+    hud->ChooseTikkel();
+    ASSERT_EQ(hud->slotItemList.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        const SlotItemsIngame& slot = *hud->slotItemList[i];
+        EXPECT_EQ(slot.idSlot, static_cast<int>(Level().listMissionIngame[i]->missionIngameName));
+        EXPECT_EQ(slot.checkDone->activeSelf(), i < 2) << "slot " << i;
+    }
+    Advance(0.3);
+    EXPECT_FLOAT_EQ(hud->slotItemList[1]->icon->color().a, 0.5f) << "a done mission is dimmed";
+    EXPECT_FLOAT_EQ(hud->slotItemList[2]->icon->color().a, 0.8f);
+
+    MissionInGameController& last = *Level().listMissionIngame[2];
+    last.CompleteMission(last.missionIngameName);
+    EXPECT_TRUE(hud->slotItemList[2]->checkDone->activeSelf()) << "a mission done later ticks its slot too";
+}
+
+TEST_F(GamePlayMenuTest, ADeliveredKeyLightsUpItsSlot) {
+    OpenHud(ModeGameType::Night1);
+    hud->ChooseTikkel();
+    Advance(0.3);
+    ASSERT_EQ(hud->slotItemList.size(), 6u);
+    const SlotItemsIngame& key = *hud->slotItemList[3];
+    EXPECT_FLOAT_EQ(key.icon->color().a, 0.35f) << "a silhouette until delivered";
+
+    hud->UpdateStateItemCollect(3);
+    Advance(0.2);
+    EXPECT_GT(key.icon->transform().localScale().x, 1.4f);
+    Advance(0.3);
+    EXPECT_FLOAT_EQ(key.icon->transform().localScale().x, 1.0f) << "the bounce comes back";
+    EXPECT_FLOAT_EQ(key.icon->color().a, 1.0f);
+    EXPECT_FLOAT_EQ(hud->slotItemList[2]->icon->color().a, 0.35f) << "only that key's slot lights up";
+    EXPECT_FALSE(key.checkDone->activeSelf());
+}
+
+TEST_F(GamePlayMenuTest, TheRaceNightRanksEveryoneWithThePlayerLast) {
+    StartMatch(ModeGameType::Night4);
+    const auto& rows = hud->ListRanking();
+    ASSERT_EQ(rows.size(), Level().listCharacter.size());
+    EXPECT_EQ(rows.back()->id_player, 0);
+    EXPECT_EQ(rows.back()->currentRank, static_cast<int>(rows.size()));
+    EXPECT_EQ(rows.front()->currentName, Level().listCharacter.back()->namePlayer)
+        << "the last spawned leads";
+    hud->UpgradeRanking(0, 1);
+    EXPECT_EQ(hud->ListRanking().front()->id_player, 0);
+    EXPECT_EQ(hud->ListRanking().front()->currentRank, 1);
+    ASSERT_EQ(hud->tasks.taskSlotlist.size(), 1u) << "the task panel names the night's goal";
+    EXPECT_EQ(hud->tasks.taskSlotlist.front()->Description(), "Reach the finish first");
+}
+
+TEST_F(GamePlayMenuTest, TaskRowsFollowMissionsAndCatches) {
+    OpenHud(ModeGameType::Night2);
+    hud->ChooseTikkel();
+    hud->LoadTaskMiniGames(3);
+    ASSERT_EQ(hud->tasks.taskSlotlist.size(), 4u) << "the goal line and a row per mission point";
+    TaskSlot& second = *hud->tasks.taskSlotlist[2];
+    EXPECT_EQ(second.mission, Level().listMissionIngame[1]->missionIngameName);
+    EXPECT_NE(second.Description().find("(0/1)"), std::string::npos);
+    Level().listMissionIngame[1]->CompleteMission(second.mission);
+    EXPECT_NE(second.Description().find("(1/1)"), std::string::npos);
+    EXPECT_NE(hud->tasks.taskSlotlist[3]->Description().find("(0/1)"), std::string::npos);
+}
+
+TEST_F(GamePlayMenuTest, TheMonsterPlayersCatchRowCountsCaughtCharacters) {
+    StartCountdown(ModeGameType::Night1, TypeCharacter::PlushorMonster);
+    ASSERT_GE(Level().listCharacter.size(), 2u);
+    const int total = static_cast<int>(Level().listCharacter.size());
+    hud->LoadTaskCharMonster(total);
+    Level().listCharacter[0]->DeadState(BossType::None, nullptr);
+    EXPECT_EQ(hud->tasks.taskSlot->Description(),
+              std::string(TaskSlot::kCatchText) + "(1/" + std::to_string(total) + ")");
+}
+
 TEST_F(GamePlayMenuTest, MachineTouchesStopAtTheTotal) {
     OpenHud(ModeGameType::Night3);
     GameObject* counter = CreateGameObject("itemDisplayIngame");
@@ -230,8 +311,9 @@ TEST(GamePlayMenuTimeText, ShowsMinutesAndSecondsOrHours) {
         float seconds;
         const char* text;
     };
-    for (const Case& c : {Case{45.0f, "00:45"}, Case{9.7f, "00:09"}, Case{0.0f, "00:00"}, Case{-1.0f, "00:00"},
-                          Case{125.0f, "02:05"}, Case{3600.0f, "60:00"}, Case{3725.0f, "01:02:05"}})
+    for (const Case& c :
+         {Case{45.0f, "00:45"}, Case{9.7f, "00:09"}, Case{0.0f, "00:00"}, Case{-1.0f, "00:00"},
+          Case{125.0f, "02:05"}, Case{3600.0f, "60:00"}, Case{3725.0f, "01:02:05"}})
         EXPECT_EQ(GamePlayMenu::TimeText(c.seconds), c.text) << c.seconds;
 }
 

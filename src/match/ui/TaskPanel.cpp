@@ -1,0 +1,82 @@
+#include "match/ui/TaskPanel.h"
+
+#include "data/GameData.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiTweens.h"
+#include "match/ui/TaskSlot.h"
+
+namespace tikkel {
+
+std::string TaskPanel::GoalText(ModeGameType night, TypeCharacter side) {
+    if (IsMonsterSide(side)) return "Catch every tikkel";
+    switch (night) {
+        case ModeGameType::Night1:
+            return "Bring the " + std::to_string(GameData::NightTargetObjects[0]) + " keys to the start";
+        case ModeGameType::Night2:
+            return "Finish the tasks";
+        case ModeGameType::Night3:
+            return "Touch the machines, then reach the exit";
+        case ModeGameType::Night4:
+            return "Reach the finish first";
+        default:
+            return "Hold out until the time is up";
+    }
+}
+
+void TaskPanel::SetTaskClick() {
+    Button* button = btnTaskClick.Get();
+    if (button && !button->interactable) return;
+    isDisplayTask = !isDisplayTask;
+    PointTab();
+    RectTransform* panel = taskPanel.Get();
+    if (!panel) return;
+    if (button) button->interactable = false;
+    tween::Kill(*panel);
+    tween::AnchorPosX(*panel, isDisplayTask ? 0.0f : kHiddenX, kSlideTime).OnComplete([tab = btnTaskClick] {
+        if (Button* live = tab.Get()) live->interactable = true;
+    });
+}
+
+void TaskPanel::PointTab() {
+    Button* button = btnTaskClick.Get();
+    GameObject* arrow = button ? UiFactory::FindChild(button->gameObject(), "TabArrow") : nullptr;
+    if (arrow) arrow->transform().SetLocalRotation(isDisplayTask ? 180.0f : 0.0f);
+}
+
+void TaskPanel::ShowGoal(const std::string& text, GameObject& fallbackParent) {
+    if (!goal_) goal_ = &NewRow(fallbackParent);
+    goal_->LoadDataGoal(text);
+}
+
+void TaskPanel::LoadTaskMiniGames(const std::vector<MissionIngameName>& missions,
+                                  GameObject& fallbackParent) {
+    for (MissionIngameName mission : missions) NewRow(fallbackParent).LoadDataMiniGame(mission, 1);
+}
+
+void TaskPanel::LoadTaskCharMonster(int value, GameObject& fallbackParent) {
+    TaskSlot& row = NewRow(fallbackParent);
+    row.LoadDataCharMonster(value);
+    taskSlot = &row;
+}
+
+void TaskPanel::LoadTaskMachine(int value, GameObject& fallbackParent) {
+    TaskSlot& row = NewRow(fallbackParent);
+    row.LoadDataTaskMachine(value);
+    taskSlot = &row;
+}
+
+void TaskPanel::MissionDone(MissionIngameName name) {
+    for (const Ref<TaskSlot>& row : taskSlotlist)
+        if (row && row->processAmongTotal > 0 && row->mission == name) row->UpdateTaskAmong();
+}
+
+TaskSlot& TaskPanel::NewRow(GameObject& fallbackParent) {
+    TaskSlot& row = TaskSlot::Create(scrollTask ? *scrollTask : fallbackParent);
+    taskSlotlist.emplace_back(&row);
+    return row;
+}
+
+}  // namespace tikkel

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/app/GameProcess.h"
+
+namespace tikkel {
+namespace {
+
+using test::RunGame;
+using test::ScratchDir;
+using Json = nlohmann::ordered_json;
+
+// A script drives the desktop's house ad as a player would: the card closed after its countdown
+// pays the diamond bonus, one closed early pays nothing.
+TEST(HouseAdRunTest, AScriptWatchesOrSkipsTheHouseAd) {
+    struct Case {
+        const char* name;
+        double waitBeforeClosing;
+        int diamonds;
+        bool completed;
+    };
+    for (const Case c : {Case{"watched", 6.0, 1, true}, Case{"skipped", 2.0, 0, false}}) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir(std::string("housead-") + c.name);
+        const auto dump = dir.path() / "d.json";
+        const auto script = dir.Write("s.json", R"([{"wait":2},{"tap":"btnWatchAd"},{"wait":)" +
+                                                    std::to_string(c.waitBeforeClosing) +
+                                                    R"(},{"tap":"btnCloseAd"},{"wait":1},{"dump":")" +
+                                                    dump.string() + R"("},{"quit":true}])");
+        const auto run = RunGame("--headless --seed 2 --scene HouseAdCheck --script " + script.string(),
+                                 dir.path() / "data");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        std::ifstream in(dump);
+        const Json state = Json::parse(in, nullptr, false);
+        ASSERT_TRUE(state.is_object());
+        EXPECT_EQ(state["save"]["Diamond"], c.diamonds) << "the built-in bonus is 1";
+        std::ifstream analytics(dir.path() / "data" / "analytics_events.jsonl");
+        const std::string reported((std::istreambuf_iterator<char>(analytics)),
+                                   std::istreambuf_iterator<char>());
+        EXPECT_NE(reported.find("AdHidden"), std::string::npos);
+        EXPECT_EQ(reported.find("AdCompleted") != std::string::npos, c.completed);
+    }
+}
+
+}  // namespace
+}  // namespace tikkel

@@ -8,7 +8,7 @@
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "framework/events/EventDispatcher.h"
-#include "match/BoosterRecord.h"
+#include "match/MoreTimeRecords.h"
 #include "match/LevelController.h"
 #include "match/MatchUi.h"
 #include "match/actors/BossManager.h"
@@ -231,7 +231,7 @@ void GameController::CheckSkillAdded(SkillNameType skillName) {
     if (!GamePlayMenu::Exists()) return;
     if (skillName == SkillNameType::DropStraw) GamePlayMenu::Instance().ActiveSkillDropButton(true);
     if (skillName == SkillNameType::MoreTime)
-        GamePlayMenu::Instance().SetMoreTimeCountdown(static_cast<float>(MoreTimeBoosterSeconds()));
+        GamePlayMenu::Instance().SetMoreTimeCountdown();
 }
 
 void GameController::GetCharacterControl(GameObject* obj) {

@@ -10,9 +10,9 @@ void MatchUi::Init(std::string_view dataPath, std::string_view firstMenu) {
     CanvasManager::Init(std::string(dataPath), firstMenu);
 }
 
-void MatchUi::Push(std::string_view identifier) {
+void MatchUi::Push(std::string_view identifier, const std::vector<std::any>& params) {
     opened_.emplace_back(identifier);
-    CanvasManager::Push(identifier);
+    CanvasManager::Push(identifier, params);
 }
 
 void MatchUi::PopAllMenus() {

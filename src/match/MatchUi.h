@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,8 @@ namespace tikkel {
 class MatchUi {
 public:
     static void Init(std::string_view dataPath, std::string_view firstMenu);
-    static void Push(std::string_view identifier);
+    // `params` go to the menu's Init; a missing menu is logged by the stack and nothing opens.
+    static void Push(std::string_view identifier, const std::vector<std::any>& params = {});
     static void PopAllMenus();
     static void PopAllPopups();
     // The night match scene again.

@@ -42,8 +42,10 @@ void Image::Paint(UiPainter& painter) const {
             }
         }
         const float ppu = painter.PixelScale(rt);
-        texture = context.textures.Get(sprite, static_cast<int>(local.width * ppu + 0.5f),
-                                       static_cast<int>(local.height * ppu + 0.5f));
+        // A sliced picture keeps its own proportions: its corners are cut from it unstretched.
+        const Vector2 drawn = type == Type::Sliced ? context.textures.NativeSize(sprite) : local.size();
+        texture = context.textures.Get(sprite, static_cast<int>(drawn.x * ppu + 0.5f),
+                                       static_cast<int>(drawn.y * ppu + 0.5f));
         if (!texture) return;
     }
 

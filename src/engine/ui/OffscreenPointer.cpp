@@ -49,8 +49,9 @@ void OffscreenPointer::LateUpdate() {
     const CameraView view = camera->View(screen);
     const Vector2 world = target_->transform().position() + worldOffset;
     const Vector2 down = view.WorldToScreen(world);
-    const EdgePlacement placement = Place({0.0f, 0.0f, screen.x, screen.y}, {down.x, screen.y - down.y},
-                                          edgeInset * canvas->scaleFactor());
+    const float reserve = std::min(topReserve * canvas->scaleFactor(), screen.y * 0.5f);
+    const EdgePlacement placement = Place({0.0f, 0.0f, screen.x, screen.y - reserve},
+                                          {down.x, screen.y - down.y}, edgeInset * canvas->scaleFactor());
     Show(placement.offScreen);
     if (!placement.offScreen) return;
 

@@ -28,6 +28,8 @@ public:
     Vector2 worldOffset;
     // From the screen edge to the pointer's centre, in canvas units.
     float edgeInset = 90.0f;
+    // Canvas units kept clear along the top of the screen (a HUD strip): the pointer stays below them.
+    float topReserve = 0.0f;
     // From the pointer's centre to the arrow's, in canvas units, towards the target.
     float arrowDistance = 52.0f;
     // "{0}" is the distance in whole units.

@@ -32,7 +32,7 @@ const std::set<std::string> kKeys = {
     "type",        "name",    "anchorMin", "anchorMax", "pivot",   "size",     "position", "stretch",
     "active",      "color",   "sprite",    "radius",    "raycast", "fill",     "text",     "fontSize",
     "align",       "valign",  "textColor", "effect",    "wrap",    "autoSize", "label",    "value",
-    "placeholder", "content", "mask",      "group",     "layout",  "fit",      "children"};
+    "placeholder", "content", "mask",      "group",     "layout",  "fit",      "children", "slice"};
 
 class Builder {
 public:
@@ -175,6 +175,7 @@ private:
             if (e.contains("sprite")) image->sprite = e.value("sprite", "");
             if (e.contains("raycast")) image->raycastTarget = Bool(e, "raycast", true);
             if (e.contains("fill")) Fill(e["fill"], *image);
+            if (e.contains("slice")) Slice(e["slice"], *image);
         }
         Text* text = o.GetComponent<Text>();
         if (!text) return;
@@ -198,6 +199,16 @@ private:
         text->wrap = Bool(e, "wrap", text->wrap);
         text->autoSize = Bool(e, "autoSize", text->autoSize);
         if (e.contains("raycast")) text->raycastTarget = Bool(e, "raycast", false);
+    }
+
+    void Slice(const Json& b, Image& image) {
+        if (!b.is_array() || b.size() != 4 ||
+            !std::all_of(b.begin(), b.end(), [](const Json& v) { return v.is_number(); })) {
+            Error(path_, "\"slice\" must be four numbers: left, right, top, bottom");
+            return;
+        }
+        image.type = Image::Type::Sliced;
+        image.sliceBorder = {b[0].get<float>(), b[3].get<float>(), b[1].get<float>(), b[2].get<float>()};
     }
 
     void Fill(const Json& f, Image& image) {

@@ -13,7 +13,8 @@ class GameObject;
 //   {"type": "image", "name": "PlayButton", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
 //    "size": [300, 100], "position": [0, 40], "color": "#ffc93c", "radius": 24, "children": [...]}
 // Types: "rect" (the default), "image", "text", "button", "toggle", "slider", "input", "scroll". Other
-// keys: "stretch", "active", "sprite", "raycast", "fill" {method, origin, amount, clockwise}, "text",
+// keys: "stretch", "active", "sprite", "raycast", "fill" {method, origin, amount, clockwise}, "slice"
+// [left, right, top, bottom] (a nine-sliced sprite, borders in its own units), "text",
 // "fontSize", "align", "valign", "textColor", "effect", "wrap", "autoSize", "label", "value",
 // "placeholder", "content" (a scroll view's content size; its children go into the content), "mask",
 // "group" {alpha, interactable, blocksRaycasts}, "layout" {type, spacing, padding, align, cellSize,

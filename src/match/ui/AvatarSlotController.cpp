@@ -15,19 +15,18 @@
 namespace tikkel {
 
 namespace {
-const Color kAlive = Color::FromHex(0x7ee081);
-const Color kCaught = Color::FromHex(0x6b6480);
 const Color kGrey = Color::FromHex(0x808080);
 constexpr float kTintTime = 0.5f;
 }  // namespace
 
 AvatarSlotController& AvatarSlotController::Create(GameObject& parent) {
-    Image& border = UiFactory::CreatePanel("AvatarSlot", parent, {kSize, kSize}, kAlive, kSize / 2.0f);
+    Image& border = UiFactory::CreatePanel("AvatarSlot", parent, {kSize, kSize}, Color::White());
     border.raycastTarget = false;
     GameObject& root = border.gameObject();
     AvatarSlotController* slot = root.AddComponent<AvatarSlotController>();
     slot->border = &border;
-    Image& face = UiFactory::CreatePanel("Avatar", root, {kSize - 10.0f, kSize - 10.0f}, Color::White());
+    border.sprite = slot->alive;
+    Image& face = UiFactory::CreatePanel("Avatar", root, {kSize * 0.74f, kSize * 0.74f}, Color::White());
     face.preserveAspect = true;
     face.raycastTarget = false;
     slot->avatar = &face;
@@ -45,7 +44,7 @@ AvatarSlotController& AvatarSlotController::Create(GameObject& parent) {
 
 void AvatarSlotController::InitData(int id, int skin, bool botHasSkin) {
     idChar = id;
-    if (Image* frame = border.Get()) frame->SetColor(kAlive);
+    if (Image* frame = border.Get()) frame->sprite = alive;
     const GameData* data = GameData::I();
     if (const SkinResourceData* skins = data ? data->skinResourceData : nullptr) {
         const auto& list = id == 0 || botHasSkin ? skins->listSkinResource : skins->listSkinBot;
@@ -64,7 +63,7 @@ void AvatarSlotController::UpdateState(bool caught, int value) {
         count->text = "x" + std::to_string(totalValue);
         count->gameObject().SetActive(!caught);
     }
-    if (Image* frame = border.Get()) frame->SetColor(caught ? kCaught : kAlive);
+    if (Image* frame = border.Get()) frame->sprite = caught ? unalive : alive;
     if (Image* face = avatar.Get()) tween::Tint(*face, caught ? kGrey : Color::White(), kTintTime);
     if (caught) {
         tween::Kill(transform(), true);

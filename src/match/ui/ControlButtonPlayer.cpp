@@ -5,10 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/events/EventID.h"
+#include "framework/ui/CanvasManager.h"
 #include "match/GameController.h"
 #include "match/actors/CharacterControl.h"
 
@@ -41,6 +43,9 @@ void ControlButtonPlayer::OnSkillDummy(Component*, const std::any&) {
 }
 
 void ControlButtonPlayer::Update() {
+    // A popup over the match takes the keys.
+    if (!hotkey.empty() && !CanvasManager::IsPopupShow())
+        if (const Input* input = Input::TryGet(); input && input->GetKeyDown(hotkey)) Press();
     if (currentCountDown <= 0.0f) return;
     currentCountDown -= Time::deltaTime();
     if (countdownPanel && coundownOriginal > 0.0f)
@@ -52,6 +57,10 @@ void ControlButtonPlayer::Update() {
 }
 
 void ControlButtonPlayer::OnPointerDown(PointerEventData&) {
+    Press();
+}
+
+void ControlButtonPlayer::Press() {
     if (!gameControl) return;
     GameController& game = *gameControl;
     CharacterControl* character = game.charControl.Get();

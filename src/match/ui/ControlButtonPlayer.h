@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -13,8 +14,9 @@ class GameController;
 class Image;
 class Text;
 
-// An action button of the match HUD. The skill button also shows its cooldown: a dark radial
-// overlay that empties as the seconds left count down, during which presses are ignored.
+// An action button of the match HUD, pressed by touch or by its key. The skill button also shows its
+// cooldown: a dark radial overlay that empties as the seconds left count down, during which presses
+// are ignored.
 class ControlButtonPlayer : public Component, public IPointerDownHandler {
 public:
     enum class TYPE_BUTTONCONTROL : int32_t {
@@ -32,6 +34,7 @@ public:
     Ref<Image> countdownPanel;
     Ref<Text> txtTimeCountdown;
     Ref<GameController> gameControl;
+    std::string hotkey;  // the key that presses it while it is shown; empty for none
 
     bool coolingDown() const;
 
@@ -39,6 +42,7 @@ public:
     void OnDestroy() override;
     void Update() override;
     void OnPointerDown(PointerEventData& data) override;
+    void Press();
 
 private:
     void OnSkillDummy(Component* sender, const std::any& param);

@@ -5,6 +5,8 @@
 
 #include "data/GameData.h"
 #include "data/catalogues/ItemsIngameData.h"
+#include "data/catalogues/MissionIngameData.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "engine/tween/Tweens.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/OffscreenPointer.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiLayoutLoader.h"
@@ -21,13 +24,19 @@
 #include "match/GameController.h"
 #include "match/LevelController.h"
 #include "match/MatchUi.h"
+#include "match/MoreTimeRecords.h"
 #include "match/actors/CharacterManager.h"
+#include "match/animation/CharSkinPath.h"
+#include "match/animation/CharacterState.h"
+#include "match/animation/SkeletonAnimHelper.h"
 #include "match/ui/AvatarSlotController.h"
 #include "match/ui/BotNameList.h"
+#include "match/ui/ControlButtonPlayer.h"
 #include "match/ui/RankSlot.h"
 #include "match/ui/SingleJoystick.h"
 #include "match/ui/SlotItemsIngame.h"
 #include "match/ui/TaskSlot.h"
+#include "match/ui/WidgetBinding.h"
 #include "match/ui/shop/ShopBoosterPopup.h"
 #include "match/world/KeyLevel.h"
 #include "match/world/MachineController.h"
@@ -41,20 +50,29 @@ namespace {
 
 const Color kWarningColor = Color::FromHex(0xff4040);
 constexpr float kPointerInset = 120.0f;
+constexpr float kPointerTopReserve = 170.0f;  // the clock, the goal strip and the settings button
 const Color kPointerBadge = Color::FromRgba(0xffc93cd0);
+constexpr float kPortraitScale = 80.0f;  // canvas units per rig unit: the whole Tikkel inside the frame
+constexpr float kSkillCooldown = 5.0f;
+const Color kActionDisabled{0.5f, 0.5f, 0.6f, 1.0f};
 
-GameController* Rules() { return GameController::Exists() ? &GameController::Instance() : nullptr; }
-
-template <class T>
-Ref<T> Bound(GameObject& root, const char* name) {
-    GameObject* child = UiFactory::FindChild(root, name);
-    return child ? Ref<T>(child->GetComponent<T>()) : Ref<T>();
+GameController* Rules() {
+    return GameController::Exists() ? &GameController::Instance() : nullptr;
 }
 
-Ref<GameObject> BoundObject(GameObject& root, const char* name) {
-    return Ref<GameObject>(UiFactory::FindChild(root, name));
+ControlButtonPlayer* AddAction(GameObject& root, const char* name,
+                               ControlButtonPlayer::TYPE_BUTTONCONTROL type, const char* hotkey) {
+    GameObject* button = UiFactory::FindChild(root, name);
+    if (!button) return nullptr;
+    ControlButtonPlayer* action = button->AddComponent<ControlButtonPlayer>();
+    action->type_buttoncontrol = type;
+    action->hotkey = hotkey;
+    // Out of use it greys but stays solid, so the face never melts into the night behind it.
+    if (Button* face = button->GetComponent<Button>()) face->colors.disabled = kActionDisabled;
+    return action;
 }
 
+// Extra seconds from the remote records: the live record, else the built-in default one.
 }  // namespace
 
 GamePlayMenu& GamePlayMenu::Instance() {
@@ -73,15 +91,39 @@ void GamePlayMenu::BuildTemplate(GameObject& root) {
     UiLayoutLoader::Load(kLayout, root);
     GamePlayMenu* menu = root.AddComponent<GamePlayMenu>();
     menu->_UILayer = eUILayer::Menu;
-    menu->settingButton = Bound<Button>(root, "settingButton");
-    menu->btnChooseTikkel = Bound<Button>(root, "btnChooseTikkel");
-    menu->btnChoosePlushorMonster = Bound<Button>(root, "btnChoosePlushorMonster");
+    menu->settingButton = BoundWidget<Button>(root, "settingButton");
+    menu->btnChooseTikkel = BoundWidget<Button>(root, "btnChooseTikkel");
+    menu->btnChoosePlushorMonster = BoundWidget<Button>(root, "btnChoosePlushorMonster");
     menu->chooseCharacterPopup = BoundObject(root, "chooseCharacterPopup");
-    menu->txtTimeGame = Bound<Text>(root, "txtTimeGame");
+    menu->txtTimeGame = BoundWidget<Text>(root, "txtTimeGame");
     menu->itemDisplayIngame = BoundObject(root, "itemDisplayIngame");
-    menu->txtItemDisplay = Bound<Text>(root, "txtItemDisplay");
+    menu->txtItemDisplay = BoundWidget<Text>(root, "txtItemDisplay");
     menu->itemCollectPanel = BoundObject(root, "ItemCollectPanel");
     menu->alivePanel = BoundObject(root, "alivePanel");
+
+    // Keys for a keyboard player: Space to attack, E for the cabinet, F for the mini-task, Q for the skill.
+    using Type = ControlButtonPlayer::TYPE_BUTTONCONTROL;
+    if (ControlButtonPlayer* attack = AddAction(root, "attackHandBtn", Type::HANDSHOOT, "space"))
+        menu->attackHandBtn = attack->GetComponent<Button>();
+    if (ControlButtonPlayer* cabinet = AddAction(root, "cabinetHideBtn", Type::CABINET, "e"))
+        menu->cabinetHideBtn = &cabinet->gameObject();
+    if (ControlButtonPlayer* mission = AddAction(root, "missionButton", Type::MISSION, "f"))
+        menu->missionButton = mission->GetComponent<Button>();
+    if (ControlButtonPlayer* skill = AddAction(root, "skillDrop", Type::USESKILL, "q")) {
+        skill->coundownOriginal = kSkillCooldown;
+        skill->countdownPanel = BoundWidget<Image>(root, "countdownPanel");
+        skill->txtTimeCountdown = BoundWidget<Text>(root, "txtTimeCountdown");
+        menu->skillDrop = skill;
+    }
+    menu->iconAttack = BoundWidget<Image>(root, "iconAttack");
+    menu->imageDropSkill = BoundWidget<Image>(root, "imageDropSkill");
+    menu->missionButtonImage = BoundWidget<Image>(root, "missionButtonImage");
+    if (GameObject* portrait = UiFactory::FindChild(root, "characterTikkel")) {
+        auto* rig = portrait->AddComponent<SkeletonAnimation>();
+        rig->LoadSkeletonData(kPortraitRig);
+        portrait->AddComponent<SkeletonGraphic>()->unitsPerRigUnit = kPortraitScale;
+        menu->characterTikkel = rig;
+    }
     menu->ranking.rankPanel = BoundObject(root, "rankPanel");
     menu->ranking.contentRanking = BoundObject(root, "contentRanking");
     if (GameObject* pinned = UiFactory::FindChild(root, "rankPlayer")) {
@@ -91,7 +133,7 @@ void GamePlayMenu::BuildTemplate(GameObject& root) {
     }
     if (GameObject* panel = UiFactory::FindChild(root, "taskPanel"))
         menu->tasks.taskPanel = panel->GetComponent<RectTransform>();
-    menu->tasks.btnTaskClick = Bound<Button>(root, "btnTaskClick");
+    menu->tasks.btnTaskClick = BoundWidget<Button>(root, "btnTaskClick");
     menu->tasks.scrollTask = BoundObject(root, "scrollTask");
     menu->tasks.PointTab();
 }
@@ -115,6 +157,7 @@ void GamePlayMenu::OnDestroy() {
 }
 
 void GamePlayMenu::Start() {
+    DressPortrait();
     // A run started straight in the match never passed the splash that reads the name record.
     if (GameData::ListNamePlayerRandom.empty())
         if (GameData* data = GameData::I()) data->LoadAsset();
@@ -127,6 +170,7 @@ void GamePlayMenu::Start() {
             joystick = rules->joystick;  // the scene's stick on its own canvas
         rules->startGame = false;
     }
+    if (Button* button = settingButton.Get()) button->onClick.AddListener([this] { OpenSettingPopup(); });
     if (Button* button = tasks.btnTaskClick.Get()) button->onClick.AddListener([this] { SetTaskClick(); });
     if (Button* button = btnChooseTikkel.Get()) button->onClick.AddListener([this] { ChooseTikkel(); });
     if (Button* button = btnChoosePlushorMonster.Get())
@@ -138,6 +182,7 @@ void GamePlayMenu::Start() {
     if (GameObject* choice = chooseCharacterPopup.Get()) choice->SetActive(sideChoice);
     ShowStick(false);  // the side choice and the booster shop come before the stick
     if (ownRules) timeGamePlay = currentTimeCountdown = kNightTime;
+    if (Text* text = txtTimeGame.Get()) timeTextColor_ = text->color();
     // The race night has no side to pick: the booster shop opens at once.
     if (night == ModeGameType::Night4) StartRoutine(OpenShopWhenLevelStands());
     ShowTime();
@@ -158,22 +203,34 @@ Routine GamePlayMenu::OpenShopWhenLevelStands() {
     MatchUi::Push(ShopBoosterPopup::kIdentifier);
 }
 
-void GamePlayMenu::ChooseTikkel() { ChooseSide(TypeCharacter::Tikkel, "Tikkel"); }
+void GamePlayMenu::DressPortrait() {
+    SkeletonAnimation* portrait = characterTikkel.Get();
+    if (!portrait) return;
+    const int skin = GameData::I() ? GameData::I()->SkinSelectedID() : 0;
+    SkeletonAnimHelper::MixSkin(*portrait,
+                                {std::string(CharSkinPath::CharacterControlPath) + std::to_string(skin)});
+    SkeletonAnimHelper::PlayAnim(*portrait, 0, CharacterState::Idle, true, 1.0f);
+}
+
+void GamePlayMenu::ChooseTikkel() {
+    ChooseSide(TypeCharacter::Tikkel, "Tikkel", iconTikkel);
+}
 
 void GamePlayMenu::ChooseMonster() {
     // Two of the four draws give Spindla, so she comes up as often as the other two together.
     ranMonster = Random::Range(0, 4);
     if (ranMonster == 0)
-        ChooseSide(TypeCharacter::PlushorMonster, "PlushorMonster");
+        ChooseSide(TypeCharacter::PlushorMonster, "PlushorMonster", iconPlushor);
     else if (ranMonster == 1)
-        ChooseSide(TypeCharacter::CrattoMonster, "CrattoMonster");
+        ChooseSide(TypeCharacter::CrattoMonster, "CrattoMonster", iconCratto);
     else
-        ChooseSide(TypeCharacter::SpindlaMonster, "SpindlaMonster");
+        ChooseSide(TypeCharacter::SpindlaMonster, "SpindlaMonster", iconSpindla);
 }
 
-void GamePlayMenu::ChooseSide(TypeCharacter side, const char* roleName) {
+void GamePlayMenu::ChooseSide(TypeCharacter side, const char* roleName, const std::string& attackIcon) {
     if (GameController* rules = Rules()) rules->typeCharacter = side;
     if (GameObject* choice = chooseCharacterPopup.Get()) choice->SetActive(false);
+    if (Image* icon = iconAttack.Get()) icon->sprite = attackIcon;
     if (TrackingManager::Exists())
         TrackingManager::Instance().TrackEvent(
             AnalyticEvent::ChooseRole,
@@ -199,9 +256,48 @@ void GamePlayMenu::ContinueCountDownTime() {
     tick_ = StartRoutine(CountDownTime());
 }
 
-void GamePlayMenu::SetMoreTimeCountdown(float seconds) {
-    timeGamePlay += seconds;
+void GamePlayMenu::MoreTime() {
+    currentTimeCountdown = static_cast<float>(MoreTimeLoseSeconds());
+    if (GameController* rules = Rules()) rules->isLose = false;
+    if (Text* text = txtTimeGame.Get()) {
+        tween::Kill(*text, true);
+        text->SetColor(timeTextColor_);  // no longer the red of the time-out
+    }
+    ShowTime();
+    ContinueCountDownTime();
+}
+
+void GamePlayMenu::SetMoreTimeCountdown() {
+    timeGamePlay += static_cast<float>(MoreTimeBoosterSeconds());
     currentTimeCountdown = timeGamePlay;
+    ShowTime();
+}
+
+void GamePlayMenu::OpenSettingPopup() {
+    MatchUi::Push(kSettingPopup, {false});
+}
+
+void GamePlayMenu::ActiveSkillDropButton(bool value) {
+    if (ControlButtonPlayer* skill = skillDrop.Get()) skill->gameObject().SetActive(value);
+    const GameController* rules = Rules();
+    const bool tikkelSide = !rules || rules->typeCharacter == TypeCharacter::Tikkel;
+    if (Image* icon = imageDropSkill.Get()) icon->sprite = tikkelSide ? iconStrawTikkel : iconStrawMonster;
+}
+
+void GamePlayMenu::SetActiveMissionButton(bool active) {
+    GameController* rules = Rules();
+    if (!active && rules) rules->activeMission = MissionIngameName::None;
+    if (Button* button = missionButton.Get()) {
+        button->gameObject().SetActive(active);
+        button->interactable = active;
+    }
+    Image* picture = missionButtonImage.Get();
+    if (!active || !picture) return;
+    const GameData* data = GameData::I();
+    const MissionIngameInfo* info = rules && data && data->missionIngameData
+                                        ? data->missionIngameData->GetMissionIngameInfo(rules->activeMission)
+                                        : nullptr;
+    picture->sprite = info && !info->normalSprite.empty() ? info->normalSprite : iconMission;
 }
 
 Routine GamePlayMenu::CountDownTime() {
@@ -216,7 +312,8 @@ Routine GamePlayMenu::CountDownTime() {
             if (currentTimeCountdown <= kWarningTime) {
                 if (AudioManager::Exists()) AudioManager::Instance().Shot("WarningTime");
                 TimeUpEffect();
-                if (VibrationManager::Exists()) VibrationManager::Instance().Vibrate(HapticType::MediumImpact);
+                if (VibrationManager::Exists())
+                    VibrationManager::Instance().Vibrate(HapticType::MediumImpact);
             }
         }
         if (rules && rules->isLose) break;
@@ -236,39 +333,62 @@ Routine GamePlayMenu::CountDownTime() {
 void GamePlayMenu::PointAtGoals() {
     if (!LevelController::Exists()) return;
     const LevelController& level = LevelController::Instance();
-    std::vector<GameObject*> goals;
-    const auto collect = [&goals](const auto& list) {
-        for (const auto& goal : list)
-            if (goal) goals.push_back(&goal->gameObject());
+    const GameData* data = GameData::I();
+    struct Goal {
+        GameObject* object;
+        std::string icon;
     };
+    // Each goal's badge shows what to look for: the key's picture, the mini-task's or a machine.
+    std::vector<Goal> goals;
     const ModeGameType night = GameController::Night();
-    if (night == ModeGameType::Night1)
-        collect(level.lstKey);
-    else if (night == ModeGameType::Night2)
-        collect(level.listMissionIngame);
-    else
-        collect(level.listMachineIngame);
+    if (night == ModeGameType::Night1) {
+        const ItemsIngameData* items = data ? data->itemsIngameData : nullptr;
+        const std::vector<std::string>* pictures =
+            items && currentCollect < static_cast<int>(items->listItemIngame.size())
+                ? &items->listItemIngame[currentCollect].items
+                : nullptr;
+        for (const auto& key : level.lstKey)
+            if (key)
+                goals.push_back({&key->gameObject(), pictures && key->idIcon >= 0 &&
+                                                             key->idIcon < static_cast<int>(pictures->size())
+                                                         ? (*pictures)[key->idIcon]
+                                                         : std::string()});
+    } else if (night == ModeGameType::Night2) {
+        for (const auto& mission : level.listMissionIngame) {
+            if (!mission) continue;
+            const MissionIngameInfo* info =
+                data && data->missionIngameData
+                    ? data->missionIngameData->GetMissionIngameInfo(mission->missionIngameName)
+                    : nullptr;
+            goals.push_back({&mission->gameObject(), info ? info->normalSprite : iconMission});
+        }
+    } else {
+        for (const auto& machine : level.listMachineIngame)
+            if (machine) goals.push_back({&machine->gameObject(), iconMachine});
+    }
 
     GameObject* player = !level.listCharacter.empty() && level.listCharacter.front()
                              ? &level.listCharacter.front()->gameObject()
                              : nullptr;
-    for (GameObject* goal : goals) {
+    for (const Goal& goal : goals) {
         OffscreenPointer* pointer = nullptr;
         for (const Ref<OffscreenPointer>& existing : goalPointers)
-            if (existing && existing->target() == goal) pointer = existing.Get();
+            if (existing && existing->target() == goal.object) pointer = existing.Get();
         if (!pointer) {
-            pointer = &CreateOffscreenPointer(gameObject(), "GoalPointer", {"art/ui/goal_arrow.svg", ""});
+            pointer =
+                &CreateOffscreenPointer(gameObject(), "GoalPointer", {"art/ui/goal_arrow.svg", goal.icon});
             // Under the HUD's plates and clear of the screen's edge, so the clock stays readable.
             pointer->transform().SetAsFirstSibling();
             pointer->edgeInset = kPointerInset;
+            pointer->topReserve = kPointerTopReserve;
             if (GameObject* badge = UiFactory::FindChild(pointer->gameObject(), "Badge"))
                 if (Image* image = badge->GetComponent<Image>()) image->SetColor(kPointerBadge);
-            pointer->SetTarget(goal);
+            pointer->SetTarget(goal.object);
             goalPointers.emplace_back(pointer);
         }
         pointer->SetDistanceFrom(player);
         // A key picked up or a goal put away needs no pointer.
-        pointer->gameObject().SetActive(goal->activeInHierarchy());
+        pointer->gameObject().SetActive(goal.object->activeInHierarchy());
     }
 }
 
@@ -313,8 +433,9 @@ void GamePlayMenu::LoadItemsCollectIngame(int totalItem) {
         int value = i;
         if (night != ModeGameType::Night1) {
             const MissionInGameController* mission =
-                level && i < static_cast<int>(level->listMissionIngame.size()) ? level->listMissionIngame[i].Get()
-                                                                               : nullptr;
+                level && i < static_cast<int>(level->listMissionIngame.size())
+                    ? level->listMissionIngame[i].Get()
+                    : nullptr;
             value = static_cast<int>(mission ? mission->missionIngameName : MissionIngameName::None);
         }
         SlotItemsIngame& slot = SlotItemsIngame::Create(*panel);

@@ -6,6 +6,7 @@
 #include "data/types/MissionIngameName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/routine/Routine.h"
 #include "framework/ui/BaseUIMenu.h"
 #include "match/TypeCharacter.h"
@@ -16,16 +17,19 @@ namespace tikkel {
 
 class AvatarSlotController;
 class Button;
+class ControlButtonPlayer;
 class GameController;
+class Image;
 class OffscreenPointer;
 class RankSlot;
 class SingleJoystick;
+class SkeletonAnimation;
 class SlotItemsIngame;
 class Text;
 
-// The night match HUD: the side choice, the countdown that decides a time-out loss, the goal strip and
-// the machine counter. The match rules open it as the scene's first menu; everyone else reaches it
-// through Instance() while the match scene lives.
+// The night match HUD: the side choice, the countdown that decides a time-out loss, the goal strip,
+// the machine counter, the player's portrait and the action buttons. The match rules open it as the scene's
+// first menu; everyone else reaches it through Instance() while the match scene lives.
 class GamePlayMenu : public BaseUIMenu {
 public:
     static constexpr const char* kIdentifier = "MainUI/GamePlayMenu";
@@ -33,6 +37,8 @@ public:
     static constexpr float kNightTime = 45.0f;
     static constexpr float kWarningTime = 10.0f;  // the last seconds tick with a warning
     static constexpr const char* kTimeUpText = "时间到！";
+    static constexpr const char* kSettingPopup = "Popup/SettingPopup";
+    static constexpr const char* kPortraitRig = "rigs/tikkel.json";
 
     struct AlivePanel {
         int id = 0;
@@ -50,9 +56,27 @@ public:
     Ref<Text> txtItemDisplay;
     Ref<GameObject> itemCollectPanel;  // the goal strip
     Ref<SingleJoystick> joystick;      // handed to the referee when set
-    Ref<GameObject> alivePanel;  // the row of avatars
+    Ref<GameObject> alivePanel;        // the row of avatars
+    // The action buttons, each a ControlButtonPlayer; the attack button is interactable only with
+    // something in reach.
     Ref<Button> attackHandBtn;
     Ref<GameObject> cabinetHideBtn;
+    Ref<ControlButtonPlayer> skillDrop;
+    Ref<Image> iconAttack;
+    Ref<Image> imageDropSkill;
+    Ref<Button> missionButton;
+    Ref<Image> missionButtonImage;
+    Ref<SkeletonAnimation> characterTikkel;  // the player's portrait
+
+    // The action icons: the attack by the side played, the skill by Tikkel or monster.
+    std::string iconTikkel = "art/ui/hud/icon_attack_tikkel.svg";
+    std::string iconPlushor = "art/ui/hud/icon_attack_plushor.svg";
+    std::string iconSpindla = "art/ui/hud/icon_attack_spindla.svg";
+    std::string iconCratto = "art/ui/hud/icon_attack_cratto.svg";
+    std::string iconStrawTikkel = "art/ui/hud/icon_straw_tikkel.svg";
+    std::string iconStrawMonster = "art/ui/hud/icon_straw_monster.svg";
+    std::string iconMission = "art/ui/hud/icon_task.svg";  // while no mini-task picture is known
+    std::string iconMachine = "art/level/machine.svg";     // in the machine nights' goal pointers
 
     float timeGamePlay = kNightTime;          // the night's total time
     float currentTimeCountdown = kNightTime;  // seconds left
@@ -69,9 +93,7 @@ public:
     std::vector<Ref<AvatarSlotController>> avatarSloList;
     RankingList ranking;  // the race night's standings, in their panel
     TaskPanel tasks;      // the slide-out task list
-    bool skillDropButtonActive = false;
     int currentPictureIndex = 0;
-    bool missionButtonShown = false;
     // Pointers at the night's goals out of view, shown once time runs short.
     std::vector<Ref<OffscreenPointer>> goalPointers;
 
@@ -91,9 +113,15 @@ public:
     void ChooseMonster();
     // Starts the night: the level spawns everyone, the referee lets the match run and the tick begins.
     void StartCountdown();
+    // Restarts the tick from the time left; a tick still waiting is replaced, never doubled.
     void ContinueCountDownTime();
-    // The more-time booster: extra seconds on the night's total.
-    void SetMoreTimeCountdown(float seconds);
+    void ContinueCountdown() { ContinueCountDownTime(); }
+    // Extra time bought after a time-out: the remote extra seconds become the time left and the night
+    // goes on.
+    void MoreTime();
+    // The more-time booster: the remote extra seconds on the night's total, all of it left.
+    void SetMoreTimeCountdown();
+    void OpenSettingPopup();
 
     GameObject* ItemCollectPanel() const { return itemCollectPanel.Get(); }
     void LoadItemsCollectIngame(int totalItem);
@@ -101,7 +129,8 @@ public:
     void LoadAlivePanel(int id, int skin, bool hasSkin);
     // A ranking row per character, the player last, and the ranking panel shown.
     void LoadDataRanking();
-    void ActiveSkillDropButton(bool active) { skillDropButtonActive = active; }
+    // The skill button with the straw for a Tikkel player, the monster decoy otherwise.
+    void ActiveSkillDropButton(bool value);
     // `caught` when the character has just been caught; otherwise `value` more keys for it.
     void CheckStateAlive(bool caught, int idChar, int value);
     // Character `idValue` has reached race checkpoint `indexRank` (1..4).
@@ -120,13 +149,17 @@ public:
     void LoadTaskMachine(int value) { tasks.LoadTaskMachine(value, gameObject()); }
     // A character was caught: the monster player's catch row counts it.
     void UpdateTaskMonster();
-    void SetActiveMissionButton(bool value) { missionButtonShown = value; }
+    // Shown with the picture of the mini-task the player stands at; hiding it forgets that mini-task.
+    void SetActiveMissionButton(bool active);
 
 private:
     static inline Ref<GamePlayMenu> instance_;
     RoutineHandle tick_;
 
-    void ChooseSide(TypeCharacter side, const char* roleName);
+    Color timeTextColor_ = Color::White();
+
+    void ChooseSide(TypeCharacter side, const char* roleName, const std::string& attackIcon);
+    void DressPortrait();
     void ShowTime();
     // The night's goal as the task panel's first line.
     void ShowGoal();

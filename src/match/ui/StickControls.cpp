@@ -19,13 +19,13 @@ SingleJoystick* BuildStickControls(std::string canvasName, int sortingOrder) {
     area.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
     area.SetPivot({0.0f, 0.0f});
     area.SetAnchoredPosition({0.0f, 0.0f});
-    Image& ring = UiFactory::CreatePanel("joystick", area.gameObject(), {280.0f, 280.0f},
-                                         Color(0.1f, 0.08f, 0.2f, 0.55f), 140.0f);
+    Image& ring = UiFactory::CreatePanel("joystick", area.gameObject(), {280.0f, 280.0f}, Color::White());
+    ring.sprite = "art/ui/hud/stick_ring.svg";
     RectTransform* ringRect = ring.GetComponent<RectTransform>();
     ringRect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
     ringRect->SetAnchoredPosition({260.0f, 240.0f});
-    UiFactory::CreatePanel("knob", ring.gameObject(), {120.0f, 120.0f}, Color(1.0f, 0.96f, 0.88f, 0.9f),
-                           60.0f);
+    UiFactory::CreatePanel("knob", ring.gameObject(), {120.0f, 120.0f}, Color::White()).sprite =
+        "art/ui/hud/stick_knob.svg";
     auto* stick = ring.gameObject().AddComponent<SingleJoystick>();
     area.gameObject().AddComponent<JoystickDragArea>()->joystick = stick;
     return stick;

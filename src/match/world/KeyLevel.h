@@ -13,6 +13,7 @@ public:
 
     void Init(int keyId, int keyState) {
         id = keyId;
+        idIcon = keyId;  // key i is piece i of the night's picture
         state = keyState;
     }
 };

@@ -123,6 +123,18 @@ TEST_F(OffscreenPointerTest, PhoneTallScreenKeepsThePointerInside) {
     }
 }
 
+TEST_F(OffscreenPointerTest, StaysBelowTheStripKeptClearAtTheTop) {
+    pointer->topReserve = 300.0f;
+    const float reserve = 300.0f * canvas->scaleFactor();
+    Put({0, 40});
+    ASSERT_TRUE(pointer->showing());
+    EXPECT_NEAR(OnScreen().y, 720 - reserve - Inset(), 0.5f);
+    Put({0, 4.9f});  // on screen, but under the strip
+    EXPECT_TRUE(pointer->showing());
+    Put({0, -12});
+    EXPECT_NEAR(OnScreen().y, Inset(), 0.5f) << "the bottom edge is unchanged";
+}
+
 TEST_F(OffscreenPointerTest, TellsTheDistanceFromThePlayerInWholeUnits) {
     Put({20.4f, 0});
     EXPECT_EQ(pointer->distanceText->text, "20m");  // from the view's centre without a player

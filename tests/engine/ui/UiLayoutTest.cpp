@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -31,6 +33,7 @@ TEST_F(UiLayout, BuildsElementsThatCodeFindsByName) {
           {"type": "scroll", "name": "scrollTask", "size": [400, 300], "content": [400, 900], "mask": true,
            "layout": {"type": "grid", "cellSize": [80, 80], "columns": 4},
            "children": [{"type": "image", "name": "taskSlot"}]},
+          {"type": "image", "name": "Strip", "sprite": "art/ui/hud/goal_strip.svg", "slice": [10, 20, 30, 40]},
           {"name": "Hidden", "active": false}
         ]})",
                                              "ui/HomeMenu.json", canvas.gameObject(), &errors);
@@ -61,6 +64,11 @@ TEST_F(UiLayout, BuildsElementsThatCodeFindsByName) {
     EXPECT_EQ(slot->transform().parent()->gameObject().name(), "Content");
     EXPECT_TRUE(UiFactory::FindChild(*root, "scrollTask")->GetComponent<Mask>());
     EXPECT_FALSE(UiFactory::FindChild(*root, "Hidden")->activeSelf());
+    const Image* strip = UiFactory::FindChild(*root, "Strip")->GetComponent<Image>();
+    EXPECT_EQ(strip->type, Image::Type::Sliced);
+    EXPECT_EQ((std::array{strip->sliceBorder.left, strip->sliceBorder.right, strip->sliceBorder.top,
+                          strip->sliceBorder.bottom}),
+              (std::array{10.0f, 20.0f, 30.0f, 40.0f}));
 }
 
 TEST_F(UiLayout, MistakesNameTheFileAndTheElementAndTheRestIsStillBuilt) {

@@ -80,6 +80,7 @@ protected:
     GamePlayMenu* hud = nullptr;
     CameraController* camera = nullptr;
     LevelDescription description = FixtureLevel();
+    bool hudFromTemplate = false;  // the shipped HUD layout with every widget, instead of a bare HUD
 
     void SetUp() override {
         engine.AddSystem(std::make_unique<PhysicsSystem>());
@@ -110,8 +111,14 @@ protected:
         rig->AddComponent<CameraController2D>();
         camera = rig->AddComponent<CameraController>();
         MatchPrefabs::ConfigurePool(*CreateGameObject("PoolingManager")->AddComponent<PoolingManager>());
-        hud = CreateGameObject("GamePlayMenu")->AddComponent<GamePlayMenu>();
-        hud->itemCollectPanel = CreateGameObject("ItemCollectPanel");
+        GameObject* hudObject = CreateGameObject("GamePlayMenu");
+        if (hudFromTemplate) {
+            GamePlayMenu::BuildTemplate(*hudObject);
+            hud = hudObject->GetComponent<GamePlayMenu>();
+        } else {
+            hud = hudObject->AddComponent<GamePlayMenu>();
+            hud->itemCollectPanel = CreateGameObject("ItemCollectPanel");
+        }
         CreateGameObject("GameController")->AddComponent<GameController>()->typeCharacter = side;
         Advance(0.1);
         // Known names in place of the HUD's random draw.

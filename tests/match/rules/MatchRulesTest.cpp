@@ -2,6 +2,7 @@
 
 #include "match/actors/BossManager.h"
 #include "match/actors/CharacterControl.h"
+#include "match/ui/ControlButtonPlayer.h"
 #include "match/world/MachineController.h"
 #include "match/world/TargetKeyLevel.h"
 #include "match/world/TargetMoveEndLevel.h"
@@ -213,10 +214,13 @@ TEST_F(MatchRulesTest, MissionPopupsAndBoosters) {
     Rules().ShowMission();
     EXPECT_EQ(LastOpened(), "MiniTask/WiringTask");
 
+    GameObject* skill = CreateGameObject("skillDrop");
+    skill->SetActive(false);
+    hud->skillDrop = skill->AddComponent<ControlButtonPlayer>();
     const RemoteConfig& remote = *CreateGameObject("RemoteConfig")->AddComponent<RemoteConfig>();
     Rules().CheckSkillAdded(SkillNameType::DropStraw);
     Rules().CheckSkillAdded(SkillNameType::MoreTime);
-    EXPECT_TRUE(hud->skillDropButtonActive);
+    EXPECT_TRUE(skill->activeSelf());
     const float extra = static_cast<float>(remote.boosterNormalConfig->MoreTimeBooster);
     EXPECT_GT(extra, 0.0f);
     EXPECT_FLOAT_EQ(hud->timeGamePlay, GamePlayMenu::kNightTime + extra) << "the booster record's seconds";

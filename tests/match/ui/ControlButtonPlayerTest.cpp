@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/SdlRuntime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -74,6 +76,31 @@ TEST_F(SkillButton, TheStrawStartsACooldownThatCountsDownAndBlocksPresses) {
     Frames(60 * 5);
     EXPECT_FALSE(button->coolingDown());
     Press();
+    EXPECT_EQ(fired, 2);
+}
+
+TEST_F(SkillButton, ItsKeyPressesItOnlyWhileItIsShown) {
+    SdlRuntime sdl{true};
+    engine.AddSystem(std::make_unique<Input>());
+    button->hotkey = "q";
+    // Real key events, read when the frame starts as the keyboard's are.
+    const auto tapKey = [&] {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event key{};
+            key.type = type;
+            key.key.keysym.scancode = SDL_SCANCODE_Q;
+            SDL_PushEvent(&key);
+            Frames(1);
+        }
+    };
+    tapKey();
+    EXPECT_EQ(fired, 1);
+    Frames(60 * 6);
+    button->gameObject().SetActive(false);
+    tapKey();
+    EXPECT_EQ(fired, 1) << "a hidden button has no key";
+    button->gameObject().SetActive(true);
+    tapKey();
     EXPECT_EQ(fired, 2);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/system/Random.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/OffscreenPointer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -142,6 +143,7 @@ TEST_F(GamePlayMenuTest, RunningOutOfTimeLosesTheNightOnce) {
     EXPECT_FALSE(hud->countdownRunning);
     Advance(3.0);
     EXPECT_EQ(loses, 1);
+    EXPECT_GT(timeText->color().r, 2.0f * timeText->color().g) << "the time-up text stays red";
 }
 
 TEST_F(GamePlayMenuTest, AWonNightStopsTheClockWithoutTouchingTheText) {
@@ -198,13 +200,16 @@ TEST_F(GamePlayMenuTest, EachCharacterHasAnAvatarThatShowsItsState) {
 
     hud->CheckStateAlive(false, 0, 2);
     EXPECT_EQ(player.txtItemCollectValue->text, "x2");
+    EXPECT_EQ(player.border->sprite, player.alive);
     hud->CheckStateAlive(true, 0, 0);
     EXPECT_TRUE(player.xIconObj->activeSelf());
+    EXPECT_EQ(player.border->sprite, player.unalive);
     EXPECT_FALSE(player.txtItemCollectValue->gameObject().activeSelf());
     EXPECT_EQ(player.totalValue, 0);
     EXPECT_FALSE(bot.xIconObj->activeSelf()) << "only the caught character's avatar changes";
     hud->CheckStateAlive(false, 0, 1);
     EXPECT_FALSE(player.xIconObj->activeSelf());
+    EXPECT_EQ(player.border->sprite, player.alive);
     EXPECT_EQ(player.txtItemCollectValue->text, "x1");
 }
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayoutLoader.h"
-#include "match/BoosterRecord.h"
+#include "match/MoreTimeRecords.h"
 #include "match/GameController.h"
 #include "match/ui/WidgetBinding.h"
 #include "services/ads/API.h"

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "framework/ui/CanvasManager.h"
+#include "match/ui/ControlButtonPlayer.h"
 #include "match/ui/shop/BoosterItemShopController.h"
 #include "match/ui/shop/ShopBoosterPopup.h"
 #include "services/ads/API.h"
@@ -52,6 +53,7 @@ protected:
     RemoteConfig* remote = nullptr;
 
     void SetUp() override {
+        hudFromTemplate = true;  // the skill button the straw booster shows
         test::MatchFixture::SetUp();
         data->skillInfoData = &Catalogues::Shared().skillInfoData;
         CanvasManager::ResetForTests();
@@ -154,7 +156,8 @@ TEST_F(ShopBoosterPopupTest, AWatchedVideoTakesTheBoosterOnce) {
         bool dropButton;
     };
     std::vector<SkillNameType> taken;
-    for (const Case c : {Case{SkillNameType::ShowMap, "ShowMap", false}, Case{SkillNameType::DropStraw, "DropStraw", true}}) {
+    for (const Case c : {Case{SkillNameType::ShowMap, "ShowMap", false},
+                         Case{SkillNameType::DropStraw, "DropStraw", true}}) {
         SCOPED_TRACE(c.name);
         BoosterItemShopController& row = Row(shop, c.skill);
         row.tryButton->onClick.Invoke();
@@ -163,7 +166,8 @@ TEST_F(ShopBoosterPopupTest, AWatchedVideoTakesTheBoosterOnce) {
         EXPECT_FALSE(TryShown(row)) << "a booster cannot be tried twice";
         EXPECT_TRUE(row.triedMark->activeSelf());
         EXPECT_EQ(GameController::listSkillAdded, taken);
-        EXPECT_EQ(hud->skillDropButtonActive, c.dropButton);
+        ASSERT_TRUE(hud->skillDrop);
+        EXPECT_EQ(hud->skillDrop->gameObject().activeSelf(), c.dropButton);
         const auto tried = Tried();
         ASSERT_EQ(tried.size(), taken.size());
         EXPECT_EQ(tried.back().parameters,
@@ -195,7 +199,8 @@ TEST_F(ShopBoosterPopupTest, TheMoreTimeRowShowsTheRemoteSecondsAndTheNightGetsT
     remote->boosterNormalConfig = BoosterNormalConfig{25};
     ShopBoosterPopup& shop = OpenShop();
     EXPECT_EQ(Row(shop, SkillNameType::MoreTime).valueItemText->text, "+25s");
-    for (const SkillNameType other : {SkillNameType::BoostSpeed, SkillNameType::ShowMap, SkillNameType::DropStraw})
+    for (const SkillNameType other :
+         {SkillNameType::BoostSpeed, SkillNameType::ShowMap, SkillNameType::DropStraw})
         EXPECT_EQ(Row(shop, other).valueItemText->text, "") << ToString(other);
     Row(shop, SkillNameType::MoreTime).tryButton->onClick.Invoke();
     Close(shop);
@@ -229,15 +234,17 @@ TEST_F(ShopBoosterPopupTest, IconsSuitThePlayersSide) {
     OpenShop();
     const BoosterItemShopController& looks = *Shop().listItem.front();
     const std::string catalogueSpeed = "art/catalogues/boosters/BoostSpeed.svg";
-    for (const Case& c : {Case{TypeCharacter::Tikkel, catalogueSpeed, looks.tikkelStrawSkill},
-                          Case{TypeCharacter::PlushorMonster, looks.plushorBoostSpeedSprite, looks.monsterStrawSkill},
-                          Case{TypeCharacter::SpindlaMonster, looks.spindlaBoostSpeedSprite, looks.monsterStrawSkill},
-                          Case{TypeCharacter::CrattoMonster, looks.crattoBoostSpeedSprite, looks.monsterStrawSkill}}) {
+    for (const Case& c :
+         {Case{TypeCharacter::Tikkel, catalogueSpeed, looks.tikkelStrawSkill},
+          Case{TypeCharacter::PlushorMonster, looks.plushorBoostSpeedSprite, looks.monsterStrawSkill},
+          Case{TypeCharacter::SpindlaMonster, looks.spindlaBoostSpeedSprite, looks.monsterStrawSkill},
+          Case{TypeCharacter::CrattoMonster, looks.crattoBoostSpeedSprite, looks.monsterStrawSkill}}) {
         SCOPED_TRACE(static_cast<int>(c.side));
         ShopBoosterPopup& shop = Reopen(c.side);
         EXPECT_EQ(Row(shop, SkillNameType::BoostSpeed).skillIconImage->sprite, c.speedIcon);
         EXPECT_EQ(Row(shop, SkillNameType::DropStraw).skillIconImage->sprite, c.strawIcon);
-        EXPECT_EQ(Row(shop, SkillNameType::ShowMap).titleText->text, "夜班地图") << "names come from the catalogue";
+        EXPECT_EQ(Row(shop, SkillNameType::ShowMap).titleText->text, "夜班地图")
+            << "names come from the catalogue";
     }
 }
 

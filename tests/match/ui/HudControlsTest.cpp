@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <map>
+#include <set>
+
+#include "data/catalogues/ItemsIngameData.h"
+#include "data/catalogues/MissionIngameData.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/core/Resources.h"
+#include "engine/system/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/OffscreenPointer.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "framework/ui/CanvasManager.h"
+#include "match/animation/SkeletonAnimHelper.h"
+#include "match/ui/ControlButtonPlayer.h"
+#include "match/world/KeyLevel.h"
+#include "match/world/MissionInGameController.h"
+#include "services/remoteconfig/RemoteConfig.h"
+#include "tests/match/rules/MatchFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace tikkel {
+namespace {
+
+// The shipped HUD on the fixture level, with the remote records in place.
+class HudControlsTest : public test::MatchFixture {
+protected:
+    RemoteConfig* remote = nullptr;
+
+    void SetUp() override {
+        test::MatchFixture::SetUp();
+        hudFromTemplate = true;
+        remote = CreateGameObject("RemoteConfig")->AddComponent<RemoteConfig>();
+    }
+    void TearDown() override {
+        CanvasManager::ResetForTests();
+        test::MatchFixture::TearDown();
+    }
+    Text& Clock() { return *hud->txtTimeGame; }
+    // Runs the clock out so the night is lost by time-out, and waits for the result popup.
+    void LoseOnTime() {
+        hud->currentTimeCountdown = 0.0f;
+        Advance(1.05);
+        ASSERT_TRUE(Rules().isLose);
+        ASSERT_FALSE(hud->countdownRunning);
+        Advance(1.6);
+    }
+};
+
+TEST_F(HudControlsTest, MoreTimeGivesTheRemoteSecondsElseTheDefaultsAndOneTick) {
+    StartMatch(ModeGameType::Night1);
+    hud->ChooseTikkel();
+    hud->StartCountdown();  // the booster shop closed
+    const Color normal = Clock().color();
+    struct Case {
+        const char* what;
+        bool live;
+        int seconds;
+    };
+    for (const Case& c : {Case{"live record", true, 7}, Case{"default record", false, 12}}) {
+        SCOPED_TRACE(c.what);
+        remote->gameRemoteDF.MoreTimeLoseNormal = 12;
+        if (c.live) {
+            remote->gameRemote = remote->gameRemoteDF;
+            remote->gameRemote->MoreTimeLoseNormal = 7;
+        } else {
+            remote->gameRemote.reset();
+        }
+        LoseOnTime();
+        EXPECT_EQ(Clock().text, GamePlayMenu::kTimeUpText);
+
+        hud->MoreTime();
+        EXPECT_FALSE(Rules().isLose);
+        EXPECT_FLOAT_EQ(hud->currentTimeCountdown, static_cast<float>(c.seconds));
+        EXPECT_EQ(Clock().text, GamePlayMenu::TimeText(static_cast<float>(c.seconds)));
+        EXPECT_EQ(Clock().color(), normal) << "the time-out red is gone";
+        hud->ContinueCountdown();  // a second restart must not start a second tick
+        Advance(2.05);
+        EXPECT_FLOAT_EQ(hud->currentTimeCountdown, static_cast<float>(c.seconds - 2)) << "one tick a second";
+        EXPECT_TRUE(hud->countdownRunning);
+    }
+}
+
+TEST_F(HudControlsTest, TheTimeBoosterAddsTheRemoteSecondsElseTheDefaults) {
+    StartMatch(ModeGameType::Night1);
+    remote->boosterNormalConfigDF.MoreTimeBooster = 4;
+    remote->boosterNormalConfig = BoosterNormalConfig{};
+    remote->boosterNormalConfig->MoreTimeBooster = 10;
+    hud->SetMoreTimeCountdown();
+    EXPECT_FLOAT_EQ(hud->timeGamePlay, 55.0f);
+    EXPECT_FLOAT_EQ(hud->currentTimeCountdown, 55.0f);
+
+    remote->boosterNormalConfig.reset();
+    hud->SetMoreTimeCountdown();
+    EXPECT_FLOAT_EQ(hud->timeGamePlay, 59.0f);
+    EXPECT_EQ(Clock().text, "00:59");
+
+    hud->ChooseTikkel();
+    hud->StartCountdown();  // the booster shop closed
+    EXPECT_FLOAT_EQ(hud->currentTimeCountdown, 59.0f) << "the night starts with the boosted time";
+}
+
+TEST_F(HudControlsTest, TheSkillButtonShowsTheDecoyOfTheSidePlayed) {
+    StartMatch(ModeGameType::Night1);
+    GameObject& skill = hud->skillDrop->gameObject();
+    EXPECT_FALSE(skill.activeSelf()) << "only the straw booster brings the skill button";
+    EXPECT_EQ(hud->skillDrop->type_buttoncontrol, ControlButtonPlayer::TYPE_BUTTONCONTROL::USESKILL);
+    EXPECT_TRUE(hud->skillDrop->countdownPanel) << "the skill button carries its cooldown sweep";
+
+    const struct {
+        TypeCharacter side;
+        const std::string& icon;
+    } cases[] = {{TypeCharacter::Tikkel, hud->iconStrawTikkel},
+                 {TypeCharacter::PlushorMonster, hud->iconStrawMonster},
+                 {TypeCharacter::CrattoMonster, hud->iconStrawMonster}};
+    for (const auto& c : cases) {
+        Rules().typeCharacter = c.side;
+        hud->ActiveSkillDropButton(true);
+        EXPECT_TRUE(skill.activeSelf());
+        EXPECT_EQ(hud->imageDropSkill->sprite, c.icon) << static_cast<int>(c.side);
+        hud->ActiveSkillDropButton(false);
+        EXPECT_FALSE(skill.activeSelf());
+    }
+}
+
+TEST_F(HudControlsTest, TheAttackIconFollowsTheRoleChosen) {
+    StartMatch(ModeGameType::Night1);
+    const std::map<TypeCharacter, std::string> icons = {{TypeCharacter::Tikkel, hud->iconTikkel},
+                                                        {TypeCharacter::PlushorMonster, hud->iconPlushor},
+                                                        {TypeCharacter::SpindlaMonster, hud->iconSpindla},
+                                                        {TypeCharacter::CrattoMonster, hud->iconCratto}};
+    EXPECT_EQ(
+        std::set<std::string>({hud->iconTikkel, hud->iconPlushor, hud->iconSpindla, hud->iconCratto}).size(),
+        4u);
+    hud->ChooseTikkel();
+    EXPECT_EQ(hud->iconAttack->sprite, hud->iconTikkel);
+    Random::Seed(5);
+    std::set<TypeCharacter> seen;
+    for (int i = 0; i < 40; ++i) {
+        hud->ChooseMonster();
+        seen.insert(Rules().typeCharacter);
+        EXPECT_EQ(hud->iconAttack->sprite, icons.at(Rules().typeCharacter));
+    }
+    EXPECT_EQ(seen.size(), 3u) << "every monster came up";
+}
+
+TEST_F(HudControlsTest, TheMissionButtonShowsTheMiniTaskAndHidingItForgetsIt) {
+    MissionIngameData missions;
+    missions.missionIngameInfo = {{"Wiring", MissionIngameName::Wiring, "art/catalogues/missions/Wiring.svg",
+                                   "art/catalogues/missions/Wiring_done.svg", ""}};
+    data->missionIngameData = &missions;
+    StartMatch(ModeGameType::Night2);
+    Button& button = *hud->missionButton;
+    EXPECT_FALSE(button.gameObject().activeSelf()) << "hidden when the HUD opens";
+
+    Rules().activeMission = MissionIngameName::Wiring;
+    hud->SetActiveMissionButton(true);
+    EXPECT_TRUE(button.gameObject().activeSelf());
+    EXPECT_TRUE(button.interactable);
+    EXPECT_EQ(hud->missionButtonImage->sprite, "art/catalogues/missions/Wiring.svg");
+    PointerEventData press;
+    button.GetComponent<ControlButtonPlayer>()->OnPointerDown(press);
+    EXPECT_EQ(LastOpened(), "MiniTask/WiringTask");
+
+    hud->SetActiveMissionButton(false);
+    EXPECT_FALSE(button.gameObject().activeSelf());
+    EXPECT_FALSE(button.interactable);
+    EXPECT_EQ(Rules().activeMission, MissionIngameName::None);
+
+    Rules().activeMission = MissionIngameName::CloseBox;  // not in this catalogue
+    hud->SetActiveMissionButton(true);
+    EXPECT_EQ(hud->missionButtonImage->sprite, hud->iconMission);
+    data->missionIngameData = nullptr;
+}
+
+// The pictures a skin puts on the rig, slot by slot.
+std::multiset<std::string> Pictures(const Skin& skin) {
+    std::multiset<std::string> pictures;
+    skin.ForEach(
+        [&](int slot, const RegionAttachment& a) { pictures.insert(std::to_string(slot) + a.image); });
+    return pictures;
+}
+
+TEST_F(HudControlsTest, ThePortraitWearsTheSelectedSkinAndIdles) {
+    data->SetSkinSelectedID(5);
+    StartMatch(ModeGameType::Night1);
+    SkeletonAnimation& portrait = *hud->characterTikkel;
+    ASSERT_TRUE(portrait.valid());
+    const Skin* shown = portrait.skeleton()->skin();
+    const Skin* selected = portrait.skeleton()->data().FindSkin("Char/B5");
+    ASSERT_TRUE(shown && selected);
+    EXPECT_EQ(Pictures(*shown), Pictures(*selected));
+    EXPECT_TRUE(SkeletonAnimHelper::IsCurrentAnimation(portrait, "idle"));
+}
+
+// The picture in a goal pointer's badge, empty when it has none.
+std::string BadgeIcon(const OffscreenPointer& pointer) {
+    GameObject* icon = UiFactory::FindChild(const_cast<GameObject&>(pointer.gameObject()), "Icon");
+    return icon ? icon->GetComponent<Image>()->sprite : std::string();
+}
+
+class GoalPointerIcons : public HudControlsTest, public ::testing::WithParamInterface<ModeGameType> {};
+
+TEST_P(GoalPointerIcons, ShowWhatEachPointerLeadsTo) {
+    ItemsIngameData items;
+    items.listItemIngame = {{{"a0", "a1", "a2", "a3", "a4", "a5"}, {}, ""},
+                            {{"b0", "b1", "b2", "b3", "b4", "b5"}, {}, ""}};
+    MissionIngameData missions;
+    data->itemsIngameData = &items;
+    data->missionIngameData = &missions;
+    StartMatch(GetParam());
+    hud->ChooseTikkel();
+    hud->StartCountdown();  // the booster shop closed
+    // Every mission point's own picture, known once the level has drawn its mini-tasks.
+    for (const auto& point : Level().listMissionIngame) {
+        const std::string name(ToString(point->missionIngameName));
+        missions.missionIngameInfo.push_back({name, point->missionIngameName, "pictures/" + name, "", ""});
+    }
+    hud->currentTimeCountdown = 20.0f;
+    Advance(1.05);
+    ASSERT_FALSE(hud->goalPointers.empty());
+    std::set<std::string> pictures;
+    for (const Ref<OffscreenPointer>& pointer : hud->goalPointers) {
+        GameObject* goal = pointer->target();
+        std::string expected = hud->iconMachine;
+        if (const KeyLevel* key = goal->GetComponent<KeyLevel>())
+            expected = items.listItemIngame[hud->currentCollect].items[key->idIcon];
+        else if (const MissionInGameController* point = goal->GetComponent<MissionInGameController>())
+            expected = "pictures/" + std::string(ToString(point->missionIngameName));
+        EXPECT_EQ(BadgeIcon(*pointer), expected) << goal->name();
+        pictures.insert(BadgeIcon(*pointer));
+    }
+    if (GetParam() == ModeGameType::Night1) {
+        EXPECT_EQ(pictures.size(), hud->goalPointers.size()) << "each key shows its own piece";
+    }
+    data->itemsIngameData = nullptr;
+    data->missionIngameData = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Nights, GoalPointerIcons,
+                         ::testing::Values(ModeGameType::Night1, ModeGameType::Night2, ModeGameType::Night3));
+
+// Stands in for the settings popup and keeps what it was opened with.
+class RecordingPopup : public BaseUIMenu {
+public:
+    static inline MenuParams received;
+    void Init(const MenuParams& initParams) override {
+        received = initParams;
+        BaseUIMenu::Init(initParams);
+    }
+};
+
+TEST_F(HudControlsTest, TheSettingsButtonOpensThePausedSettingsAndAMissingPopupOnlyLogs) {
+    StartMatch(ModeGameType::Night1);
+    {
+        test::LogCapture log;
+        hud->settingButton->onClick.Invoke();
+        EXPECT_EQ(LastOpened(), GamePlayMenu::kSettingPopup);
+        EXPECT_TRUE(log.ContainsText(GamePlayMenu::kSettingPopup)) << "a missing popup is reported";
+    }
+    const std::string resource = CanvasManager::DefaultDataPath + GamePlayMenu::kSettingPopup;
+    Resources::Register(
+        resource, [](GameObject& root) { root.AddComponent<RecordingPopup>()->_UILayer = eUILayer::Popup; });
+    RecordingPopup::received.clear();
+    hud->settingButton->onClick.Invoke();
+    Resources::Unregister(resource);
+    ASSERT_EQ(RecordingPopup::received.size(), 1u);
+    EXPECT_FALSE(std::any_cast<bool>(RecordingPopup::received.front()))
+        << "opened from the match, not the home";
+}
+
+}  // namespace
+}  // namespace tikkel

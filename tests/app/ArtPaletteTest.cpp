@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/system/FileSystem.h"
+#include "framework/ui/Palette.h"
 
 namespace tikkel {
 namespace {
@@ -33,6 +34,30 @@ TEST(ArtPalette, DrawingsUseOnlyPaletteColours) {
         }
     }
     EXPECT_GT(drawings, 0);
+}
+
+// The screens' colour constants are the palette's own colours under the same names.
+TEST(ArtPalette, TheScreensColoursAreThePalettes) {
+    const auto text =
+        FileSystem::ReadFile(std::filesystem::path(TIKKEL_SOURCE_ASSETS_DIR) / "art/palette.json");
+    ASSERT_TRUE(text);
+    const auto colours = nlohmann::json::parse(*text).at("colors");
+    const struct {
+        Color colour;
+        const char* name;
+    } constants[] = {
+        {palette::kOutline, "outline"},         {palette::kNight, "night"},
+        {palette::kNightDeep, "nightDeep"},     {palette::kPanel, "panel"},
+        {palette::kPanelLight, "panelLight"},   {palette::kVioletLight, "violetLight"},
+        {palette::kLampWarm, "lampWarm"},       {palette::kCoinGold, "coinGold"},
+        {palette::kDiamondCyan, "diamondCyan"}, {palette::kTikkelGreen, "tikkelGreen"},
+        {palette::kTikkelRed, "tikkelRed"},     {palette::kCream, "cream"},
+    };
+    for (const auto& c : constants) {
+        ASSERT_TRUE(colours.contains(c.name)) << c.name;
+        const auto hex = std::stoul(colours[c.name].get<std::string>().substr(1), nullptr, 16);
+        EXPECT_EQ(c.colour, Color::FromHex(static_cast<uint32_t>(hex))) << c.name;
+    }
 }
 
 }  // namespace

@@ -51,10 +51,10 @@ void BuildGalleryRendering(const GalleryRegion& region) {
     SpriteRenderer* flipped = AddSprite(root, "TikkelFlipped", "art/dev/tikkel.svg", {-3.4f, 1.5f}, 2.4f);
     flipped->size = {2.2f, 2.475f};
     flipped->flipX = true;
-    flipped->color = Color::FromHex(0x7ee081);
+    flipped->SetColor(Color::FromHex(0x7ee081));
     AddSprite(root, "Crate", "art/dev/crate.svg", {-0.8f, 1.5f}, 2.0f)->transform().SetLocalRotation(15.0f);
     AddSprite(root, "Coin", "art/dev/coin.svg", {1.4f, 2.0f}, 1.0f);
-    AddSprite(root, "Diamond", "art/dev/diamond.svg", {1.4f, 0.8f}, 1.0f)->color = Color(1, 1, 1, 0.5f);
+    AddSprite(root, "Diamond", "art/dev/diamond.svg", {1.4f, 0.8f}, 1.0f)->SetColor(Color(1, 1, 1, 0.5f));
     AddSprite(root, "Lamp", "art/dev/lamp.svg", {3.4f, 1.5f}, 2.2f)->size = {1.65f, 2.2f};
 
     GameObject* shapes = CreateGameObject("Shapes", root);
@@ -104,7 +104,7 @@ void BuildGalleryNight(const GalleryRegion& region) {
     floorLines->points = {{-7.5f, -3.6f}, {7.5f, -3.6f}, {7.5f, 3.4f}, {-7.5f, 3.4f}};
     floorLines->loop = true;
     floorLines->width = 0.12f;
-    floorLines->color = Color::FromHex(0x5a4a9a);
+    floorLines->SetColor(Color::FromHex(0x5a4a9a));
     auto* tiles = floor->AddComponent<SpriteRenderer>();
     tiles->sprite = "art/dev/floor.svg";
     tiles->size = {15.0f, 7.0f};
@@ -158,13 +158,13 @@ void BuildGalleryNight(const GalleryRegion& region) {
     auto* path = route->AddComponent<LineRenderer>();
     path->points = {{-6.5f, -3.0f}, {-3.0f, -1.6f}, {0.5f, -2.6f}, {3.0f, -0.8f}};
     path->width = 0.1f;
-    path->color = Color::FromHex(0xff6b6b, 0.8f);
+    path->SetColor(Color::FromHex(0xff6b6b, 0.8f));
     path->sortingLayer = SortingLayer::kWorldOverlay;
 
     GameObject* coins = CreateGameObject("CoinBurst", root);
     coins->transform().SetLocalPosition({-4.6f, -1.0f});
     auto* burst = coins->AddComponent<ParticleBurst>();
-    burst->color = Color::FromHex(0xffc93c);
+    burst->SetColor(Color::FromHex(0xffc93c));
     burst->endColor = Color::FromHex(0xffd27a, 0.0f);
     burst->size = 0.32f;
     burst->endSize = 0.1f;

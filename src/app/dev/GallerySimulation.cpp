@@ -182,7 +182,7 @@ void BuildPatrol() {
     auto* path = line->AddComponent<LineRenderer>();
     path->useWorldSpace = true;
     path->width = 0.08f;
-    path->color = Color::FromHex(0x7ee081, 0.85f);
+    path->SetColor(Color::FromHex(0x7ee081, 0.85f));
     path->sortingLayer = SortingLayer::kDefault;
 
     GameObject* walker = CreateGameObject("Walker");
@@ -221,7 +221,7 @@ GameObject* BuildRope() {
     rope->landMask = 1u << kItemLayer;
     LineRenderer& line = rope->line();
     line.width = 0.07f;
-    line.color = Color::FromHex(0xffd27a);
+    line.SetColor(Color::FromHex(0xffd27a));
     line.sortingLayer = SortingLayer::kForeground;
     auto* showcase = thrower->AddComponent<RopeShowcase>();
     showcase->top = {1.6f, 2.6f};

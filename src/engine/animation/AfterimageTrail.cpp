@@ -27,7 +27,7 @@ void AfterimageTrail::SubmitAt(RenderContext& context, const Pose&, const DrawOv
     for (const Copy& copy : copies_) {
         const float fade = 1.0f - static_cast<float>((now - copy.time) / lifetime);
         if (fade <= 0.0f) continue;
-        const Color c = tint * color * override.tint;
+        const Color c = tint * color_ * override.tint;
         SkeletonRenderer::DrawQuads(context, copy.quads, KeyWith(override), c.WithAlpha(c.a * fade));
     }
 }

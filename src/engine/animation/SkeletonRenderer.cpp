@@ -19,7 +19,7 @@ std::vector<SkeletonQuad> SkeletonRenderer::BuildQuads(const Pose& pose) const {
     SkeletonAnimation* animation = GetComponent<SkeletonAnimation>();
     Skeleton* skeleton = animation ? animation->skeleton() : nullptr;
     if (!skeleton) return {};
-    return BuildQuads(*skeleton, color, pose);
+    return BuildQuads(*skeleton, color_, pose);
 }
 
 std::vector<SkeletonQuad> SkeletonRenderer::BuildQuads(Skeleton& skeleton, Color rendererTint,

@@ -54,7 +54,7 @@ struct LightMapHolder {
 
 DarknessLayer::DarknessLayer() {
     sortingLayer = SortingLayer::kDarkness;
-    color = Color::FromHex(0x241d52, 0.92f);
+    color_ = Color::FromHex(0x241d52, 0.92f);
 }
 
 DarknessLayer::~DarknessLayer() = default;
@@ -76,7 +76,7 @@ void DarknessLayer::SubmitAt(RenderContext& context, const Pose& pose, const Dra
                  Color(light->color.r * light->intensity, light->color.g * light->intensity,
                        light->color.b * light->intensity)});
     // Strength of the darkness: alpha 0 leaves the frame as it is, 1 darkens fully to the colour.
-    const Color tinted = color * override.tint;
+    const Color tinted = color_ * override.tint;
     const Color darkness = Color::Lerp(Color::White(), tinted.WithAlpha(1.0f), tinted.a);
     if (!lightMap_) lightMap_ = std::make_shared<LightMapHolder>();
     const Vector2 output = context.outputSize;

@@ -15,7 +15,7 @@ void LineRenderer::SubmitAt(RenderContext& context, const Pose& pose, const Draw
     }
     const float scale = useWorldSpace ? 1.0f : std::fabs(pose.scale.y);
     line.width = std::max(1.0f, width * scale * context.camera.pixelsPerUnit());
-    line.color = color * override.tint;
+    line.color = color_ * override.tint;
     line.closed = loop;
     context.drawList.Add(KeyWith(override), std::move(line));
 }

@@ -58,7 +58,7 @@ void ParticleBurst::SubmitAt(RenderContext& context, const Pose& pose, const Dra
             localSpace ? pose.position + Vector2::Scale(p.position, pose.scale).Rotated(pose.rotation)
                        : p.position + shift;
         const Vector2 at = context.camera.WorldToScreen(world);
-        const Color tint = Color::Lerp(color, endColor, t) * override.tint;
+        const Color tint = Color::Lerp(color_, endColor, t) * override.tint;
         if (texture) {
             TextureDraw draw;
             draw.texture = texture;

@@ -3,16 +3,20 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/render/RenderContext.h"
+#include "engine/tween/TweenTargets.h"
 
 namespace tikkel {
 
-// Base of everything the render system draws each frame. A renderer can also be drawn again at any
-// pose with a tint, which is how afterimage trails are made.
-class Renderer : public Component {
+// Base of everything the render system draws each frame, tinted by its colour (which tweens can tint
+// and fade). A renderer can also be drawn again at any pose with a tint, which is how afterimage trails
+// are made.
+class Renderer : public Component, public IColorTarget {
 public:
     int sortingLayer = 0;
     int sortingOrder = 0;
-    Color color = Color::White();
+
+    Color color() const override { return color_; }
+    void SetColor(Color value) override { color_ = value; }
 
     // The object's world pose now.
     Pose CurrentPose() const;
@@ -21,6 +25,8 @@ public:
     virtual void SubmitAt(RenderContext& context, const Pose& pose, const DrawOverride& override) const = 0;
 
 protected:
+    Color color_ = Color::White();
+
     SortKey KeyWith(const DrawOverride& override) const {
         return {sortingLayer, sortingOrder + override.orderOffset};
     }

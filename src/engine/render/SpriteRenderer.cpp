@@ -44,7 +44,7 @@ void SpriteRenderer::SubmitAt(RenderContext& context, const Pose& pose, const Dr
     draw.rotation = -pose.rotation;
     draw.flipX = flipX != (world.x < 0.0f);
     draw.flipY = flipY != (world.y < 0.0f);
-    draw.tint = color * override.tint;
+    draw.tint = color_ * override.tint;
     context.drawList.Texture(KeyWith(override), draw);
 }
 

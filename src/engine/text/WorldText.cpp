@@ -15,7 +15,7 @@ void WorldText::SubmitAt(RenderContext& context, const Pose& pose, const DrawOve
     onScreen.fontSize = static_cast<int>(std::lround(worldFontSize * std::fabs(pose.scale.y) * ppu));
     onScreen.minFontSize = std::min(onScreen.minFontSize, onScreen.fontSize);
     if (onScreen.fontSize < 2) return;
-    onScreen.color = style.color * color * override.tint;
+    onScreen.color = style.color * color_ * override.tint;
     context.text.Draw(context.drawList, KeyWith(override), text, onScreen,
                       {center.x - box.x * 0.5f, center.y - box.y * 0.5f, box.x, box.y});
 }

@@ -112,7 +112,7 @@ void Canvas::SubmitAt(RenderContext& context, const Pose&, const DrawOverride& o
     SortKey key = drawKey();
     key.order += override.orderOffset;
     UiPainter painter(context, *this, key);
-    painter.Paint(gameObject(), color * override.tint);
+    painter.Paint(gameObject(), color_ * override.tint);
 }
 
 SortKey Canvas::drawKey() const {

@@ -119,7 +119,7 @@ void BuildFloor(const LevelDescription& level, GameObject& root) {
     painter->size = {static_cast<float>(level.width), static_cast<float>(level.height)};
     painter->sortingLayer = SortingLayer::kBackground;
     GameObject* darkness = Child(root, "Darkness");
-    darkness->AddComponent<DarknessLayer>()->color = kNight;
+    darkness->AddComponent<DarknessLayer>()->SetColor(kNight);
     // Ceiling lamps on a lattice, wherever one hangs clear of the walls.
     GameObject* lamps = Child(root, "Lamps");
     const float halfW = level.width * 0.5f, halfH = level.height * 0.5f;

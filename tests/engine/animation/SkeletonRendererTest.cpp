@@ -36,7 +36,7 @@ TEST_F(SkeletonRendererTest, QuadsFollowDrawOrderBonesTintAndMirroring) {
 
     animation->skeleton()->scaleX = -1.0f;
     animation->skeleton()->color = Color(1, 0.5f, 1, 0.5f);
-    renderer->color = Color(0.5f, 1, 1, 1);
+    renderer->SetColor(Color(0.5f, 1, 1, 1));
     quads = renderer->BuildQuads(renderer->CurrentPose());
     const auto& hat = quads[1].corners;
     EXPECT_NEAR((hat[0].x + hat[1].x + hat[2].x + hat[3].x) / 4.0f, 5.0f - 1.0f,

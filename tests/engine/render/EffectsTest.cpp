@@ -19,7 +19,7 @@ class Effects : public test::RenderFixture {};
 TEST_F(Effects, LightCutsABrighterPoolOutOfTheDarkness) {
     AddCamera(Color::White());
     auto* darkness = engine.CreateGameObject("Darkness")->AddComponent<DarknessLayer>();
-    darkness->color = Color::FromHex(0x241d52);
+    darkness->SetColor(Color::FromHex(0x241d52));
     darkness->glow = 0.0f;
     GameObject* lamp = engine.CreateGameObject("Lamp");
     lamp->transform().SetPosition({0.5f, 0.0f});  // pixel (48, 32)
@@ -45,7 +45,7 @@ TEST_F(Effects, DarknessBoxLeavesTheRestOfTheFrameAlone) {
     box->transform().SetPosition({-0.5f, 0.0f});
     auto* darkness = box->AddComponent<DarknessLayer>();
     darkness->size = {1.0f, 2.0f};  // the left half of the view
-    darkness->color = Color::Black();
+    darkness->SetColor(Color::Black());
     engine.StepHeadless();
     EXPECT_EQ(PixelAt(10, 32), (Rgba{0, 0, 0, 255}));
     EXPECT_EQ(PixelAt(54, 32), (Rgba{255, 255, 255, 255}));
@@ -57,7 +57,7 @@ TEST_F(Effects, LocalLineFollowsItsObjectAndWorldLineStays) {
     auto* line = holder->AddComponent<LineRenderer>();
     line->points = {{-0.5f, 0.0f}, {0.5f, 0.0f}};
     line->width = 0.25f;
-    line->color = Color(0, 1, 0);
+    line->SetColor(Color(0, 1, 0));
     holder->transform().SetPosition({0.0f, 0.5f});  // line along screen y = 16
     engine.StepHeadless();
     EXPECT_EQ(PixelAt(32, 16), (Rgba{0, 255, 0, 255}));
@@ -84,7 +84,7 @@ TEST_F(Effects, AnyRendererCanBeDrawnAgainAtAPastPoseWithATint) {
     auto* sprite = runner->AddComponent<SpriteRenderer>();
     sprite->sprite = "white.png";
     sprite->size = {0.5f, 0.5f};
-    sprite->color = Color(1, 0, 0);
+    sprite->SetColor(Color(1, 0, 0));
     runner->transform().SetPosition({0.5f, 0.0f});
     auto* echo = engine.CreateGameObject("Echo")->AddComponent<Echo>();
     echo->source = sprite;

@@ -16,7 +16,7 @@ protected:
         auto* sprite = engine.CreateGameObject("Sprite")->AddComponent<SpriteRenderer>();
         sprite->sprite = "white.png";
         sprite->size = size;
-        sprite->color = color;
+        sprite->SetColor(color);
         sprite->transform().SetPosition(position);
         return sprite;
     }
@@ -81,7 +81,7 @@ TEST_F(RenderPixels, HigherSortingDrawsOnTopAndAlphaBlends) {
     engine.StepHeadless();
     EXPECT_EQ(PixelAt(32, 32), kRed);
 
-    high->color = Color(1, 1, 1, 0.5f);
+    high->SetColor(Color(1, 1, 1, 0.5f));
     low->SetEnabled(false);
     engine.StepHeadless();
     const Rgba blended = PixelAt(32, 32);

@@ -4,6 +4,7 @@
 
 #include "TweenFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/system/Random.h"
 #include "engine/tween/PathTween.h"
 #include "engine/tween/Tweens.h"
@@ -65,6 +66,20 @@ TEST_F(MotionTweens, PathPassesThroughItsPointsAtAnEvenSpeed) {
     EXPECT_NEAR(o->transform().position().y, 0.0f, 1e-3f);
     Frames(30);
     EXPECT_EQ(o->transform().position(), (Vector2{20.0f, 0.0f}));
+}
+
+// World sprites take the same colour tweens as UI graphics: a tint leaves their alpha, a fade only it.
+TEST_F(MotionTweens, SpritesTintAndFadeLikeGraphics) {
+    SpriteRenderer* sprite = CreateGameObject("Key")->AddComponent<SpriteRenderer>();
+    sprite->SetColor(Color(1, 1, 1, 0.8f));
+    tween::Tint(*sprite, Color(1, 0, 0, 1), 1.0f).SetEase(Ease::Linear);
+    tween::Fade(*sprite, 0.0f, 0.5f).SetEase(Ease::Linear).SetDelay(1.0f);
+    Frames(30);
+    EXPECT_NEAR(sprite->color().g, 0.5f, 0.02f);
+    Frames(30);
+    EXPECT_EQ(sprite->color(), Color(1, 0, 0, 1));
+    Frames(30);
+    EXPECT_EQ(sprite->color(), Color(1, 0, 0, 0));
 }
 
 TEST(CatmullRom, PassesThroughItsInnerPoints) {

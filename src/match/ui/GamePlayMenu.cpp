@@ -273,6 +273,10 @@ void GamePlayMenu::SetMoreTimeCountdown() {
     ShowTime();
 }
 
+void GamePlayMenu::HandleSafeChoice() {
+    if (const GameController* rules = Rules(); rules && rules->startGame) OpenSettingPopup();
+}
+
 void GamePlayMenu::OpenSettingPopup() {
     MatchUi::Push(kSettingPopup, {false});
 }

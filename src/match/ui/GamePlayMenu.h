@@ -122,6 +122,9 @@ public:
     // The more-time booster: the remote extra seconds on the night's total, all of it left.
     void SetMoreTimeCountdown();
     void OpenSettingPopup();
+    // The back key in the night opens the settings, as their button does; before the night has
+    // started (the side choice) there is nothing to go back to.
+    void HandleSafeChoice() override;
 
     GameObject* ItemCollectPanel() const { return itemCollectPanel.Get(); }
     void LoadItemsCollectIngame(int totalItem);

@@ -269,10 +269,22 @@ TEST_F(HudControlsTest, TheSettingsButtonOpensThePausedSettingsAndAMissingPopupO
         resource, [](GameObject& root) { root.AddComponent<RecordingPopup>()->_UILayer = eUILayer::Popup; });
     RecordingPopup::received.clear();
     hud->settingButton->onClick.Invoke();
-    Resources::Unregister(resource);
     ASSERT_EQ(RecordingPopup::received.size(), 1u);
     EXPECT_FALSE(std::any_cast<bool>(RecordingPopup::received.front()))
         << "opened from the match, not the home";
+
+    // The back key opens them too, once the night is on; during the side choice it does nothing.
+    CanvasManager::PopAllLayer(eUILayer::Popup);
+    RecordingPopup::received.clear();
+    hud->HandleSafeChoice();
+    EXPECT_TRUE(RecordingPopup::received.empty());
+    hud->ChooseTikkel();
+    CanvasManager::PopAllLayer(eUILayer::Popup);  // the booster shop, closed
+    hud->StartCountdown();
+    hud->HandleSafeChoice();
+    Resources::Unregister(resource);
+    ASSERT_EQ(RecordingPopup::received.size(), 1u);
+    EXPECT_FALSE(std::any_cast<bool>(RecordingPopup::received.front()));
 }
 
 }  // namespace

@@ -1,35 +1,14 @@
 #include "services/backends/HouseAdsSettings.h"
 
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
-#include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
+#include "services/settings/SettingsFile.h"
 
 namespace tikkel {
 namespace {
-
-constexpr const char* kFile = "settings/HouseAdsSettings.json";
-
-void ReadSeconds(const nlohmann::json& j, const char* key, double& out) {
-    const auto it = j.find(key);
-    if (it == j.end()) return;
-    if (it->is_number() && it->get<double>() >= 0.0)
-        out = it->get<double>();
-    else
-        Log::Error(std::string(kFile) + ": \"" + key + "\" should be a number of seconds, 0 or more");
-}
-
-void ReadSwitch(const nlohmann::json& j, const char* key, bool& out) {
-    const auto it = j.find(key);
-    if (it == j.end()) return;
-    if (it->is_boolean())
-        out = it->get<bool>();
-    else
-        Log::Error(std::string(kFile) + ": \"" + key + "\" should be true or false");
-}
 
 void ApplyFailOverride(HouseAdsSettings& settings) {
     const char* value = std::getenv("TIKKEL_HOUSE_ADS_FAIL");
@@ -48,16 +27,13 @@ void ApplyFailOverride(HouseAdsSettings& settings) {
 
 HouseAdsSettings HouseAdsSettings::Load() {
     HouseAdsSettings settings;
-    if (const auto text = FileSystem::ReadAsset(kFile)) {
-        const auto j = nlohmann::json::parse(*text, nullptr, false);
-        if (!j.is_object()) {
-            Log::Error(std::string(kFile) + ": expected a JSON object");
-        } else {
-            ReadSeconds(j, "loadSeconds", settings.loadSeconds);
-            ReadSeconds(j, "countdownSeconds", settings.countdownSeconds);
-            ReadSwitch(j, "failLoad", settings.failLoad);
-            ReadSwitch(j, "failShow", settings.failShow);
-        }
+    if (const auto file = SettingsFile::Open("settings/HouseAdsSettings.json")) {
+        constexpr SettingsFile::NumberCheck kSeconds{[](double value) { return value >= 0.0; },
+                                                     "\"{0}\" should be a number of seconds, 0 or more"};
+        file->Read("loadSeconds", settings.loadSeconds, kSeconds);
+        file->Read("countdownSeconds", settings.countdownSeconds, kSeconds);
+        file->Read("failLoad", settings.failLoad);
+        file->Read("failShow", settings.failShow);
     }
     ApplyFailOverride(settings);
     return settings;

@@ -1,27 +1,25 @@
 #include "services/remoteconfig/RemoteConfigSettings.h"
 
 #include <cstdlib>
-#include <nlohmann/json.hpp>
+#include <string_view>
 
-#include "engine/system/FileSystem.h"
-#include "engine/system/Log.h"
+#include "services/settings/SettingsFile.h"
 
 namespace tikkel {
 
 RemoteConfigSettings RemoteConfigSettings::Load() {
-    constexpr const char* kFile = "settings/RemoteConfigSettings.json";
+    constexpr std::string_view kShape = "expected {\"url\": text, \"timeoutSeconds\": number}";
     RemoteConfigSettings settings;
-    if (const auto text = FileSystem::ReadAsset(kFile)) {
-        const auto j = nlohmann::json::parse(*text, nullptr, false);
-        const auto url = j.is_object() ? j.find("url") : j.end();
-        const auto timeout = j.is_object() ? j.find("timeoutSeconds") : j.end();
-        if (!j.is_object() || (url != j.end() && !url->is_string()) ||
-            (timeout != j.end() && !timeout->is_number()))
-            Log::Error(std::string(kFile) + ": expected {\"url\": text, \"timeoutSeconds\": number}");
-        else {
-            if (url != j.end()) settings.url = url->get<std::string>();
-            if (timeout != j.end() && timeout->get<double>() > 0.0)
-                settings.timeoutSeconds = timeout->get<double>();
+    // Taken whole or not at all: one member of the wrong kind voids the other too.
+    if (const auto file = SettingsFile::Open("settings/RemoteConfigSettings.json", kShape)) {
+        if (!file->Fits("url", SettingsFile::Kind::Text) ||
+            !file->Fits("timeoutSeconds", SettingsFile::Kind::Number)) {
+            file->Complain(kShape);
+        } else {
+            file->Read("url", settings.url);
+            double timeout = 0.0;
+            file->Read("timeoutSeconds", timeout);
+            if (timeout > 0.0) settings.timeoutSeconds = timeout;
         }
     }
     if (const char* url = std::getenv("TIKKEL_REMOTE_CONFIG_URL")) settings.url = url;

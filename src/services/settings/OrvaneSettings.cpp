@@ -1,10 +1,11 @@
 #include "services/settings/OrvaneSettings.h"
 
-#include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 
 #include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
+#include "services/settings/SettingsFile.h"
 
 namespace tikkel {
 namespace {
@@ -16,29 +17,17 @@ std::optional<OrvaneSettings>& Loaded() {
     return settings;
 }
 
-template <class T>
-void Read(const nlohmann::json& json, const char* key, T& field, std::string_view source) {
-    if (!json.contains(key)) return;
-    try {
-        field = json.at(key).get<T>();
-    } catch (const nlohmann::json::exception&) {
-        Log::Error(std::string(source) + ": \"" + key + "\" has the wrong type");
-    }
-}
-
 }  // namespace
 
 OrvaneSettings OrvaneSettings::Parse(std::string_view json, std::string_view source) {
+    constexpr std::string_view kWrongType = "\"{0}\" has the wrong type";
     OrvaneSettings settings;
-    const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
-    if (!root.is_object()) {
-        Log::Error(std::string(source) + ": not a JSON object");
-        return settings;
+    if (const auto file = SettingsFile::Parse(json, source, "not a JSON object")) {
+        file->Read("buildVersion", settings.buildVersion, {nullptr, kWrongType});
+        file->Read("useGDPR", settings.useGDPR, kWrongType);
+        file->Read("isUseBanner", settings.isUseBanner, kWrongType);
+        file->Read("timeLoading", settings.timeLoading, {nullptr, kWrongType});
     }
-    Read(root, "buildVersion", settings.buildVersion, source);
-    Read(root, "useGDPR", settings.useGDPR, source);
-    Read(root, "isUseBanner", settings.isUseBanner, source);
-    Read(root, "timeLoading", settings.timeLoading, source);
     return settings;
 }
 

@@ -14,10 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/OffscreenPointer.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "engine/ui/UiLayoutLoader.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/haptics/VibrationManager.h"
@@ -32,11 +30,9 @@
 #include "match/ui/AvatarSlotController.h"
 #include "match/ui/BotNameList.h"
 #include "match/ui/ControlButtonPlayer.h"
-#include "match/ui/RankSlot.h"
 #include "match/ui/SingleJoystick.h"
 #include "match/ui/SlotItemsIngame.h"
 #include "match/ui/TaskSlot.h"
-#include "match/ui/WidgetBinding.h"
 #include "match/ui/shop/ShopBoosterPopup.h"
 #include "match/world/KeyLevel.h"
 #include "match/world/MachineController.h"
@@ -52,27 +48,11 @@ const Color kWarningColor = Color::FromHex(0xff4040);
 constexpr float kPointerInset = 120.0f;
 constexpr float kPointerTopReserve = 170.0f;  // the clock, the goal strip and the settings button
 const Color kPointerBadge = Color::FromRgba(0xffc93cd0);
-constexpr float kPortraitScale = 80.0f;  // canvas units per rig unit: the whole Tikkel inside the frame
-constexpr float kSkillCooldown = 5.0f;
-const Color kActionDisabled{0.5f, 0.5f, 0.6f, 1.0f};
 
 GameController* Rules() {
     return GameController::Exists() ? &GameController::Instance() : nullptr;
 }
 
-ControlButtonPlayer* AddAction(GameObject& root, const char* name,
-                               ControlButtonPlayer::TYPE_BUTTONCONTROL type, const char* hotkey) {
-    GameObject* button = UiFactory::FindChild(root, name);
-    if (!button) return nullptr;
-    ControlButtonPlayer* action = button->AddComponent<ControlButtonPlayer>();
-    action->type_buttoncontrol = type;
-    action->hotkey = hotkey;
-    // Out of use it greys but stays solid, so the face never melts into the night behind it.
-    if (Button* face = button->GetComponent<Button>()) face->colors.disabled = kActionDisabled;
-    return action;
-}
-
-// Extra seconds from the remote records: the live record, else the built-in default one.
 }  // namespace
 
 GamePlayMenu& GamePlayMenu::Instance() {
@@ -84,58 +64,6 @@ GamePlayMenu& GamePlayMenu::Instance() {
     }
     instance_ = found;
     return *found;
-}
-
-void GamePlayMenu::BuildTemplate(GameObject& root) {
-    root.AddComponent<RectTransform>()->Stretch();
-    UiLayoutLoader::Load(kLayout, root);
-    GamePlayMenu* menu = root.AddComponent<GamePlayMenu>();
-    menu->_UILayer = eUILayer::Menu;
-    menu->settingButton = BoundWidget<Button>(root, "settingButton");
-    menu->btnChooseTikkel = BoundWidget<Button>(root, "btnChooseTikkel");
-    menu->btnChoosePlushorMonster = BoundWidget<Button>(root, "btnChoosePlushorMonster");
-    menu->chooseCharacterPopup = BoundObject(root, "chooseCharacterPopup");
-    menu->txtTimeGame = BoundWidget<Text>(root, "txtTimeGame");
-    menu->itemDisplayIngame = BoundObject(root, "itemDisplayIngame");
-    menu->txtItemDisplay = BoundWidget<Text>(root, "txtItemDisplay");
-    menu->itemCollectPanel = BoundObject(root, "ItemCollectPanel");
-    menu->alivePanel = BoundObject(root, "alivePanel");
-
-    // Keys for a keyboard player: Space to attack, E for the cabinet, F for the mini-task, Q for the skill.
-    using Type = ControlButtonPlayer::TYPE_BUTTONCONTROL;
-    if (ControlButtonPlayer* attack = AddAction(root, "attackHandBtn", Type::HANDSHOOT, "space"))
-        menu->attackHandBtn = attack->GetComponent<Button>();
-    if (ControlButtonPlayer* cabinet = AddAction(root, "cabinetHideBtn", Type::CABINET, "e"))
-        menu->cabinetHideBtn = &cabinet->gameObject();
-    if (ControlButtonPlayer* mission = AddAction(root, "missionButton", Type::MISSION, "f"))
-        menu->missionButton = mission->GetComponent<Button>();
-    if (ControlButtonPlayer* skill = AddAction(root, "skillDrop", Type::USESKILL, "q")) {
-        skill->coundownOriginal = kSkillCooldown;
-        skill->countdownPanel = BoundWidget<Image>(root, "countdownPanel");
-        skill->txtTimeCountdown = BoundWidget<Text>(root, "txtTimeCountdown");
-        menu->skillDrop = skill;
-    }
-    menu->iconAttack = BoundWidget<Image>(root, "iconAttack");
-    menu->imageDropSkill = BoundWidget<Image>(root, "imageDropSkill");
-    menu->missionButtonImage = BoundWidget<Image>(root, "missionButtonImage");
-    if (GameObject* portrait = UiFactory::FindChild(root, "characterTikkel")) {
-        auto* rig = portrait->AddComponent<SkeletonAnimation>();
-        rig->LoadSkeletonData(kPortraitRig);
-        portrait->AddComponent<SkeletonGraphic>()->unitsPerRigUnit = kPortraitScale;
-        menu->characterTikkel = rig;
-    }
-    menu->ranking.rankPanel = BoundObject(root, "rankPanel");
-    menu->ranking.contentRanking = BoundObject(root, "contentRanking");
-    if (GameObject* pinned = UiFactory::FindChild(root, "rankPlayer")) {
-        RankSlot& row = RankSlot::Create(*pinned);
-        row.gameObject().SetActive(false);
-        menu->ranking.rankPlayer = &row;
-    }
-    if (GameObject* panel = UiFactory::FindChild(root, "taskPanel"))
-        menu->tasks.taskPanel = panel->GetComponent<RectTransform>();
-    menu->tasks.btnTaskClick = BoundWidget<Button>(root, "btnTaskClick");
-    menu->tasks.scrollTask = BoundObject(root, "scrollTask");
-    menu->tasks.PointTab();
 }
 
 std::string GamePlayMenu::TimeText(float seconds) {
@@ -466,10 +394,6 @@ void GamePlayMenu::SetItemDisplayIngame(int currentValue, int totalValue) {
         tween::Scale(counter->transform(), 1.1f, 0.15f).SetLoops(2, LoopType::Yoyo);
     }
 }
-
-}  // namespace tikkel
-
-namespace tikkel {
 
 void GamePlayMenu::LoadAlivePanel(int id, int skin, bool hasSkin) {
     alivePanels.push_back({id, skin, hasSkin});

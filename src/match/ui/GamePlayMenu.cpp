@@ -108,7 +108,7 @@ void GamePlayMenu::Start() {
     const bool ownRules = static_cast<int>(night) <= static_cast<int>(ModeGameType::Night4);
     const bool sideChoice = static_cast<int>(night) < static_cast<int>(ModeGameType::Night4);
     if (GameObject* choice = chooseCharacterPopup.Get()) choice->SetActive(sideChoice);
-    ShowStick(false);  // the side choice and the booster shop come before the stick
+    ShowControls(false);  // the side choice and the booster shop come before the stick and the attack
     if (ownRules) timeGamePlay = currentTimeCountdown = kNightTime;
     if (Text* text = txtTimeGame.Get()) timeTextColor_ = text->color();
     // The race night has no side to pick: the booster shop opens at once.
@@ -169,7 +169,7 @@ void GamePlayMenu::ChooseSide(TypeCharacter side, const char* roleName, const st
 
 void GamePlayMenu::StartCountdown() {
     currentTimeCountdown = timeGamePlay;
-    ShowStick(true);
+    ShowControls(true);
     if (LevelController::Exists()) LevelController::Instance().LoadAllDataMap();
     if (GameController* rules = Rules()) rules->startGame = true;
     ShowGoal();
@@ -324,7 +324,8 @@ void GamePlayMenu::PointAtGoals() {
     }
 }
 
-void GamePlayMenu::ShowStick(bool show) {
+void GamePlayMenu::ShowControls(bool show) {
+    if (Button* attack = attackHandBtn.Get()) attack->gameObject().SetActive(show);
     SingleJoystick* stick = joystick.Get();
     if (!stick) return;
     // The stick's whole overlay canvas goes, so nothing of it sits over the side choice.

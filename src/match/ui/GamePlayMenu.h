@@ -166,7 +166,8 @@ private:
     void ShowTime();
     // The night's goal as the task panel's first line.
     void ShowGoal();
-    void ShowStick(bool show);
+    // The stick and the attack button: there is nothing to steer or hit before the night starts.
+    void ShowControls(bool show);
     void TimeUpEffect();
     // Points at every goal still to reach: keys, mission points or machines by night.
     void PointAtGoals();

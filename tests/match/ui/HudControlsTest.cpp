@@ -148,6 +148,9 @@ TEST_F(HudControlsTest, TheAttackIconFollowsTheRoleChosen) {
         EXPECT_EQ(hud->iconAttack->sprite, icons.at(Rules().typeCharacter));
     }
     EXPECT_EQ(seen.size(), 3u) << "every monster came up";
+    EXPECT_FALSE(hud->attackHandBtn->gameObject().activeSelf()) << "nothing to hit before the night starts";
+    hud->StartCountdown();  // the booster shop closed
+    EXPECT_TRUE(hud->attackHandBtn->gameObject().activeSelf());
 }
 
 TEST_F(HudControlsTest, TheMissionButtonShowsTheMiniTaskAndHidingItForgetsIt) {

@@ -9,19 +9,19 @@
 #include "app/dev/Gallery.h"
 #include "app/dev/HouseAdCheck.h"
 #include "app/dev/SkinSheet.h"
-#include "engine/automation/ScriptRunner.h"
 #include "engine/audio/AudioSystem.h"
-#include "framework/audio/EngineSoundBackend.h"
+#include "engine/automation/ScriptRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/pathfinding/PathfindingSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/SdlRuntime.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/UiAutomation.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Random.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiAutomation.h"
+#include "framework/audio/EngineSoundBackend.h"
 #include "scenes/GameScenes.h"
 
 using namespace tikkel;
@@ -65,16 +65,18 @@ int main(int argc, char** argv) {
     RegisterSkinSheetScene(engine.scenes());
     RegisterHouseAdCheckScene(engine.scenes());
 
-    const ScriptRunner* script = nullptr;
+    std::unique_ptr<ScriptRunner> runner;
     if (options.script) {
-        auto runner = ScriptRunner::FromFile(*options.script, error);
+        runner = ScriptRunner::FromFile(*options.script, error);
         if (!runner) {
             std::fprintf(stderr, "tikkel: %s\n", error.c_str());
             return 2;
         }
-        script = engine.AddSystem(std::move(runner));
     }
     engine.AddSystem(std::make_unique<Input>());
+    // Between the input system and the event system: a scripted key press lands after the frame's input
+    // is read (which forgets the last frame's presses) and before the menus and the game look at it.
+    const ScriptRunner* script = runner ? engine.AddSystem(std::move(runner)) : nullptr;
     engine.AddSystem(std::make_unique<EventSystem>());  // after the input it reads
     engine.AddSystem(std::make_unique<AudioSystem>());
     SoundBackend::Install(std::make_unique<EngineSoundBackend>());

@@ -135,5 +135,27 @@ TEST(GamePlaySceneTest, ANightPlayedFromHomeRunsOutOfTimeAndIsLost) {
     EXPECT_EQ(std::count(events.begin(), events.end(), "Lose"), 1);
 }
 
+// The keyboard alone starts a night: a key press selects the first night's tile and Enter opens it, the
+// same picks the Tikkel side, and the back key closes the booster shop.
+TEST(GamePlaySceneTest, TheKeyboardAloneStartsANight) {
+    ScratchDir dir("gameplay-keys");
+    const auto dump = dir.path() / "d.json";
+    const auto script = dir.Write(
+        "s.json",
+        R"([{"until":{"scene":"HomeScene"},"timeout":15},{"wait":3},{"key":"down","hold":0.1},)"
+        R"({"key":"enter","hold":0.1},{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":10},{"wait":3},)"
+        R"({"key":"left","hold":0.1},{"key":"enter","hold":0.1},)"
+        R"({"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":3},{"wait":0.6},{"key":"escape","hold":0.1},)"
+        R"({"until":{"match":{"countdownRunning":true}},"timeout":3},{"dump":")" +
+            dump.string() + R"("}])");
+    const auto run = RunGame("--headless --seed 4 --script " + script.string(), dir.path() / "data");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream in(dump);
+    const Json state = Json::parse(in, nullptr, false);
+    ASSERT_TRUE(state.contains("match")) << run.output;
+    EXPECT_EQ(state["match"]["night"], 0);
+    EXPECT_EQ(state["match"]["typeCharacter"], 1) << "the Tikkel side";
+}
+
 }  // namespace
 }  // namespace tikkel

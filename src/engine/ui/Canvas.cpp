@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayoutPass.h"
 #include "engine/ui/UiPainter.h"
@@ -113,6 +114,34 @@ void Canvas::SubmitAt(RenderContext& context, const Pose&, const DrawOverride& o
     key.order += override.orderOffset;
     UiPainter painter(context, *this, key);
     painter.Paint(gameObject(), color_ * override.tint);
+    PaintFocusRing(painter);
+}
+
+// A widget chosen by keys or a pad wears a ring over everything of its canvas, so the choice shows by
+// shape and not only by the widget's tint.
+void Canvas::PaintFocusRing(UiPainter& painter) const {
+    const EventSystem* events = EventSystem::TryGet();
+    GameObject* selected = events && events->selectionShown() ? events->selected() : nullptr;
+    const RectTransform* rt =
+        selected && selected->activeInHierarchy() ? selected->GetComponent<RectTransform>() : nullptr;
+    if (!rt) return;
+    const Canvas* root = rt->canvas();
+    while (root && !root->isRoot())
+        root = root->transform().parent()->gameObject().GetComponentInParent<Canvas>();
+    if (root != this) return;
+    const float pixels = painter.PixelScale(*rt);
+    const Rect box = painter.OutputBox(*rt);
+    const auto ring = [&](float gap, float width, Color color) {
+        const float out = gap * pixels;
+        painter.context().drawList.OutlineRect(
+            painter.key(), {box.x - out, box.y - out, box.width + 2.0f * out, box.height + 2.0f * out}, color,
+            width * pixels, (kFocusRingRadius + gap) * pixels);
+    };
+    // Bands lie inside the rectangle given: the light one from gap to gap + width out of the widget,
+    // the dark one a little wider on both sides.
+    constexpr float kEdge = 3.0f;
+    ring(kFocusRingGap + kFocusRingWidth + kEdge, kFocusRingWidth + 2.0f * kEdge, kFocusRingBacking);
+    ring(kFocusRingGap + kFocusRingWidth, kFocusRingWidth, kFocusRingColor);
 }
 
 SortKey Canvas::drawKey() const {

@@ -8,6 +8,8 @@
 
 namespace tikkel {
 
+class UiPainter;
+
 class RectTransform;
 
 enum class CanvasRenderMode {
@@ -57,6 +59,16 @@ public:
     static float ScaleFor(Vector2 screen, Vector2 reference, float match);
 
 private:
+    // The ring round a widget chosen by keys or a pad, in the widget's own units.
+    // A light ring on a dark one, so it shows on gold buttons and night panels alike.
+    static constexpr float kFocusRingGap = 8.0f;
+    static constexpr float kFocusRingWidth = 7.0f;
+    static constexpr float kFocusRingRadius = 28.0f;
+    static constexpr Color kFocusRingColor = Color::FromHex(0xfff4e0);
+    static constexpr Color kFocusRingBacking = Color::FromHex(0x1a1230);
+
+    void PaintFocusRing(UiPainter& painter) const;
+
     static inline Vector2 fallbackScreenSize_{1920.0f, 1080.0f};
 };
 

@@ -26,6 +26,9 @@ public:
     virtual void Pop();
     // The back key's action: the choice that loses nothing.
     virtual void HandleSafeChoice();
+    // Whether keys and pads move a selection over its buttons while it is on top. A screen played with
+    // the stick (the match HUD) says no, so walking never wanders over its buttons.
+    virtual bool UsesNavigation() const { return true; }
 
     eUILayer UILayer() const { return _UILayer; }
     bool IsUnique() const { return _Unique; }

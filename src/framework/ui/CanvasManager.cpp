@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/system/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -69,6 +70,11 @@ void CanvasManager::OnDestroy() {
 void CanvasManager::Update() {
     if (BaseUIMenu* top = GetCurrentMenuByLayer(eUILayer::Menu))
         top->UpdateActiveTime(Time::unscaledDeltaTime());
+    // Keys and pads work the top menu unless it is played with the stick.
+    if (EventSystem* events = EventSystem::TryGet()) {
+        const BaseUIMenu* top = GetCurrentMenu(eUILayer::AlwaysOnTop);
+        events->navigationEnabled = top && top->UsesNavigation();
+    }
 
     const Input* input = Input::TryGet();
     if (IsSystemLoadingScreenShowing() || IsCovered() || !AppLifecycle::focused() || !input ||

@@ -205,6 +205,11 @@ void GamePlayMenu::HandleSafeChoice() {
     if (const GameController* rules = Rules(); rules && rules->startGame) OpenSettingPopup();
 }
 
+bool GamePlayMenu::UsesNavigation() const {
+    const GameObject* choice = chooseCharacterPopup.Get();
+    return choice && choice->activeInHierarchy();
+}
+
 void GamePlayMenu::OpenSettingPopup() {
     MatchUi::Push(kSettingPopup, {false});
 }

@@ -125,6 +125,8 @@ public:
     // The back key in the night opens the settings, as their button does; before the night has
     // started (the side choice) there is nothing to go back to.
     void HandleSafeChoice() override;
+    // Keys and pads pick a side; once the night is on the stick walks and the buttons have their keys.
+    bool UsesNavigation() const override;
 
     GameObject* ItemCollectPanel() const { return itemCollectPanel.Get(); }
     void LoadItemsCollectIngame(int totalItem);

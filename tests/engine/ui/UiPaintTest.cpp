@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -113,6 +115,25 @@ TEST_F(UiPaint, TextTurnsWithItsParentAboutTheBoxCentre) {
     EXPECT_NEAR((turned[0] + turned[2]) / 2, (upright[0] + upright[2]) / 2, 2);
     EXPECT_NEAR((turned[1] + turned[3]) / 2, (upright[1] + upright[3]) / 2, 2);
     EXPECT_EQ(mirrored, upright);
+}
+
+// A widget chosen by keys or a pad wears a light ring just outside it; chosen by a pointer, it does not.
+TEST_F(UiPaint, AWidgetChosenByKeysWearsARing) {
+    GameObject& holder = UiFactory::CreateRect("Holder", canvas->gameObject(), Px(64, 64)).gameObject();
+    holder.transform().SetLocalScale({10.0f, 10.0f});  // rings a few pixels wide at this small size
+    Button& button = UiFactory::CreateButton("Play", holder, Px(2.4f, 1.2f), "", Color(0, 0, 1));
+    EventSystem& events = EventSystem::Get();
+    const struct {
+        bool byKeys;
+        bool ring;
+    } cases[] = {{true, true}, {false, false}};
+    for (const auto& c : cases) {
+        events.SetSelected(&button.gameObject(), c.byKeys);
+        Draw();
+        const Rgba beside = PixelAt(50, 32);  // right of the button's edge at x = 44
+        EXPECT_EQ(beside[0] > 200 && beside[1] > 200, c.ring) << "chosen by keys: " << c.byKeys;
+        EXPECT_EQ(PixelAt(32, 32)[2], 255) << "the button itself is drawn as ever";
+    }
 }
 
 TEST_F(UiPaint, NativeSizeComesFromTheSprite) {

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/automation/Automation.h"
+#include "engine/ui/EventSystem.h"
 #include "tests/framework/ui/UiStackFixture.h"
 
 namespace tikkel {
@@ -174,6 +175,36 @@ TEST_F(CanvasManagerTest, TheBackKeyDoesNothingWhileAnOverlayOrCoverIsUp) {
         input->InjectKey("escape", false);
         StepFor(0.2);
     }
+}
+
+// A screen played with the stick (the match HUD) that keeps the keys for walking.
+class StickPlayedMenu : public BaseUIMenu {
+public:
+    bool UsesNavigation() const override { return false; }
+};
+
+// Keys and pads move a selection over the top menu's buttons, unless that menu is played with the stick;
+// a popup over it takes them back.
+TEST_F(CanvasManagerTest, KeysAndPadsWorkTheTopMenuUnlessItIsPlayedWithTheStick) {
+    templates.push_back("Test/MainUI/Play");
+    Resources::Register(templates.back(), [](GameObject& root) {
+        root.AddComponent<RectTransform>()->Stretch();
+        root.AddComponent<StickPlayedMenu>()->_UILayer = eUILayer::Menu;
+    });
+    EventSystem& events = EventSystem::Get();
+    const auto navigating = [&] {
+        engine.StepHeadless();
+        return events.navigationEnabled;
+    };
+    EXPECT_FALSE(navigating()) << "nothing open";
+    CanvasManager::Push("MainUI/Home");
+    EXPECT_TRUE(navigating());
+    CanvasManager::Push("MainUI/Play");
+    EXPECT_FALSE(navigating());
+    CanvasManager::Push("Popup/Daily");
+    EXPECT_TRUE(navigating());
+    CanvasManager::Pop("Popup/Daily");
+    EXPECT_FALSE(navigating());
 }
 
 TEST_F(CanvasManagerTest, OnlyTheTopMenuOfTheMenuLayerCountsItsActiveTime) {

@@ -153,6 +153,15 @@ TEST_F(HudControlsTest, TheAttackIconFollowsTheRoleChosen) {
     EXPECT_TRUE(hud->attackHandBtn->gameObject().activeSelf());
 }
 
+// Keys and pads pick the side; in the night the same keys walk, so they no longer move over the HUD.
+TEST_F(HudControlsTest, KeysPickTheSideAndThenWalk) {
+    StartMatch(ModeGameType::Night1);
+    EXPECT_TRUE(hud->UsesNavigation());
+    hud->ChooseTikkel();
+    hud->StartCountdown();  // the booster shop closed
+    EXPECT_FALSE(hud->UsesNavigation());
+}
+
 TEST_F(HudControlsTest, TheMissionButtonShowsTheMiniTaskAndHidingItForgetsIt) {
     MissionIngameData missions;
     missions.missionIngameInfo = {{"Wiring", MissionIngameName::Wiring, "art/catalogues/missions/Wiring.svg",

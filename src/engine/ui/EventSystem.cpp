@@ -85,7 +85,7 @@ void EventSystem::OnFrameStart() {
             if (auto it = pointers_.find(id); it != pointers_.end() && it->second.down)
                 ProcessPointer(id, it->second.data.position, false);
 
-    if (!navigationEnabled) return;
+    if (!navigationEnabled_) return;
     // A push of the stick moves once, then repeats while held (on real time, so paused menus work).
     const Vector2 stick = input->stick();
     const bool pushed = stick.Magnitude() > 0.5f;
@@ -127,6 +127,11 @@ void EventSystem::Navigate(Vector2 direction) {
         }
     }
     if (best) SetSelected(&best->gameObject(), true);
+}
+
+void EventSystem::SetNavigationEnabled(bool enabled) {
+    if (navigationEnabled_ && !enabled && selectionShown_) SetSelected(nullptr);
+    navigationEnabled_ = enabled;
 }
 
 void EventSystem::Submit() {

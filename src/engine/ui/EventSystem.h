@@ -50,7 +50,9 @@ public:
     // Menus worked by keys and pads: the stick (arrows, WASD, d-pad, left stick) moves the selection
     // to the nearest uncovered interactable widget that way, and confirm (Space, Enter, A) clicks it.
     // Off by default, so walking in a match does not wander over the HUD; the UI stack turns it on.
-    bool navigationEnabled = false;
+    // Turning it off lets go of a selection made by keys, so no ring stays on a screen played by stick.
+    bool navigationEnabled() const { return navigationEnabled_; }
+    void SetNavigationEnabled(bool enabled);
     void Navigate(Vector2 direction);
     void Submit();
     // Whether that pointer is over an element that takes raycasts (so the game ignores the touch).
@@ -75,6 +77,7 @@ private:
     void UpdateHover(PointerState& p, GameObject* now);
 
     bool HandleSdlEvent(const void* sdlEvent);
+    bool navigationEnabled_ = false;
     static constexpr double kFirstRepeat = 0.4;
     static constexpr double kRepeat = 0.15;
 

@@ -73,7 +73,7 @@ void CanvasManager::Update() {
     // Keys and pads work the top menu unless it is played with the stick.
     if (EventSystem* events = EventSystem::TryGet()) {
         const BaseUIMenu* top = GetCurrentMenu(eUILayer::AlwaysOnTop);
-        events->navigationEnabled = top && top->UsesNavigation();
+        events->SetNavigationEnabled(top && top->UsesNavigation());
     }
 
     const Input* input = Input::TryGet();

@@ -111,7 +111,7 @@ TEST_F(InputBridge, KeysMoveTheSelectionOverUncoveredWidgetsAndConfirmClicks) {
     press("right");
     EXPECT_EQ(events.selected(), nullptr) << "navigation is off until the menus turn it on";
 
-    events.navigationEnabled = true;
+    events.SetNavigationEnabled(true);
     press("right");  // nothing selected: the top-left widget first
     EXPECT_EQ(events.selected()->name(), "A");
     press("right");

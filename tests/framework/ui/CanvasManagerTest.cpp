@@ -194,13 +194,16 @@ TEST_F(CanvasManagerTest, KeysAndPadsWorkTheTopMenuUnlessItIsPlayedWithTheStick)
     EventSystem& events = EventSystem::Get();
     const auto navigating = [&] {
         engine.StepHeadless();
-        return events.navigationEnabled;
+        return events.navigationEnabled();
     };
     EXPECT_FALSE(navigating()) << "nothing open";
     CanvasManager::Push("MainUI/Home");
     EXPECT_TRUE(navigating());
+    GameObject* chosen = CreateGameObject("PlayButton");
+    events.SetSelected(chosen, true);  // as the arrow keys would
     CanvasManager::Push("MainUI/Play");
     EXPECT_FALSE(navigating());
+    EXPECT_EQ(events.selected(), nullptr) << "no ring stays on a screen played by stick";
     CanvasManager::Push("Popup/Daily");
     EXPECT_TRUE(navigating());
     CanvasManager::Pop("Popup/Daily");

@@ -13,6 +13,7 @@ namespace tikkel {
 namespace {
 constexpr float kOpenFromScale = 0.8f;
 constexpr float kCloseToScale = 0.85f;
+constexpr float kFitMargin = 24.0f;  // canvas units kept free round a panel that had to shrink
 }  // namespace
 
 void PopupAnimatorController::Awake() {
@@ -33,7 +34,26 @@ void PopupAnimatorController::OnDisable() {
     // the next opening, least of all the click blocker.
     if (blockClickObj) blockClickObj->SetActive(false);
     SetAlpha(1.0f);
-    if (mainContentRect) mainContentRect->transform().SetLocalScale({1.0f, 1.0f});
+    if (mainContentRect) mainContentRect->transform().SetLocalScale(Vector2::One() * FitScale());
+}
+
+float PopupAnimatorController::FitScale() const {
+    const RectTransform* content = mainContentRect.Get();
+    const Transform* parent = content ? content->transform().parent() : nullptr;
+    const RectTransform* room = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    // A panel stretched with its parent always fits; only one of a fixed size can be too big.
+    if (!room || content->anchorMin() != content->anchorMax()) return 1.0f;
+    const Vector2 need = content->size() + Vector2::One() * (2.0f * kFitMargin);
+    const Vector2 have = room->size();
+    // Not laid out yet (the first frame of a new popup): nothing to fit into.
+    if (need.x <= 0.0f || need.y <= 0.0f || have.x <= 0.0f || have.y <= 0.0f) return 1.0f;
+    return std::clamp(std::min(have.x / need.x, have.y / need.y), 0.1f, 1.0f);
+}
+
+// A window resized while the popup rests keeps its panel inside.
+void PopupAnimatorController::LateUpdate() {
+    if (state_.empty() && mainContentRect)
+        mainContentRect->transform().SetLocalScale(Vector2::One() * FitScale());
 }
 
 void PopupAnimatorController::SetAlpha(float alpha) {
@@ -74,12 +94,13 @@ void PopupAnimatorController::PlayState(const std::string& state, float at) {
     state_ = state;
     const bool open = state == kOpenState;
     Transform& content = mainContentRect ? mainContentRect->transform() : transform();
-    content.SetLocalScale(Vector2::One() * (open ? kOpenFromScale : 1.0f));
+    const float fit = FitScale();
+    content.SetLocalScale(Vector2::One() * (open ? kOpenFromScale * fit : fit));
     SetAlpha(open ? 0.0f : 1.0f);
 
     const float seconds = open ? kOpenSeconds : kCloseSeconds;
     Sequence clip = tween::MakeSequence();
-    clip.Insert(0.0f, tween::Scale(content, open ? 1.0f : kCloseToScale, seconds)
+    clip.Insert(0.0f, tween::Scale(content, open ? fit : kCloseToScale * fit, seconds)
                           .SetEase(open ? Ease::OutBack : Ease::InBack));
     if (CanvasGroup* group = canvasGroup.Get())
         clip.Insert(

@@ -16,7 +16,8 @@ class RectTransform;
 
 // The open and close animation every popup shares: a short scale-and-fade pop of the content panel. The
 // clips call the four animation events at their ends, and the popup acts on them (typically: pop itself
-// when the close has ended, then carry on).
+// when the close has ended, then carry on). The panel stands at its full size, or smaller when the
+// screen cannot hold it (a wide 21:9 window shows less of the 1080 units of height).
 class PopupAnimatorController : public Component {
 public:
     static constexpr const char* kOpenState = "OpenPopup";
@@ -63,9 +64,13 @@ public:
     float normalizedTime() const;
     bool animatorEnabled() const { return animatorEnabled_; }
 
+    // The content panel's resting scale: 1, or less so that it and a margin fit its parent.
+    float FitScale() const;
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
 private:
     Routine OpenRoutine();

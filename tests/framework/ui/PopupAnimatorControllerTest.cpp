@@ -68,6 +68,21 @@ TEST_F(PopupAnimatorControllerTest, ShowingPlaysTheOpeningAndTheCloseEndPopsTheP
     EXPECT_FLOAT_EQ(anim.canvasGroup->alpha(), 1.0f);
 }
 
+// A panel taller than the screen can hold (a wide window shows fewer of the 1080 units) opens smaller,
+// with a margin round it, and grows back to its full size when it fits again.
+TEST_F(PopupAnimatorControllerTest, APanelTheScreenCannotHoldOpensSmallerToFit) {
+    ClosingPopup* popup = Open();
+    PopupAnimatorController& anim = *popup->anim;
+    RectTransform& content = *anim.mainContentRect;
+    content.SetSize({1000.0f, 1200.0f});
+    StepFor(PopupAnimatorController::kOpenSeconds + 0.1);
+    EXPECT_NEAR(content.transform().localScale().x, 1080.0f / 1248.0f, 0.01f);
+    EXPECT_FLOAT_EQ(content.transform().localScale().x, content.transform().localScale().y);
+    content.SetSize({800.0f, 600.0f});
+    StepFor(0.05);
+    EXPECT_FLOAT_EQ(content.transform().localScale().x, 1.0f);
+}
+
 // A scene change clears the stack while a popup is closing: the closing must not finish later on the
 // idle, cached popup (its handler would pop it again and carry on a second time).
 TEST_F(PopupAnimatorControllerTest, APopupPoppedDuringItsCloseNeverFinishesThatClose) {

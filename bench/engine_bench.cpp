@@ -19,8 +19,9 @@ void BM_ComponentUpdate(benchmark::State& state) {
     for (int i = 0; i < count; ++i) CreateGameObject("Counter")->AddComponent<Counter>();
     engine.StepHeadless();
     for (auto _ : state) engine.StepHeadless();
-    state.counters["ns_per_update"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_update"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ComponentUpdate)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -46,8 +47,9 @@ void BM_RoutineResume(benchmark::State& state) {
     engine.StepHeadless();
     engine.StepHeadless();
     for (auto _ : state) engine.StepHeadless();
-    state.counters["ns_per_resume"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_resume"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RoutineResume)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -16,7 +16,8 @@ namespace {
 using namespace tikkel;
 
 void BM_DaoQueries(benchmark::State& state, const std::string& mapName, GridSearch::Method method) {
-    const std::string scenarioPath = std::string(TIKKEL_SHARED_TESTDATA_DIR) + "/movingai/dao/" + mapName + ".map.scen";
+    const std::string scenarioPath =
+        std::string(TIKKEL_SHARED_TESTDATA_DIR) + "/movingai/dao/" + mapName + ".map.scen";
     MovingAiScenario scenario;
     MovingAiMap map;
     std::string error;
@@ -36,18 +37,27 @@ void BM_DaoQueries(benchmark::State& state, const std::string& mapName, GridSear
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
         }
     }
-    std::nth_element(micros.begin(), micros.begin() + static_cast<std::ptrdiff_t>(micros.size() / 2), micros.end());
+    std::nth_element(micros.begin(), micros.begin() + static_cast<std::ptrdiff_t>(micros.size() / 2),
+                     micros.end());
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["queries"] = static_cast<double>(scenario.queries.size());
 }
 
-BENCHMARK_CAPTURE(BM_DaoQueries, arena_astar, std::string("arena"), GridSearch::Method::AStar)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DaoQueries, arena_jps, std::string("arena"), GridSearch::Method::JumpPoint)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DaoQueries, den312d_astar, std::string("den312d"), GridSearch::Method::AStar)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DaoQueries, den312d_jps, std::string("den312d"), GridSearch::Method::JumpPoint)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DaoQueries, den901d_astar, std::string("den901d"), GridSearch::Method::AStar)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DaoQueries, den901d_jps, std::string("den901d"), GridSearch::Method::JumpPoint)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DaoQueries, ost003d_astar, std::string("ost003d"), GridSearch::Method::AStar)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DaoQueries, ost003d_jps, std::string("ost003d"), GridSearch::Method::JumpPoint)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DaoQueries, arena_astar, std::string("arena"), GridSearch::Method::AStar)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DaoQueries, arena_jps, std::string("arena"), GridSearch::Method::JumpPoint)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DaoQueries, den312d_astar, std::string("den312d"), GridSearch::Method::AStar)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DaoQueries, den312d_jps, std::string("den312d"), GridSearch::Method::JumpPoint)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DaoQueries, den901d_astar, std::string("den901d"), GridSearch::Method::AStar)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DaoQueries, den901d_jps, std::string("den901d"), GridSearch::Method::JumpPoint)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DaoQueries, ost003d_astar, std::string("ost003d"), GridSearch::Method::AStar)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DaoQueries, ost003d_jps, std::string("ost003d"), GridSearch::Method::JumpPoint)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

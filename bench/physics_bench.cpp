@@ -49,7 +49,8 @@ void BM_LevelStep(benchmark::State& state) {
     std::vector<Rigidbody2D*> walkers;
     for (int i = 0; i < 18; ++i) {
         GameObject* c = engine.CreateGameObject("Character");
-        c->transform().SetPosition({4.0f + 16.0f * static_cast<float>(i % 5), 4.0f + 16.0f * static_cast<float>(i / 5)});
+        c->transform().SetPosition(
+            {4.0f + 16.0f * static_cast<float>(i % 5), 4.0f + 16.0f * static_cast<float>(i / 5)});
         auto* body = c->AddComponent<Rigidbody2D>();
         body->SetFixedRotation(true);
         c->AddComponent<CircleCollider2D>()->SetRadius(0.4f);

@@ -12,7 +12,8 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     const auto w = std::from_chars(text.data(), text.data() + x, width);
     const auto h = std::from_chars(text.data() + x + 1, text.data() + text.size(), height);
     return w.ec == std::errc{} && h.ec == std::errc{} && w.ptr == text.data() + x &&
-           h.ptr == text.data() + text.size() && width >= 64 && height >= 64 && width <= 16384 && height <= 16384;
+           h.ptr == text.data() + text.size() && width >= 64 && height >= 64 && width <= 16384 &&
+           height <= 16384;
 }
 
 }  // namespace

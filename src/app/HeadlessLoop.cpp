@@ -40,7 +40,8 @@ int RunHeadless(Engine& engine, const AppOptions& options, const ScriptRunner* s
 
     const auto started = std::chrono::steady_clock::now();
     std::vector<std::string> scenesSeen;
-    const int listener = SceneManager::AddSceneLoadedListener([&](const Scene& s) { scenesSeen.push_back(s.name); });
+    const int listener =
+        SceneManager::AddSceneLoadedListener([&](const Scene& s) { scenesSeen.push_back(s.name); });
     const bool demo = !script && (!options.screenshot || options.demo);
     StartSceneFrames startFrames;
     while (!engine.quitRequested()) {

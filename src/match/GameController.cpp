@@ -8,9 +8,9 @@
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "framework/events/EventDispatcher.h"
-#include "match/MoreTimeRecords.h"
 #include "match/LevelController.h"
 #include "match/MatchUi.h"
+#include "match/MoreTimeRecords.h"
 #include "match/actors/BossManager.h"
 #include "match/actors/CharacterControl.h"
 #include "match/level/LevelLoader.h"
@@ -230,8 +230,7 @@ void GameController::CheckSkillAdded(SkillNameType skillName) {
     listSkillAdded.push_back(skillName);
     if (!GamePlayMenu::Exists()) return;
     if (skillName == SkillNameType::DropStraw) GamePlayMenu::Instance().ActiveSkillDropButton(true);
-    if (skillName == SkillNameType::MoreTime)
-        GamePlayMenu::Instance().SetMoreTimeCountdown();
+    if (skillName == SkillNameType::MoreTime) GamePlayMenu::Instance().SetMoreTimeCountdown();
 }
 
 void GameController::GetCharacterControl(GameObject* obj) {

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/types/MissionIngameName.h"
 #include "data/types/ModeGameType.h"
 #include "data/types/SkillNameType.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "framework/singletons/SingletonComponent.h"
-#include "data/types/MissionIngameName.h"
 #include "match/TypeCharacter.h"
 
 namespace tikkel {

@@ -5,8 +5,8 @@
 #include "match/MatchUi.h"
 #include "match/build/GamePlayScene.h"
 #include "match/build/MatchAutomation.h"
-#include "scenes/SceneLoadManager.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SceneLoadManager.h"
 
 namespace tikkel {
 namespace {

@@ -3,10 +3,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
 #include "framework/ui/CanvasManager.h"
-#include "scenes/HomeSceneManager.h"
-#include "scenes/SceneBuilders.h"
 #include "match/ui/GamePlayMenu.h"
 #include "match/ui/shop/ShopBoosterPopup.h"
+#include "scenes/HomeSceneManager.h"
+#include "scenes/SceneBuilders.h"
 #include "scenes/home/HomeMenu.h"
 
 namespace tikkel {

@@ -7,9 +7,9 @@
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "framework/ui/Palette.h"
 #include "scenes/LoadingTransitionFX.h"
 #include "scenes/SceneBuilders.h"
-#include "framework/ui/Palette.h"
 
 namespace tikkel {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "data/GameData.h"
-#include "framework/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "framework/audio/AudioManager.h"
 #include "scenes/SceneLoadManager.h"
 #include "services/ads/API.h"
 #include "services/ads/InGameAdsSdk.h"

@@ -14,7 +14,8 @@ using Json = nlohmann::ordered_json;
 TEST(ScriptedRunTest, DumpHoldsTheSixSectionsAndTheRunExitsCleanly) {
     ScratchDir dir("dump");
     const auto dump = dir.path() / "d.json";
-    const auto script = dir.Write("s.json", R"([{"wait":1},{"dump":")" + dump.string() + R"("},{"quit":true}])");
+    const auto script =
+        dir.Write("s.json", R"([{"wait":1},{"dump":")" + dump.string() + R"("},{"quit":true}])");
     const auto run = RunGame("--headless --seed 1 --script " + script.string(), dir.path() / "data");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream in(dump);
@@ -24,12 +25,14 @@ TEST(ScriptedRunTest, DumpHoldsTheSixSectionsAndTheRunExitsCleanly) {
         EXPECT_TRUE(state.contains(key)) << key;
     EXPECT_EQ(state["scene"], "SplashScene");
     EXPECT_NEAR(state["time"].get<double>(), 1.0, 0.05);
-    for (const char* layer : {"Background", "Menu", "Popup", "AlwaysOnTop"}) EXPECT_TRUE(state["ui"].contains(layer));
+    for (const char* layer : {"Background", "Menu", "Popup", "AlwaysOnTop"})
+        EXPECT_TRUE(state["ui"].contains(layer));
 }
 
 TEST(ScriptedRunTest, ReachesHomeFromTheSplash) {
     ScratchDir dir("home");
-    const auto script = dir.Write("s.json", R"([{"until":{"scene":"HomeScene"},"timeout":20},{"quit":true}])");
+    const auto script =
+        dir.Write("s.json", R"([{"until":{"scene":"HomeScene"},"timeout":20},{"quit":true}])");
     const auto run = RunGame("--headless --script " + script.string(), dir.path() / "data");
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
@@ -67,7 +70,8 @@ TEST(ScriptedRunTest, StartsInTheSceneAskedFor) {
     ScratchDir dir("scene");
     const auto dump = dir.path() / "d.json";
     const auto script = dir.Write("s.json", R"([{"wait":0.2},{"dump":")" + dump.string() + R"("}])");
-    const auto run = RunGame("--headless --scene GamePlayMenu --script " + script.string(), dir.path() / "data");
+    const auto run =
+        RunGame("--headless --scene GamePlayMenu --script " + script.string(), dir.path() / "data");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream in(dump);
     EXPECT_EQ(Json::parse(in, nullptr, false)["scene"], "GamePlayMenu");

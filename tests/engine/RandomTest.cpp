@@ -18,7 +18,8 @@ TEST(ShuffleTest, NoElementStaysInPlaceForTwoOrMore) {
             std::vector<int> list(static_cast<size_t>(n));
             std::iota(list.begin(), list.end(), 0);
             Shuffle(list);
-            for (int i = 0; i < n; ++i) ASSERT_NE(list[static_cast<size_t>(i)], i) << "seed " << seed << " n " << n;
+            for (int i = 0; i < n; ++i)
+                ASSERT_NE(list[static_cast<size_t>(i)], i) << "seed " << seed << " n " << n;
         }
     }
 }

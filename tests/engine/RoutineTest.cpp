@@ -115,8 +115,10 @@ TEST_F(RoutineTest, DeactivatingOrDestroyingTheOwnerStopsItsRoutines) {
             }
         }(ticks));
         engine.StepHeadless();
-        if (destroy) Destroy(&owner->gameObject());
-        else owner->gameObject().SetActive(false);
+        if (destroy)
+            Destroy(&owner->gameObject());
+        else
+            owner->gameObject().SetActive(false);
         engine.StepHeadless();
         const int stoppedAt = ticks;
         if (!destroy) owner->gameObject().SetActive(true);

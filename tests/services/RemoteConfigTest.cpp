@@ -7,9 +7,9 @@
 #include <sstream>
 #include <thread>
 
-#include "tests/services/LoopbackServer.h"
 #include "services/remoteconfig/RemoteConfig.h"
 #include "services/remoteconfig/SdkBootstrap.h"
+#include "tests/services/LoopbackServer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopedDataDir.h"
 

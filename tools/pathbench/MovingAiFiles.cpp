@@ -15,9 +15,12 @@ bool ReadMovingAiMap(const std::string& path, MovingAiMap& map, std::string& err
     std::string word;
     map = {};
     while (in >> word && word != "map") {
-        if (word == "height") in >> map.height;
-        else if (word == "width") in >> map.width;
-        else if (word == "type") in >> word;
+        if (word == "height")
+            in >> map.height;
+        else if (word == "width")
+            in >> map.width;
+        else if (word == "type")
+            in >> word;
     }
     if (word != "map" || map.width <= 0 || map.height <= 0) {
         error = path + ": header needs width, height and 'map'";
@@ -55,8 +58,8 @@ bool ReadMovingAiScenario(const std::string& path, MovingAiScenario& scenario, s
         int bucket = 0, mapWidth = 0, mapHeight = 0;
         MovingAiQuery q;
         std::string mapName;
-        if (!(fields >> bucket >> mapName >> mapWidth >> mapHeight >> q.start.x >> q.start.y >> q.goal.x >> q.goal.y >>
-              q.optimalLength)) {
+        if (!(fields >> bucket >> mapName >> mapWidth >> mapHeight >> q.start.x >> q.start.y >> q.goal.x >>
+              q.goal.y >> q.optimalLength)) {
             error = path + ":" + std::to_string(lineNumber) + ": expected nine fields";
             return false;
         }

@@ -23,7 +23,8 @@ bool RunScenarioFile(const std::string& scenarioPath) {
     MovingAiScenario scenario;
     MovingAiMap map;
     if (!ReadMovingAiScenario(scenarioPath, scenario, error) ||
-        (!scenario.queries.empty() && !ReadMovingAiMap(MapPathBeside(scenarioPath, scenario.mapName), map, error))) {
+        (!scenario.queries.empty() &&
+         !ReadMovingAiMap(MapPathBeside(scenarioPath, scenario.mapName), map, error))) {
         std::fprintf(stderr, "pathbench: %s\n", error.c_str());
         return false;
     }
@@ -35,15 +36,17 @@ bool RunScenarioFile(const std::string& scenarioPath) {
         const double cost = search.FindCost(q.start, q.goal);
         const auto end = std::chrono::steady_clock::now();
         micros.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
-        if (cost >= 0.0 && std::fabs(cost - q.optimalLength) <= kTolerance) ++optimal;
+        if (cost >= 0.0 && std::fabs(cost - q.optimalLength) <= kTolerance)
+            ++optimal;
         else
-            std::fprintf(stderr, "%s: (%d,%d)->(%d,%d) found %.6f, optimal %.6f\n", scenarioPath.c_str(), q.start.x,
-                         q.start.y, q.goal.x, q.goal.y, cost, q.optimalLength);
+            std::fprintf(stderr, "%s: (%d,%d)->(%d,%d) found %.6f, optimal %.6f\n", scenarioPath.c_str(),
+                         q.start.x, q.start.y, q.goal.x, q.goal.y, cost, q.optimalLength);
     }
     std::sort(micros.begin(), micros.end());
     const double median = micros.empty() ? 0.0
-                          : micros.size() % 2 ? micros[micros.size() / 2]
-                                              : (micros[micros.size() / 2 - 1] + micros[micros.size() / 2]) / 2.0;
+                          : micros.size() % 2
+                              ? micros[micros.size() / 2]
+                              : (micros[micros.size() / 2 - 1] + micros[micros.size() / 2]) / 2.0;
     std::printf("%s queries=%zu optimal=%d median_us=%.1f max_us=%.1f\n", scenarioPath.c_str(),
                 scenario.queries.size(), optimal, median, micros.empty() ? 0.0 : micros.back());
     return optimal == static_cast<int>(scenario.queries.size());
@@ -55,12 +58,15 @@ int main(int argc, char** argv) {
     bool check = false;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--check") == 0) check = true;
-        else files.emplace_back(argv[i]);
+        if (std::strcmp(argv[i], "--check") == 0)
+            check = true;
+        else
+            files.emplace_back(argv[i]);
     }
     if (files.empty()) {
-        std::fprintf(stderr, "usage: pathbench [--check] FILE.scen...\n"
-                             "  --check  exit with 1 unless every query of every file is optimal\n");
+        std::fprintf(stderr,
+                     "usage: pathbench [--check] FILE.scen...\n"
+                     "  --check  exit with 1 unless every query of every file is optimal\n");
         return 2;
     }
     bool allOptimal = true;

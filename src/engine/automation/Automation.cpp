@@ -28,7 +28,9 @@ const typename Map::mapped_type* FindIn(const Map& map, const std::string& key) 
 void Automation::RegisterStep(std::string kind, ScriptStepFactory factory) {
     GetRegistry().steps[std::move(kind)] = std::move(factory);
 }
-const ScriptStepFactory* Automation::FindStep(const std::string& kind) { return FindIn(GetRegistry().steps, kind); }
+const ScriptStepFactory* Automation::FindStep(const std::string& kind) {
+    return FindIn(GetRegistry().steps, kind);
+}
 
 void Automation::RegisterDumpSection(std::string name, DumpSection section) {
     GetRegistry().sections[std::move(name)] = std::move(section);

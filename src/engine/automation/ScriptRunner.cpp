@@ -92,20 +92,23 @@ void ScriptRunner::RegisterBuiltInSteps() {
         }
         return std::make_unique<WaitStep>(step["wait"].get<double>());
     });
-    Automation::RegisterStep("until", [](const Json& step, std::string& error) -> std::unique_ptr<ScriptStep> {
-        const Json& conditions = step["until"];
-        if (!conditions.is_object() || conditions.empty()) {
-            error = "\"until\" needs an object of conditions";
-            return nullptr;
-        }
-        for (auto it = conditions.begin(); it != conditions.end(); ++it)
-            if (!Automation::FindCondition(it.key())) {
-                error = "\"until\" cannot wait for \"" + it.key() + "\" in this build";
+    Automation::RegisterStep(
+        "until", [](const Json& step, std::string& error) -> std::unique_ptr<ScriptStep> {
+            const Json& conditions = step["until"];
+            if (!conditions.is_object() || conditions.empty()) {
+                error = "\"until\" needs an object of conditions";
                 return nullptr;
             }
-        const double timeout = step.contains("timeout") && step["timeout"].is_number() ? step["timeout"].get<double>() : 10.0;
-        return std::make_unique<UntilStep>(conditions, timeout);
-    });
+            for (auto it = conditions.begin(); it != conditions.end(); ++it)
+                if (!Automation::FindCondition(it.key())) {
+                    error = "\"until\" cannot wait for \"" + it.key() + "\" in this build";
+                    return nullptr;
+                }
+            const double timeout = step.contains("timeout") && step["timeout"].is_number()
+                                       ? step["timeout"].get<double>()
+                                       : 10.0;
+            return std::make_unique<UntilStep>(conditions, timeout);
+        });
     Automation::RegisterStep("dump", [](const Json& step, std::string& error) -> std::unique_ptr<ScriptStep> {
         if (!step["dump"].is_string()) {
             error = "\"dump\" needs a file name";

@@ -9,7 +9,9 @@ Component::~Component() {
     if (Engine* engine = Engine::TryGet(); engine && gameObject_) engine->Unregister(*this);
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
@@ -26,8 +28,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return Engine::Get().routines().Start(this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { Engine::Get().routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    Engine::Get().routines().Stop(handle);
+}
 
-void Component::StopAllRoutines() { Engine::Get().routines().StopAll(*this); }
+void Component::StopAllRoutines() {
+    Engine::Get().routines().StopAll(*this);
+}
 
 }  // namespace tikkel

@@ -211,8 +211,10 @@ void Engine::RunFixedSteps() {
 
 void Engine::Step(double realDeltaSeconds) {
     auto& t = Time::state_;
-    const double frameSeconds = std::max(0.0, config_.headless ? config_.headlessFrameSeconds : realDeltaSeconds);
-    const double scaledSeconds = std::min(frameSeconds, static_cast<double>(Time::kMaximumDeltaTime)) * t.timeScale;
+    const double frameSeconds =
+        std::max(0.0, config_.headless ? config_.headlessFrameSeconds : realDeltaSeconds);
+    const double scaledSeconds =
+        std::min(frameSeconds, static_cast<double>(Time::kMaximumDeltaTime)) * t.timeScale;
     t.unscaledDeltaTime = static_cast<float>(frameSeconds);
     t.unscaledTime += frameSeconds;
     t.deltaTime = static_cast<float>(scaledSeconds);

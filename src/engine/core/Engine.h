@@ -138,9 +138,15 @@ private:
 inline GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr) {
     return Engine::Get().CreateGameObject(std::move(name), parent);
 }
-inline void Destroy(GameObject* object) { Engine::Get().Destroy(object); }
-inline void Destroy(Component* component) { Engine::Get().Destroy(component); }
-inline void DontDestroyOnLoad(GameObject* object) { Engine::Get().DontDestroyOnLoad(object); }
+inline void Destroy(GameObject* object) {
+    Engine::Get().Destroy(object);
+}
+inline void Destroy(Component* component) {
+    Engine::Get().Destroy(component);
+}
+inline void DontDestroyOnLoad(GameObject* object) {
+    Engine::Get().DontDestroyOnLoad(object);
+}
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     return Engine::Get().FindObjectOfType<T>(includeInactive);

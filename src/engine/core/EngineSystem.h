@@ -7,11 +7,11 @@ namespace tikkel {
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
-    virtual void OnFrameStart() {}    // before scene changes and Start: poll input, feed scripted input
-    virtual void OnFixedStep() {}     // after each FixedUpdate pass: step physics, deliver contacts
-    virtual void OnAfterUpdate() {}   // after Update and the frame's routines: tweens, animation
-    virtual void OnRender() {}        // after LateUpdate: draw the frame
-    virtual void OnFrameEnd() {}      // after end-of-frame routines, before destroyed objects are removed
+    virtual void OnFrameStart() {}   // before scene changes and Start: poll input, feed scripted input
+    virtual void OnFixedStep() {}    // after each FixedUpdate pass: step physics, deliver contacts
+    virtual void OnAfterUpdate() {}  // after Update and the frame's routines: tweens, animation
+    virtual void OnRender() {}       // after LateUpdate: draw the frame
+    virtual void OnFrameEnd() {}     // after end-of-frame routines, before destroyed objects are removed
 };
 
 }  // namespace tikkel

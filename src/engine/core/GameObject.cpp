@@ -31,7 +31,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::Detach(Component& component) {
-    auto it = std::find_if(components_.begin(), components_.end(), [&](const auto& c) { return c.get() == &component; });
+    auto it = std::find_if(components_.begin(), components_.end(),
+                           [&](const auto& c) { return c.get() == &component; });
     if (it != components_.end()) components_.erase(it);
 }
 
@@ -71,9 +72,8 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
         }
         if (o.name_ != nameOrPath.substr(nameOrPath.rfind('/') + 1)) return;
         const std::string path = o.Path();
-        if (path == nameOrPath ||
-            (path.size() > nameOrPath.size() && path.ends_with(nameOrPath) &&
-             path[path.size() - nameOrPath.size() - 1] == '/'))
+        if (path == nameOrPath || (path.size() > nameOrPath.size() && path.ends_with(nameOrPath) &&
+                                   path[path.size() - nameOrPath.size() - 1] == '/'))
             found = &o;
     });
     return found;

@@ -57,6 +57,8 @@ Object* ObjectTable::Resolve(ObjectId id) {
     return slot.generation == id.generation ? slot.object : nullptr;
 }
 
-uint32_t ObjectTable::LiveCount() { return GetTable().live; }
+uint32_t ObjectTable::LiveCount() {
+    return GetTable().live;
+}
 
 }  // namespace tikkel

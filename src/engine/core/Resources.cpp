@@ -31,7 +31,9 @@ const Prefab* Resources::Load(std::string_view path) {
     return it == registry.end() ? nullptr : it->second.get();
 }
 
-bool Resources::Exists(std::string_view path) { return Load(path) != nullptr; }
+bool Resources::Exists(std::string_view path) {
+    return Load(path) != nullptr;
+}
 
 void Resources::Unregister(std::string_view path) {
     auto& registry = Registry();
@@ -50,7 +52,9 @@ GameObject* Build(const Prefab& prefab, GameObject* parent, const Vector2* world
 }
 }  // namespace
 
-GameObject* Instantiate(const Prefab& prefab, GameObject* parent) { return Build(prefab, parent, nullptr); }
+GameObject* Instantiate(const Prefab& prefab, GameObject* parent) {
+    return Build(prefab, parent, nullptr);
+}
 
 GameObject* Instantiate(const Prefab& prefab, Vector2 position, GameObject* parent) {
     return Build(prefab, parent, &position);

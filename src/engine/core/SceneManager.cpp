@@ -16,7 +16,9 @@ void SceneManager::Register(std::string name, SceneBuilder builder) {
     scenes_.push_back({std::move(name), std::move(builder)});
 }
 
-bool SceneManager::Has(std::string_view name) const { return IndexOf(name) >= 0; }
+bool SceneManager::Has(std::string_view name) const {
+    return IndexOf(name) >= 0;
+}
 
 int SceneManager::IndexOf(std::string_view name) const {
     for (size_t i = 0; i < scenes_.size(); ++i)
@@ -67,9 +69,13 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     return Engine::Get().scenes().RequestLoad(name);
 }
 
-const Scene& SceneManager::GetActiveScene() { return Engine::Get().scenes().activeScene(); }
+const Scene& SceneManager::GetActiveScene() {
+    return Engine::Get().scenes().activeScene();
+}
 
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Engine::Get().scenes().scenes_.size()); }
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(Engine::Get().scenes().scenes_.size());
+}
 
 std::string SceneManager::GetSceneNameByBuildIndex(int buildIndex) {
     const auto& scenes = Engine::Get().scenes().scenes_;

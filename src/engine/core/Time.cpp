@@ -4,8 +4,12 @@
 
 namespace tikkel {
 
-void Time::SetFixedDeltaTime(float seconds) { state_.fixedDeltaTime = std::max(seconds, 0.0001f); }
+void Time::SetFixedDeltaTime(float seconds) {
+    state_.fixedDeltaTime = std::max(seconds, 0.0001f);
+}
 
-void Time::SetTimeScale(float scale) { state_.timeScale = std::max(scale, 0.0f); }
+void Time::SetTimeScale(float scale) {
+    state_.timeScale = std::max(scale, 0.0f);
+}
 
 }  // namespace tikkel

@@ -8,10 +8,14 @@
 
 namespace tikkel {
 namespace {
-float SafeDivide(float a, float b) { return std::fabs(b) > 1e-8f ? a / b : 0.0f; }
+float SafeDivide(float a, float b) {
+    return std::fabs(b) > 1e-8f ? a / b : 0.0f;
+}
 }  // namespace
 
-Transform* Transform::parent() const { return parent_ ? &parent_->transform() : nullptr; }
+Transform* Transform::parent() const {
+    return parent_ ? &parent_->transform() : nullptr;
+}
 
 Vector2 Transform::TransformPoint(Vector2 local) const {
     Vector2 p = local;
@@ -101,7 +105,9 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + index, &owner_);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(parent_ ? parent_->transform().children_.size() : 0)); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(parent_ ? parent_->transform().children_.size() : 0));
+}
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t; t = t->parent())

@@ -5,7 +5,9 @@
 
 namespace tikkel {
 
-void DestinationSetter::Awake() { agent_ = GetComponent<PathAgent>(); }
+void DestinationSetter::Awake() {
+    agent_ = GetComponent<PathAgent>();
+}
 
 void DestinationSetter::Update() {
     if (!agent_) agent_ = GetComponent<PathAgent>();

@@ -8,8 +8,12 @@
 namespace tikkel {
 
 GridGraph::GridGraph(int width, int depth, float nodeSize, Vector2 centre)
-    : width_(std::max(width, 0)), depth_(std::max(depth, 0)), nodeSize_(nodeSize), centre_(centre),
-      search_(width_, depth_, std::vector<uint8_t>(static_cast<size_t>(width_) * static_cast<size_t>(depth_), 1)) {}
+    : width_(std::max(width, 0)),
+      depth_(std::max(depth, 0)),
+      nodeSize_(nodeSize),
+      centre_(centre),
+      search_(width_, depth_,
+              std::vector<uint8_t>(static_cast<size_t>(width_) * static_cast<size_t>(depth_), 1)) {}
 
 Vector2 GridGraph::NodePosition(GridPoint node) const {
     return {centre_.x + (static_cast<float>(node.x) + 0.5f - static_cast<float>(width_) * 0.5f) * nodeSize_,
@@ -24,7 +28,8 @@ GridPoint GridGraph::NodeAt(Vector2 world) const {
 }
 
 bool GridGraph::Contains(Vector2 world) const {
-    const Vector2 half{static_cast<float>(width_) * nodeSize_ * 0.5f, static_cast<float>(depth_) * nodeSize_ * 0.5f};
+    const Vector2 half{static_cast<float>(width_) * nodeSize_ * 0.5f,
+                       static_cast<float>(depth_) * nodeSize_ * 0.5f};
     return std::fabs(world.x - centre_.x) <= half.x && std::fabs(world.y - centre_.y) <= half.y;
 }
 
@@ -36,7 +41,9 @@ void GridGraph::Scan(unsigned obstacleMask, float diameter, int erosion) {
     for (int y = 0; y < depth_; ++y)
         for (int x = 0; x < width_; ++x)
             walkable[static_cast<size_t>(y * width_ + x)] =
-                Physics2D::OverlapCircle(NodePosition({x, y}), radius, obstacleMask, QueryTriggers::Ignore) ? 0 : 1;
+                Physics2D::OverlapCircle(NodePosition({x, y}), radius, obstacleMask, QueryTriggers::Ignore)
+                    ? 0
+                    : 1;
     for (int pass = 0; pass < erosion; ++pass) {
         std::vector<uint8_t> eroded = walkable;
         for (int y = 0; y < depth_; ++y)
@@ -44,7 +51,8 @@ void GridGraph::Scan(unsigned obstacleMask, float diameter, int erosion) {
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx) {
                         const int nx = x + dx, ny = y + dy;
-                        if (nx >= 0 && ny >= 0 && nx < width_ && ny < depth_ && !walkable[static_cast<size_t>(ny * width_ + nx)])
+                        if (nx >= 0 && ny >= 0 && nx < width_ && ny < depth_ &&
+                            !walkable[static_cast<size_t>(ny * width_ + nx)])
                             eroded[static_cast<size_t>(y * width_ + x)] = 0;
                     }
         walkable = std::move(eroded);

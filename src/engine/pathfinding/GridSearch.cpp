@@ -22,7 +22,8 @@ struct Later {
 
 GridSearch::GridSearch(int width, int height, std::span<const uint8_t> walkable)
     : width_(width), height_(height), stride_(width + 2) {
-    assert(width >= 0 && height >= 0 && walkable.size() == static_cast<size_t>(width) * static_cast<size_t>(height));
+    assert(width >= 0 && height >= 0 &&
+           walkable.size() == static_cast<size_t>(width) * static_cast<size_t>(height));
     open_.assign(static_cast<size_t>(stride_) * static_cast<size_t>(height + 2), 0);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
@@ -144,7 +145,8 @@ int32_t GridSearch::JumpStraight(int32_t from, int32_t step, int32_t side) const
         if (!open[at]) return -1;
         if (at == goal_) return at;
         // A cell beside the line that was walled off beside the previous cell: a path may turn here.
-        if ((open[at + side] && !open[at - step + side]) || (open[at - side] && !open[at - step - side])) return at;
+        if ((open[at + side] && !open[at - step + side]) || (open[at - side] && !open[at - step - side]))
+            return at;
     }
 }
 

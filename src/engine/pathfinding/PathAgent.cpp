@@ -10,7 +10,9 @@
 
 namespace tikkel {
 
-void PathAgent::Awake() { body_ = GetComponent<Rigidbody2D>(); }
+void PathAgent::Awake() {
+    body_ = GetComponent<Rigidbody2D>();
+}
 
 void PathAgent::SetDestination(Vector2 value) {
     destination_ = value;
@@ -41,13 +43,16 @@ void PathAgent::Stop() {
     drove_ = false;
 }
 
-Vector2 PathAgent::Position() const { return body_ ? body_->position() : transform().position(); }
+Vector2 PathAgent::Position() const {
+    return body_ ? body_->position() : transform().position();
+}
 
 void PathAgent::ComputePath(GridGraph* graph) {
     pending_ = false;
     const Vector2 from = Position();
     // With no graph the way is a straight line.
-    path_ = graph ? graph->FindPath(from, destination_, smoothPath) : std::vector<Vector2>{from, destination_};
+    path_ =
+        graph ? graph->FindPath(from, destination_, smoothPath) : std::vector<Vector2>{from, destination_};
     // The first point is the centre of the node the agent already stands on.
     waypoint_ = path_.size() > 1 ? 1 : 0;
     reachedEnd_ = path_.empty();

@@ -13,7 +13,9 @@ PathfindingSystem::PathfindingSystem() {
     instance_ = this;
 }
 
-PathfindingSystem::~PathfindingSystem() { instance_ = nullptr; }
+PathfindingSystem::~PathfindingSystem() {
+    instance_ = nullptr;
+}
 
 void PathfindingSystem::Request(PathAgent& agent) {
     if (agent.pending_) return;

@@ -2,6 +2,8 @@
 
 namespace tikkel {
 
-void BoxCollider2D::DescribeShapes(ShapeSink& sink) const { sink.AddBox(offset(), size_ * 0.5f); }
+void BoxCollider2D::DescribeShapes(ShapeSink& sink) const {
+    sink.AddBox(offset(), size_ * 0.5f);
+}
 
 }  // namespace tikkel

@@ -2,6 +2,8 @@
 
 namespace tikkel {
 
-void CircleCollider2D::DescribeShapes(ShapeSink& sink) const { sink.AddCircle(offset(), radius_); }
+void CircleCollider2D::DescribeShapes(ShapeSink& sink) const {
+    sink.AddCircle(offset(), radius_);
+}
 
 }  // namespace tikkel

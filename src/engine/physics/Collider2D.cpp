@@ -1,8 +1,8 @@
 #include "engine/physics/Collider2D.h"
 
-#include <array>
-
 #include <box2d/b2_fixture.h>
+
+#include <array>
 
 #include "engine/physics/PhysicsSystem.h"
 

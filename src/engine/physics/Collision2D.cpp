@@ -5,7 +5,11 @@
 
 namespace tikkel {
 
-GameObject& Collision2D::gameObject() const { return collider->gameObject(); }
-Transform& Collision2D::transform() const { return collider->transform(); }
+GameObject& Collision2D::gameObject() const {
+    return collider->gameObject();
+}
+Transform& Collision2D::transform() const {
+    return collider->transform();
+}
 
 }  // namespace tikkel

@@ -19,9 +19,9 @@ struct ContactPoint2D {
 
 // What a solid contact handler is told. Pointers are valid during the call only; keep a Ref to hold on.
 struct Collision2D {
-    Collider2D* collider = nullptr;       // the other object's collider
-    Collider2D* otherCollider = nullptr;  // the receiving object's own collider
-    Rigidbody2D* rigidbody = nullptr;     // the other collider's body, if it has one
+    Collider2D* collider = nullptr;        // the other object's collider
+    Collider2D* otherCollider = nullptr;   // the receiving object's own collider
+    Rigidbody2D* rigidbody = nullptr;      // the other collider's body, if it has one
     std::vector<ContactPoint2D> contacts;  // empty on exit
     Vector2 normal;                        // of the first contact point
     Vector2 relativeVelocity;              // the other body's velocity minus the receiver's

@@ -1,8 +1,8 @@
 #include "engine/physics/ContactTracker.h"
 
-#include <optional>
-
 #include <box2d/b2_contact.h>
+
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Box2DConvert.h"
@@ -24,11 +24,14 @@ Collision2D DescribeCollision(Collider2D& receiver, Collider2D& other) {
     collision.collider = &other;
     collision.otherCollider = &receiver;
     collision.rigidbody = other.attachedRigidbody();
-    const Vector2 ownVelocity = receiver.attachedRigidbody() ? receiver.attachedRigidbody()->velocity() : Vector2{};
-    const Vector2 otherVelocity = other.attachedRigidbody() ? other.attachedRigidbody()->velocity() : Vector2{};
+    const Vector2 ownVelocity =
+        receiver.attachedRigidbody() ? receiver.attachedRigidbody()->velocity() : Vector2{};
+    const Vector2 otherVelocity =
+        other.attachedRigidbody() ? other.attachedRigidbody()->velocity() : Vector2{};
     collision.relativeVelocity = otherVelocity - ownVelocity;
     if (receiver.fixtures().empty()) return collision;
-    for (b2ContactEdge* edge = receiver.fixtures().front()->GetBody()->GetContactList(); edge; edge = edge->next) {
+    for (b2ContactEdge* edge = receiver.fixtures().front()->GetBody()->GetContactList(); edge;
+         edge = edge->next) {
         b2Contact* contact = edge->contact;
         if (!contact->IsTouching()) continue;
         Collider2D* a = ColliderOf(contact->GetFixtureA());
@@ -48,15 +51,20 @@ Collision2D DescribeCollision(Collider2D& receiver, Collider2D& other) {
 // The collider's own object and, when it rides on a parent's body, that body's object.
 std::vector<Ref<GameObject>> Receivers(Collider2D& collider) {
     std::vector<Ref<GameObject>> objects{&collider.gameObject()};
-    if (Rigidbody2D* body = collider.attachedRigidbody(); body && &body->gameObject() != &collider.gameObject())
+    if (Rigidbody2D* body = collider.attachedRigidbody();
+        body && &body->gameObject() != &collider.gameObject())
         objects.emplace_back(&body->gameObject());
     return objects;
 }
 
 }  // namespace
 
-void ContactTracker::BeginContact(b2Contact* contact) { Count(contact, +1); }
-void ContactTracker::EndContact(b2Contact* contact) { Count(contact, -1); }
+void ContactTracker::BeginContact(b2Contact* contact) {
+    Count(contact, +1);
+}
+void ContactTracker::EndContact(b2Contact* contact) {
+    Count(contact, -1);
+}
 
 void ContactTracker::Count(b2Contact* contact, int delta) {
     Collider2D* a = ColliderOf(contact->GetFixtureA());
@@ -88,7 +96,8 @@ void ContactTracker::Deliver() {
     for (size_t i = pairs_.size(); i-- > 0;) {
         Pair& pair = pairs_[i];
         if (pair.touching > 0) {
-            messages.push_back({pair.reported ? Kind::Stay : Kind::Enter, pair.a, pair.b, pair.trigger, true, true});
+            messages.push_back(
+                {pair.reported ? Kind::Stay : Kind::Enter, pair.a, pair.b, pair.trigger, true, true});
             pair.reported = true;
         } else {
             if (pair.reported) messages.push_back({Kind::Exit, pair.a, pair.b, pair.trigger, true, true});

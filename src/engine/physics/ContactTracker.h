@@ -1,10 +1,10 @@
 #pragma once
 
+#include <box2d/b2_world_callbacks.h>
+
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
-
-#include <box2d/b2_world_callbacks.h>
 
 #include "engine/core/Ref.h"
 

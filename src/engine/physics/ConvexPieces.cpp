@@ -5,7 +5,9 @@
 namespace tikkel {
 namespace {
 
-float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vector2 o, Vector2 a, Vector2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 float SignedArea(const std::vector<Vector2>& p) {
     float area = 0.0f;
@@ -45,7 +47,8 @@ std::vector<std::vector<Vector2>> ConvexPieces(const std::vector<Vector2>& outli
             if (Cross(a, b, c) <= 0.0f) continue;
             bool blocked = false;
             for (size_t j = 0; j < n && !blocked; ++j)
-                if (j != i && j != (i + 1) % n && j != (i + n - 1) % n) blocked = InTriangle(ring[j], a, b, c);
+                if (j != i && j != (i + 1) % n && j != (i + n - 1) % n)
+                    blocked = InTriangle(ring[j], a, b, c);
             if (blocked) continue;
             pieces.push_back({a, b, c});
             ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(i));

@@ -1,13 +1,13 @@
 #include "engine/physics/Physics2D.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_distance.h>
 #include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -39,7 +39,9 @@ void ForEachCandidate(b2World& world, const b2AABB& box, unsigned layerMask, Que
         unsigned mask;
         QueryTriggers triggers;
         Callback(Fn& f, unsigned m, QueryTriggers t) : fn(f), mask(m), triggers(t) {}
-        bool ReportFixture(b2Fixture* fixture) override { return !Accepts(fixture, mask, triggers) || fn(fixture); }
+        bool ReportFixture(b2Fixture* fixture) override {
+            return !Accepts(fixture, mask, triggers) || fn(fixture);
+        }
     } callback{fn, layerMask, triggers};
     world.QueryAABB(&callback, box);
 }
@@ -76,8 +78,8 @@ b2Transform Pose(Vector2 position, float angleDegrees) {
     return b2Transform(ToB2(position), b2Rot(angleDegrees * kRadiansPerDegree));
 }
 
-std::vector<Collider2D*> OverlapBoxImpl(Vector2 centre, Vector2 size, float angle, unsigned mask, QueryTriggers t,
-                                        bool firstOnly) {
+std::vector<Collider2D*> OverlapBoxImpl(Vector2 centre, Vector2 size, float angle, unsigned mask,
+                                        QueryTriggers t, bool firstOnly) {
     const b2PolygonShape box = Box(size);
     return Overlap(box, Pose(centre, angle), mask, t, firstOnly);
 }
@@ -97,18 +99,21 @@ std::vector<Collider2D*> OverlapPointImpl(Vector2 point, unsigned mask, QueryTri
     b2AABB box{p, p};
     ForEachCandidate(*world, box, mask, t, [&](b2Fixture* fixture) {
         Collider2D* collider = ColliderOf(fixture);
-        if (!fixture->TestPoint(p) || std::find(found.begin(), found.end(), collider) != found.end()) return true;
+        if (!fixture->TestPoint(p) || std::find(found.begin(), found.end(), collider) != found.end())
+            return true;
         found.push_back(collider);
         return !firstOnly;
     });
     return found;
 }
 
-Collider2D* First(const std::vector<Collider2D*>& list) { return list.empty() ? nullptr : list.front(); }
+Collider2D* First(const std::vector<Collider2D*>& list) {
+    return list.empty() ? nullptr : list.front();
+}
 
 // Ray hits along origin + direction · [0, distance], nearest only or all of them.
-std::vector<RaycastHit2D> Ray(Vector2 origin, Vector2 direction, float distance, unsigned mask, QueryTriggers triggers,
-                              bool nearestOnly) {
+std::vector<RaycastHit2D> Ray(Vector2 origin, Vector2 direction, float distance, unsigned mask,
+                              QueryTriggers triggers, bool nearestOnly) {
     std::vector<RaycastHit2D> hits;
     b2World* world = SyncedWorld();
     const Vector2 unit = direction.Normalized();
@@ -121,9 +126,11 @@ std::vector<RaycastHit2D> Ray(Vector2 origin, Vector2 direction, float distance,
         float length;
         Callback(std::vector<RaycastHit2D>& h, unsigned m, QueryTriggers t, bool n, float l)
             : hits(h), mask(m), triggers(t), nearestOnly(n), length(l) {}
-        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override {
             if (!Accepts(fixture, mask, triggers)) return -1.0f;
-            RaycastHit2D hit{ColliderOf(fixture), ToVector2(point), ToVector2(normal), fraction * length, fraction};
+            RaycastHit2D hit{ColliderOf(fixture), ToVector2(point), ToVector2(normal), fraction * length,
+                             fraction};
             if (nearestOnly) {
                 hits.assign(1, hit);
                 return fraction;
@@ -134,11 +141,13 @@ std::vector<RaycastHit2D> Ray(Vector2 origin, Vector2 direction, float distance,
     } callback{hits, mask, triggers, nearestOnly, distance};
     world->RayCast(&callback, ToB2(origin), ToB2(origin + unit * distance));
     if (nearestOnly) return hits;
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
     // A collider made of several fixtures is reported once, at its nearest.
     std::vector<RaycastHit2D> unique;
     for (const RaycastHit2D& hit : hits)
-        if (std::none_of(unique.begin(), unique.end(), [&](const RaycastHit2D& u) { return u.collider == hit.collider; }))
+        if (std::none_of(unique.begin(), unique.end(),
+                         [&](const RaycastHit2D& u) { return u.collider == hit.collider; }))
             unique.push_back(hit);
     return unique;
 }
@@ -149,7 +158,8 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 centre, Vector2 size, 
                                                   QueryTriggers t) {
     return OverlapBoxImpl(centre, size, angle, mask, t, false);
 }
-std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 centre, float radius, unsigned mask, QueryTriggers t) {
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 centre, float radius, unsigned mask,
+                                                     QueryTriggers t) {
     return OverlapCircleImpl(centre, radius, mask, t, false);
 }
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, unsigned mask, QueryTriggers t) {
@@ -165,13 +175,14 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, unsigned mask, QueryTriggers 
     return First(OverlapPointImpl(point, mask, t, true));
 }
 
-RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, unsigned mask, QueryTriggers t) {
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, unsigned mask,
+                                QueryTriggers t) {
     const auto hits = Ray(origin, direction, distance, mask, t, true);
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, unsigned mask,
-                                                QueryTriggers t) {
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
+                                                unsigned mask, QueryTriggers t) {
     return Ray(origin, direction, distance, mask, t, false);
 }
 
@@ -213,10 +224,11 @@ RaycastHit2D Physics2D::BoxCast(Vector2 origin, Vector2 size, float angle, Vecto
             input.transformB = start;
             input.translationB = translation;
             b2ShapeCastOutput output;
-            if (!b2ShapeCast(&output, &input) || output.lambda >= bestFraction || output.lambda > 1.0f) continue;
+            if (!b2ShapeCast(&output, &input) || output.lambda >= bestFraction || output.lambda > 1.0f)
+                continue;
             bestFraction = output.lambda;
-            best = {ColliderOf(fixture), ToVector2(output.point), ToVector2(output.normal), output.lambda * distance,
-                    output.lambda};
+            best = {ColliderOf(fixture), ToVector2(output.point), ToVector2(output.normal),
+                    output.lambda * distance, output.lambda};
         }
         return true;
     });
@@ -236,7 +248,9 @@ void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (PhysicsSystem* system = PhysicsSystem::Instance()) system->RefilterAll();
 }
 
-bool Physics2D::GetIgnoreLayerCollision(int a, int b) { return (GetLayerCollisionMask(a) >> b & 1u) == 0; }
+bool Physics2D::GetIgnoreLayerCollision(int a, int b) {
+    return (GetLayerCollisionMask(a) >> b & 1u) == 0;
+}
 
 unsigned Physics2D::GetLayerCollisionMask(int layer) {
     return layer >= 0 && layer < Layers::kCount ? collisionMasks_[static_cast<size_t>(layer)] : 0u;

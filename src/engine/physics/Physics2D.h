@@ -24,13 +24,15 @@ public:
     static std::vector<Collider2D*> OverlapBoxAll(Vector2 centre, Vector2 size, float angleDegrees = 0.0f,
                                                   unsigned layerMask = kAllLayers,
                                                   QueryTriggers triggers = QueryTriggers::Include);
-    static std::vector<Collider2D*> OverlapCircleAll(Vector2 centre, float radius, unsigned layerMask = kAllLayers,
+    static std::vector<Collider2D*> OverlapCircleAll(Vector2 centre, float radius,
+                                                     unsigned layerMask = kAllLayers,
                                                      QueryTriggers triggers = QueryTriggers::Include);
     static std::vector<Collider2D*> OverlapPointAll(Vector2 point, unsigned layerMask = kAllLayers,
                                                     QueryTriggers triggers = QueryTriggers::Include);
     // The first collider found (in no particular order), or none.
     static Collider2D* OverlapBox(Vector2 centre, Vector2 size, float angleDegrees = 0.0f,
-                                  unsigned layerMask = kAllLayers, QueryTriggers triggers = QueryTriggers::Include);
+                                  unsigned layerMask = kAllLayers,
+                                  QueryTriggers triggers = QueryTriggers::Include);
     static Collider2D* OverlapCircle(Vector2 centre, float radius, unsigned layerMask = kAllLayers,
                                      QueryTriggers triggers = QueryTriggers::Include);
     static Collider2D* OverlapPoint(Vector2 point, unsigned layerMask = kAllLayers,
@@ -38,7 +40,8 @@ public:
 
     // Nearest hit along the ray; colliders containing the origin are not reported.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = kInfinity,
-                                unsigned layerMask = kAllLayers, QueryTriggers triggers = QueryTriggers::Include);
+                                unsigned layerMask = kAllLayers,
+                                QueryTriggers triggers = QueryTriggers::Include);
     // Every hit along the ray, nearest first.
     static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = kInfinity,
                                                 unsigned layerMask = kAllLayers,

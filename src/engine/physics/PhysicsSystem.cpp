@@ -1,13 +1,13 @@
 #include "engine/physics/PhysicsSystem.h"
 
-#include <algorithm>
-#include <cassert>
-#include <cmath>
-
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_edge_shape.h>
 #include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -22,10 +22,16 @@ namespace {
 
 constexpr float kPoseTolerance = 1e-5f;
 
-bool Near(Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) <= kPoseTolerance && std::fabs(a.y - b.y) <= kPoseTolerance; }
-bool Near(float a, float b) { return std::fabs(a - b) <= kPoseTolerance; }
+bool Near(Vector2 a, Vector2 b) {
+    return std::fabs(a.x - b.x) <= kPoseTolerance && std::fabs(a.y - b.y) <= kPoseTolerance;
+}
+bool Near(float a, float b) {
+    return std::fabs(a - b) <= kPoseTolerance;
+}
 // Angles in degrees, equal up to whole turns.
-bool SameAngle(float a, float b) { return std::fabs(std::remainder(a - b, 360.0f)) <= 1e-3f; }
+bool SameAngle(float a, float b) {
+    return std::fabs(std::remainder(a - b, 360.0f)) <= 1e-3f;
+}
 
 // Where a shape's frame sits: the body's position and angle in the world.
 struct BodyPose {
@@ -33,7 +39,9 @@ struct BodyPose {
     float rotation = 0.0f;  // degrees
 };
 
-BodyPose PoseOf(const Transform& t) { return {t.position(), t.rotation()}; }
+BodyPose PoseOf(const Transform& t) {
+    return {t.position(), t.rotation()};
+}
 
 // Collider-local geometry mapped through the collider's transform into its body's frame.
 class FixtureBuilder final : public ShapeSink {
@@ -49,7 +57,8 @@ public:
         b2Vec2 vertices[b2_maxPolygonVertices];
         for (size_t i = 0; i < points.size(); ++i) vertices[i] = ToBody(points[i]);
         float area = 0.0f;
-        for (size_t i = 0; i < points.size(); ++i) area += b2Cross(vertices[i], vertices[(i + 1) % points.size()]);
+        for (size_t i = 0; i < points.size(); ++i)
+            area += b2Cross(vertices[i], vertices[(i + 1) % points.size()]);
         // Box2D turns a hull it cannot build into a 2 × 2 box; a collapsed shape is better left out.
         if (std::fabs(area) < 1e-5f) return;
         b2PolygonShape shape;
@@ -110,7 +119,8 @@ void WakeBodiesTouching(b2World& world, const std::vector<b2Fixture*>& fixtures)
         }
     } waker;
     for (b2Fixture* f : fixtures)
-        for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) world.QueryAABB(&waker, f->GetAABB(child));
+        for (int child = 0; child < f->GetShape()->GetChildCount(); ++child)
+            world.QueryAABB(&waker, f->GetAABB(child));
 }
 
 }  // namespace
@@ -140,10 +150,16 @@ PhysicsSystem::~PhysicsSystem() {
     instance_ = nullptr;
 }
 
-Vector2 PhysicsSystem::gravity() const { return ToVector2(world_->GetGravity()); }
-void PhysicsSystem::SetGravity(Vector2 value) { world_->SetGravity(ToB2(value)); }
+Vector2 PhysicsSystem::gravity() const {
+    return ToVector2(world_->GetGravity());
+}
+void PhysicsSystem::SetGravity(Vector2 value) {
+    world_->SetGravity(ToB2(value));
+}
 
-void PhysicsSystem::OnFixedStep() { Simulate(Time::fixedDeltaTime()); }
+void PhysicsSystem::OnFixedStep() {
+    Simulate(Time::fixedDeltaTime());
+}
 
 void PhysicsSystem::AddCollider(Collider2D& c) {
     if (c.inWorld_) return;
@@ -276,7 +292,8 @@ void PhysicsSystem::SyncCollider(Collider2D& c) {
             const Vector2 position = t.position();
             const float rotation = t.rotation();
             const b2Transform& xf = c.ownBody_->GetTransform();
-            if (!Near(ToVector2(xf.p), position) || !SameAngle(xf.q.GetAngle() / kRadiansPerDegree, rotation)) {
+            if (!Near(ToVector2(xf.p), position) ||
+                !SameAngle(xf.q.GetAngle() / kRadiansPerDegree, rotation)) {
                 c.ownBody_->SetTransform(ToB2(position), rotation * kRadiansPerDegree);
                 WakeBodiesTouching(*world_, c.fixtures_);
             }

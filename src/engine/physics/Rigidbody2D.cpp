@@ -68,7 +68,9 @@ void Rigidbody2D::SetFixedRotation(bool value) {
     SetConstraints(value ? (constraints_ | kFreezeRotation) : (constraints_ & ~unsigned{kFreezeRotation}));
 }
 
-float Rigidbody2D::mass() const { return body_ ? body_->GetMass() : 0.0f; }
+float Rigidbody2D::mass() const {
+    return body_ ? body_->GetMass() : 0.0f;
+}
 
 Vector2 Rigidbody2D::position() const {
     if (!body_) return transform().position();
@@ -91,6 +93,8 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
         body_->ApplyForceToCenter({force.x, force.y}, true);
 }
 
-void Rigidbody2D::MovePosition(Vector2 world) { moveTarget_ = world; }
+void Rigidbody2D::MovePosition(Vector2 world) {
+    moveTarget_ = world;
+}
 
 }  // namespace tikkel

@@ -15,8 +15,8 @@ bool TransformChain::Matches(const Transform& transform) const {
     for (const Transform* t = &transform; t; t = t->parent(), ++i) {
         if (i == links_.size()) return false;
         const Link& link = links_[i];
-        if (link.transform != t || link.position != t->localPosition() || link.rotation != t->localRotation() ||
-            link.scale != t->localScale())
+        if (link.transform != t || link.position != t->localPosition() ||
+            link.rotation != t->localRotation() || link.scale != t->localScale())
             return false;
     }
     return i == links_.size();

@@ -4,8 +4,8 @@
 #include <exception>
 #include <string>
 
-#include "engine/routine/RoutineScheduler.h"
 #include "engine/core/Time.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/system/Log.h"
 
 namespace tikkel {

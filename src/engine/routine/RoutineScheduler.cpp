@@ -11,7 +11,9 @@ namespace {
 constexpr double kTimeEpsilon = 1e-7;  // a frame landing on the wait's end counts as reaching it
 }
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     Routine::Handle handle = routine.Release();
@@ -92,13 +94,24 @@ void RoutineScheduler::TickFrame() {
         if (e.dead || e.running || e.queuedFrame >= frame) continue;
         bool ready = false;
         switch (e.kind) {
-            case WaitKind::GameSeconds: ready = now + kTimeEpsilon >= e.until; break;
-            case WaitKind::RealSeconds: ready = realNow + kTimeEpsilon >= e.until; break;
-            case WaitKind::Frame: ready = true; break;
-            case WaitKind::Until: ready = e.condition && e.condition(); break;
-            case WaitKind::While: ready = !e.condition || !e.condition(); break;
+            case WaitKind::GameSeconds:
+                ready = now + kTimeEpsilon >= e.until;
+                break;
+            case WaitKind::RealSeconds:
+                ready = realNow + kTimeEpsilon >= e.until;
+                break;
+            case WaitKind::Frame:
+                ready = true;
+                break;
+            case WaitKind::Until:
+                ready = e.condition && e.condition();
+                break;
+            case WaitKind::While:
+                ready = !e.condition || !e.condition();
+                break;
             case WaitKind::EndOfFrame:
-            case WaitKind::None: break;
+            case WaitKind::None:
+                break;
         }
         // The condition may have stopped this very routine.
         if (ready && !e.dead) {
@@ -114,13 +127,15 @@ void RoutineScheduler::TickEndOfFrame() {
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineEntry& e = *entries_[i];
-        if (!e.dead && !e.running && e.kind == WaitKind::EndOfFrame && e.queuedSerial <= startSerial) Resume(e);
+        if (!e.dead && !e.running && e.kind == WaitKind::EndOfFrame && e.queuedSerial <= startSerial)
+            Resume(e);
     }
     Compact();
 }
 
 size_t RoutineScheduler::Count() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->dead; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->dead; }));
 }
 
 void RoutineScheduler::StopEverything() {

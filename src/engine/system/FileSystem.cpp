@@ -21,7 +21,8 @@ std::filesystem::path& DataDirectoryOverride() {
 
 std::filesystem::path DefaultDataDirectory() {
     if (const char* env = std::getenv("TIKKEL_DATA_DIR"); env && *env) return env;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "tikkel-nights";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "tikkel-nights";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "tikkel-nights";
     return std::filesystem::current_path() / "tikkel-data";
@@ -69,13 +70,16 @@ bool FileSystem::WriteFileAtomic(const std::filesystem::path& path, std::string_
 }
 
 std::filesystem::path FileSystem::DataDirectory() {
-    std::filesystem::path dir = DataDirectoryOverride().empty() ? DefaultDataDirectory() : DataDirectoryOverride();
+    std::filesystem::path dir =
+        DataDirectoryOverride().empty() ? DefaultDataDirectory() : DataDirectoryOverride();
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     return dir;
 }
 
-void FileSystem::SetDataDirectory(std::filesystem::path directory) { DataDirectoryOverride() = std::move(directory); }
+void FileSystem::SetDataDirectory(std::filesystem::path directory) {
+    DataDirectoryOverride() = std::move(directory);
+}
 
 std::filesystem::path FileSystem::AssetsDirectory() {
     if (const char* env = std::getenv("TIKKEL_ASSETS_DIR"); env && *env) return env;

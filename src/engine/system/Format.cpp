@@ -47,8 +47,10 @@ std::string FormatWithArgs(std::string_view pattern, const std::vector<FormatArg
                 size_t index = 0;
                 bool valid = !indexText.empty();
                 for (char d : indexText) {
-                    if (d < '0' || d > '9') valid = false;
-                    else index = index * 10 + static_cast<size_t>(d - '0');
+                    if (d < '0' || d > '9')
+                        valid = false;
+                    else
+                        index = index * 10 + static_cast<size_t>(d - '0');
                 }
                 if (valid && index < args.size()) {
                     const FormatArg& arg = args[index];

@@ -11,7 +11,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::filesystem::path PreferencesFile() { return FileSystem::DataDirectory() / "preferences.json"; }
+std::filesystem::path PreferencesFile() {
+    return FileSystem::DataDirectory() / "preferences.json";
+}
 
 std::optional<Json>& Cache() {
     static std::optional<Json> cache;
@@ -24,14 +26,19 @@ Json& Store() {
         cache = Json::object();
         if (auto text = FileSystem::ReadFile(PreferencesFile())) {
             Json parsed = Json::parse(*text, nullptr, false);
-            if (parsed.is_object()) cache = std::move(parsed);
-            else Log::Warning("Preferences file " + PreferencesFile().string() + " is unreadable; starting empty");
+            if (parsed.is_object())
+                cache = std::move(parsed);
+            else
+                Log::Warning("Preferences file " + PreferencesFile().string() +
+                             " is unreadable; starting empty");
         }
     }
     return *cache;
 }
 
-void Persist() { FileSystem::WriteFileAtomic(PreferencesFile(), Store().dump()); }
+void Persist() {
+    FileSystem::WriteFileAtomic(PreferencesFile(), Store().dump());
+}
 
 const Json* Find(std::string_view key) {
     const Json& store = Store();
@@ -71,7 +78,9 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
     Persist();
 }
 
-bool Preferences::HasKey(std::string_view key) { return Find(key) != nullptr; }
+bool Preferences::HasKey(std::string_view key) {
+    return Find(key) != nullptr;
+}
 
 void Preferences::DeleteKey(std::string_view key) {
     if (Store().erase(std::string(key)) > 0) Persist();
@@ -82,6 +91,8 @@ void Preferences::DeleteAll() {
     Persist();
 }
 
-void Preferences::Reload() { Cache().reset(); }
+void Preferences::Reload() {
+    Cache().reset();
+}
 
 }  // namespace tikkel

@@ -17,7 +17,9 @@ void Random::Seed(uint64_t seed) {
     State().generator.seed(seed);
 }
 
-uint64_t Random::seed() { return State().seed; }
+uint64_t Random::seed() {
+    return State().seed;
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive + 1) return minInclusive;
@@ -34,6 +36,8 @@ float Random::Value() {
     return static_cast<float>(State().generator() >> 40) / static_cast<float>((1u << 24) - 1);
 }
 
-std::mt19937_64& Random::Generator() { return State().generator; }
+std::mt19937_64& Random::Generator() {
+    return State().generator;
+}
 
 }  // namespace tikkel

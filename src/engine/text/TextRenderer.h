@@ -38,7 +38,8 @@ public:
     TextLayout Layout(std::string_view text, const TextStyle& style, Vector2 box);
     // The size the text takes at most `maxWidth` wide (0: one line per paragraph).
     Vector2 Measure(std::string_view text, const TextStyle& style, float maxWidth = 0.0f);
-    // Draws the text aligned in the box, the whole turned `rotation` degrees clockwise about the box's centre.
+    // Draws the text aligned in the box, the whole turned `rotation` degrees clockwise about the box's
+    // centre.
     void Draw(DrawList& list, SortKey key, std::string_view text, const TextStyle& style, const Rect& box,
               std::optional<Rect> clip = std::nullopt, float rotation = 0.0f);
     // Forgets line images not drawn for a while.

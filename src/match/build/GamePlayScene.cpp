@@ -35,7 +35,8 @@ void BuildGamePlayScene() {
     MatchPrefabs::ConfigurePool(*pool);
 
     // The stick lives on its own overlay canvas; the referee opens the HUD as the scene's first menu.
-    CreateGameObject("GameController")->AddComponent<GameController>()->joystick = BuildStickControls("StickCanvas");
+    CreateGameObject("GameController")->AddComponent<GameController>()->joystick =
+        BuildStickControls("StickCanvas");
 }
 
 }  // namespace tikkel

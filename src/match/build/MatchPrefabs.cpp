@@ -33,7 +33,9 @@ void Look(GameObject& root, const char* sprite, Vector2 size, int layer) {
     renderer->sortingLayer = layer;
 }
 
-void Character(GameObject& root) { BuildTikkelBody(root, MatchLayers::kPlayer); }
+void Character(GameObject& root) {
+    BuildTikkelBody(root, MatchLayers::kPlayer);
+}
 
 void Monster(GameObject& root, BossType type) {
     root.SetTag("Boss");

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/Vector2.h"
 #include "data/types/MissionIngameName.h"
+#include "engine/math/Vector2.h"
 
 namespace tikkel {
 

@@ -15,10 +15,10 @@ void TrackingManager::Awake() {
     attributionKey = analyticsSettings.attributionKey;
     attributionSecret = analyticsSettings.attributionSecret;
     const auto dataDir = FileSystem::DataDirectory();
-    analyticsJournal_ =
-        std::make_shared<EventJournal>(dataDir / analyticsSettings.analyticsFile, analyticsSettings.collector);
-    attributionJournal_ =
-        std::make_shared<EventJournal>(dataDir / analyticsSettings.attributionFile, analyticsSettings.collector);
+    analyticsJournal_ = std::make_shared<EventJournal>(dataDir / analyticsSettings.analyticsFile,
+                                                       analyticsSettings.collector);
+    attributionJournal_ = std::make_shared<EventJournal>(dataDir / analyticsSettings.attributionFile,
+                                                         analyticsSettings.collector);
     Analytics.clear();
     LimitedAnalytics.clear();
     Analytics.push_back(std::make_unique<EventAnalytics>(analyticsJournal_));

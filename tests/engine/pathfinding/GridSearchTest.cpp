@@ -27,7 +27,9 @@ GridSearch FromRows(const std::vector<std::string>& rows) {
 // Plain Dijkstra over every cell with the same move rules, written for clarity rather than speed.
 std::vector<double> ReferenceDistances(const std::vector<uint8_t>& cells, int w, int h, GridPoint from) {
     std::vector<double> dist(cells.size(), std::numeric_limits<double>::infinity());
-    auto free = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && cells[static_cast<size_t>(y * w + x)]; };
+    auto free = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && cells[static_cast<size_t>(y * w + x)];
+    };
     using Item = std::pair<double, int>;
     std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
     dist[static_cast<size_t>(from.y * w + from.x)] = 0.0;
@@ -83,7 +85,8 @@ TEST_P(RandomGridTest, MatchesDijkstraEverywhere) {
     GridSearch grid(w, h, cells);
     grid.SetMethod(std::get<0>(GetParam()));
     for (int q = 0; q < 12; ++q) {
-        const GridPoint start{static_cast<int>(rng() % static_cast<unsigned>(w)), static_cast<int>(rng() % static_cast<unsigned>(h))};
+        const GridPoint start{static_cast<int>(rng() % static_cast<unsigned>(w)),
+                              static_cast<int>(rng() % static_cast<unsigned>(h))};
         if (!grid.IsWalkable(start)) continue;
         const std::vector<double> reference = ReferenceDistances(cells, w, h, start);
         for (int y = 0; y < h; ++y)
@@ -105,14 +108,14 @@ TEST_P(RandomGridTest, MatchesDijkstraEverywhere) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomGridTest,
-                         ::testing::Combine(::testing::Values(GridSearch::Method::AStar, GridSearch::Method::JumpPoint),
-                                            ::testing::Values(1u, 2u, 3u, 7u, 42u, 99u, 1234u, 20261223u)),
-                         [](const auto& param) {
-                             return std::string(std::get<0>(param.param) == GridSearch::Method::AStar ? "AStar"
-                                                                                                    : "JumpPoint") +
-                                    "_" + std::to_string(std::get<1>(param.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, RandomGridTest,
+    ::testing::Combine(::testing::Values(GridSearch::Method::AStar, GridSearch::Method::JumpPoint),
+                       ::testing::Values(1u, 2u, 3u, 7u, 42u, 99u, 1234u, 20261223u)),
+    [](const auto& param) {
+        return std::string(std::get<0>(param.param) == GridSearch::Method::AStar ? "AStar" : "JumpPoint") +
+               "_" + std::to_string(std::get<1>(param.param));
+    });
 
 TEST(GridSearchTest, DiagonalNeedsBothSideCellsFree) {
     struct Case {
@@ -121,7 +124,7 @@ TEST(GridSearchTest, DiagonalNeedsBothSideCellsFree) {
     };
     const Case cases[] = {
         {{"..", ".."}, kDiagonal},
-        {{".#", ".."}, 2.0},   // one side blocked: round the corner
+        {{".#", ".."}, 2.0},  // one side blocked: round the corner
         {{"..", "#."}, 2.0},
         {{".#", "#."}, -1.0},  // both blocked: squeezing between corners is not allowed
     };

@@ -68,7 +68,8 @@ TEST_F(PathAgentTest, SmoothingKeepsOnlyTheTurnsAndStaysClearOfTheWall) {
         return total;
     };
     EXPECT_EQ(graph.FindPath({-8.5f, -4.5f}, {-2.5f, -4.5f}).size(), 7u);
-    EXPECT_EQ(graph.FindPath({-8.5f, -4.5f}, {-2.5f, -4.5f}, true).size(), 2u) << "open floor: one straight walk";
+    EXPECT_EQ(graph.FindPath({-8.5f, -4.5f}, {-2.5f, -4.5f}, true).size(), 2u)
+        << "open floor: one straight walk";
 
     const std::vector<Vector2> raw = graph.FindPath({-5, 0}, {5.2f, -0.3f});
     const std::vector<Vector2> smooth = graph.FindPath({-5, 0}, {5.2f, -0.3f}, true);
@@ -91,7 +92,8 @@ TEST_P(AgentArrivalTest, ReachesTheDestinationRoundTheWallAndStops) {
         Frames(1);
         const Vector2 at = agent->transform().position();
         highest = std::max(highest, at.y);
-        ASSERT_FALSE(at.x > -0.2f && at.x < 1.2f && at.y < 2.8f) << "walked into the wall at " << at.x << "," << at.y;
+        ASSERT_FALSE(at.x > -0.2f && at.x < 1.2f && at.y < 2.8f)
+            << "walked into the wall at " << at.x << "," << at.y;
     }
     ASSERT_TRUE(agent->reachedEndOfPath());
     EXPECT_GT(highest, 3.0f) << "went through the gap";
@@ -104,8 +106,9 @@ TEST_P(AgentArrivalTest, ReachesTheDestinationRoundTheWallAndStops) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Movers, AgentArrivalTest, ::testing::Values(true, false),
-                         [](const auto& param) { return std::string(param.param ? "Rigidbody" : "Transform"); });
+INSTANTIATE_TEST_SUITE_P(Movers, AgentArrivalTest, ::testing::Values(true, false), [](const auto& param) {
+    return std::string(param.param ? "Rigidbody" : "Transform");
+});
 
 TEST_F(PathAgentTest, CannotMoveHoldsStillButKeepsItsWish) {
     PathAgent* agent = MakeAgent({-5, 0}, true);
@@ -134,7 +137,9 @@ TEST_F(PathAgentTest, UnreachableDestinationLeavesTheAgentStanding) {
 TEST_F(PathAgentTest, ManyRequestsAreServedAcrossFrames) {
     paths->maxRequestsPerFrame = 4;
     std::vector<PathAgent*> agents;
-    for (int i = 0; i < 18; ++i) agents.push_back(MakeAgent({-8.0f + 0.5f * static_cast<float>(i % 4), -4.0f + static_cast<float>(i / 4)}, true));
+    for (int i = 0; i < 18; ++i)
+        agents.push_back(
+            MakeAgent({-8.0f + 0.5f * static_cast<float>(i % 4), -4.0f + static_cast<float>(i / 4)}, true));
     for (PathAgent* a : agents) a->SetDestination({7, 0});
     Destroy(&agents[1]->gameObject());  // leaves the queue without being served
     const size_t queued = paths->pendingCount();

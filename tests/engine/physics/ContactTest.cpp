@@ -39,7 +39,8 @@ TEST_P(TriggerPassTest, EnterAndExitOncePerOverlap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, TriggerPassTest,
-                         ::testing::Values(SensorCase{"SensorOnZone", false}, SensorCase{"SensorOnMover", true}),
+                         ::testing::Values(SensorCase{"SensorOnZone", false},
+                                           SensorCase{"SensorOnMover", true}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 // Ways a sensor leaves the world while something stands in it.

@@ -53,7 +53,10 @@ TEST_P(OverlapMaskTest, BoxCircleAndPointAgree) {
 
 INSTANTIATE_TEST_SUITE_P(
     Masks, OverlapMaskTest,
-    ::testing::Values(OverlapCase{"Everything", Physics2D::kAllLayers, QueryTriggers::Include, {"Mission", "Player", "Wall"}},
+    ::testing::Values(OverlapCase{"Everything",
+                                  Physics2D::kAllLayers,
+                                  QueryTriggers::Include,
+                                  {"Mission", "Player", "Wall"}},
                       OverlapCase{"WallsOnly", 1u << kWall, QueryTriggers::Include, {"Wall"}},
                       OverlapCase{"Players", 1u << kPlayer, QueryTriggers::Include, {"Mission", "Player"}},
                       OverlapCase{"PlayersNoTriggers", 1u << kPlayer, QueryTriggers::Ignore, {"Player"}},
@@ -90,8 +93,9 @@ TEST_F(QueryTest, RaycastAllListsHitsNearestFirstAndSkipsTriggersOnRequest) {
     };
     EXPECT_EQ(names(Physics2D::RaycastAll({-3, 0}, {1, 0})),
               (std::vector<std::string>{"Wall", "Player", "Mission", "FarWall"}));
-    EXPECT_EQ(names(Physics2D::RaycastAll({-3, 0}, {1, 0}, 10.0f, Physics2D::kAllLayers, QueryTriggers::Ignore)),
-              (std::vector<std::string>{"Wall", "Player"}));
+    EXPECT_EQ(
+        names(Physics2D::RaycastAll({-3, 0}, {1, 0}, 10.0f, Physics2D::kAllLayers, QueryTriggers::Ignore)),
+        (std::vector<std::string>{"Wall", "Player"}));
 }
 
 TEST_F(QueryTest, BoxCastHitsTheNearest) {
@@ -105,7 +109,9 @@ TEST_F(QueryTest, BoxCastHitsTheNearest) {
     // From between the wall and the player, the player is nearer going right; the far wall going right
     // past everything once the near ones are masked out.
     EXPECT_EQ(Physics2D::BoxCast({1, 0}, {0.5f, 0.5f}, 0.0f, {1, 0}).collider->gameObject().name(), "Player");
-    EXPECT_EQ(Physics2D::BoxCast({1, 0}, {0.5f, 0.5f}, 0.0f, {1, 0}, 50.0f, 1u << kWall).collider->gameObject().name(),
+    EXPECT_EQ(Physics2D::BoxCast({1, 0}, {0.5f, 0.5f}, 0.0f, {1, 0}, 50.0f, 1u << kWall)
+                  .collider->gameObject()
+                  .name(),
               "FarWall");
     EXPECT_FALSE(Physics2D::BoxCast({1, 0}, {0.5f, 0.5f}, 0.0f, {0, 1}, 50.0f));
     EXPECT_FALSE(Physics2D::BoxCast({-5, 0}, {1, 1}, 0.0f, {1, 0}, 3.0f)) << "too short to reach";

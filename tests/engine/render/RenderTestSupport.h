@@ -1,10 +1,9 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
@@ -27,10 +26,9 @@ protected:
     static constexpr int kSize = 64;
 
     void SetUp() override {
-        assets_ =
-            std::filesystem::temp_directory_path() /
-            ("tikkel-render-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        assets_ = std::filesystem::temp_directory_path() /
+                  ("tikkel-render-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(assets_);
         SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));

@@ -1,5 +1,5 @@
-#include "tests/framework/audio/AudioTestSupport.h"
 #include "framework/audio/CharacterAudioController.h"
+#include "tests/framework/audio/AudioTestSupport.h"
 
 namespace tikkel {
 namespace {

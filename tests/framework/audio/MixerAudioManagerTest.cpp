@@ -1,5 +1,5 @@
-#include "tests/framework/audio/AudioTestSupport.h"
 #include "framework/audio/MixerAudioManager.h"
+#include "tests/framework/audio/AudioTestSupport.h"
 
 namespace tikkel {
 namespace {

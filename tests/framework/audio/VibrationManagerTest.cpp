@@ -1,6 +1,6 @@
-#include "tests/framework/audio/AudioTestSupport.h"
 #include "framework/haptics/HapticBackend.h"
 #include "framework/haptics/VibrationManager.h"
+#include "tests/framework/audio/AudioTestSupport.h"
 
 namespace tikkel {
 namespace {

@@ -6,8 +6,9 @@
 #include "engine/system/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OffscreenPointer.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "framework/events/EventDispatcher.h"
 #include "match/actors/CharacterManager.h"
 #include "match/ui/AvatarSlotController.h"
 #include "match/ui/RankSlot.h"
@@ -15,8 +16,6 @@
 #include "match/ui/TaskSlot.h"
 #include "match/world/KeyLevel.h"
 #include "match/world/MissionInGameController.h"
-#include "engine/ui/UiFactory.h"
-#include "framework/events/EventDispatcher.h"
 #include "tests/match/rules/MatchFixture.h"
 
 namespace tikkel {
@@ -46,7 +45,8 @@ protected:
         choice = CreateGameObject("chooseCharacterPopup");
         hud->chooseCharacterPopup = choice;
         EventDispatcher::RegisterListener(EventID::Lose, {this, &GamePlayMenuTest::OnLose});
-        EventDispatcher::RegisterListener(EventID::StartTimeCountdown, {this, &GamePlayMenuTest::OnCountdownStart});
+        EventDispatcher::RegisterListener(EventID::StartTimeCountdown,
+                                          {this, &GamePlayMenuTest::OnCountdownStart});
     }
     // Tikkel chosen and the booster shop closed, which starts the night.
     void PlayTikkel() {

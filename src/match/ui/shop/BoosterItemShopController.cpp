@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayoutLoader.h"
-#include "match/MoreTimeRecords.h"
 #include "match/GameController.h"
+#include "match/MoreTimeRecords.h"
 #include "match/ui/WidgetBinding.h"
 #include "services/ads/API.h"
 #include "services/analytics/AnalyticEvents.h"
@@ -65,9 +65,12 @@ void BoosterItemShopController::SetItemInfo(SkillNameType skill) {
 
 void BoosterItemShopController::SetUp() {
     const GameData* data = GameData::I();
-    const SkillInfo* info = data && data->skillInfoData ? data->skillInfoData->GetSkillInfo(itemInfo) : nullptr;
-    if (!info) Log::Error(Format("BoosterItemShopController: no catalogue entry for {0}", ToString(itemInfo)));
-    if (Text* title = titleText.Get()) title->text = info ? info->skillNameString : std::string(ToString(itemInfo));
+    const SkillInfo* info =
+        data && data->skillInfoData ? data->skillInfoData->GetSkillInfo(itemInfo) : nullptr;
+    if (!info)
+        Log::Error(Format("BoosterItemShopController: no catalogue entry for {0}", ToString(itemInfo)));
+    if (Text* title = titleText.Get())
+        title->text = info ? info->skillNameString : std::string(ToString(itemInfo));
     if (Text* detail = detailText.Get()) detail->text = info ? info->skillInfoText : std::string();
     if (Image* icon = skillIconImage.Get()) icon->sprite = IconFor(info ? info->icon : std::string());
     if (Text* value = valueItemText.Get())
@@ -80,10 +83,14 @@ std::string BoosterItemShopController::IconFor(const std::string& catalogueIcon)
     const TypeCharacter side = GameController::Instance().typeCharacter;
     if (itemInfo == SkillNameType::BoostSpeed) {
         switch (side) {
-            case TypeCharacter::CrattoMonster: return crattoBoostSpeedSprite;
-            case TypeCharacter::SpindlaMonster: return spindlaBoostSpeedSprite;
-            case TypeCharacter::PlushorMonster: return plushorBoostSpeedSprite;
-            default: return catalogueIcon;
+            case TypeCharacter::CrattoMonster:
+                return crattoBoostSpeedSprite;
+            case TypeCharacter::SpindlaMonster:
+                return spindlaBoostSpeedSprite;
+            case TypeCharacter::PlushorMonster:
+                return plushorBoostSpeedSprite;
+            default:
+                return catalogueIcon;
         }
     }
     if (itemInfo == SkillNameType::DropStraw)
@@ -122,8 +129,9 @@ void BoosterItemShopController::OnTried() {
     if (GameController::Exists()) GameController::Instance().CheckSkillAdded(itemInfo);
     if (TrackingManager::Exists())
         TrackingManager::Instance().TrackEvent(
-            AnalyticEvent::TrySkill, {{std::string(AnalyticParam::Mode), static_cast<int32_t>(GameController::Night())},
-                                      {std::string(AnalyticParam::SkillName), std::string(ToString(itemInfo))}});
+            AnalyticEvent::TrySkill,
+            {{std::string(AnalyticParam::Mode), static_cast<int32_t>(GameController::Night())},
+             {std::string(AnalyticParam::SkillName), std::string(ToString(itemInfo))}});
 }
 
 }  // namespace tikkel

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameLoops.h"
+#include "app/InstalledAssets.h"
 #include "app/dev/CharacterTest.h"
 #include "app/dev/Gallery.h"
 #include "app/dev/HouseAdCheck.h"
@@ -18,6 +19,7 @@
 #include "engine/platform/SdlRuntime.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/system/FileSystem.h"
+#include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiAutomation.h"
@@ -46,11 +48,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.dataDir) FileSystem::SetDataDirectory(*options.dataDir);
+    if (const auto installed = InstalledAssetsDirectory()) FileSystem::SetAssetsDirectory(*installed);
     Random::Seed(options.seed ? *options.seed : std::random_device{}());
     const bool headless = options.headless || options.script || !HasDisplay();
 
     SdlRuntime sdl(headless);
     if (!sdl.ok()) return 1;
+    Log::Info("Content from " + FileSystem::AssetsDirectory().string());
     Engine engine(EngineConfig{.headless = headless});
     engine.AddSystem(std::make_unique<PhysicsSystem>());
     engine.AddSystem(std::make_unique<PathfindingSystem>());

@@ -19,6 +19,11 @@ std::filesystem::path& DataDirectoryOverride() {
     return path;
 }
 
+std::filesystem::path& AssetsDirectoryOverride() {
+    static std::filesystem::path path;
+    return path;
+}
+
 std::filesystem::path DefaultDataDirectory() {
     if (const char* env = std::getenv("TIKKEL_DATA_DIR"); env && *env) return env;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
@@ -83,7 +88,12 @@ void FileSystem::SetDataDirectory(std::filesystem::path directory) {
 
 std::filesystem::path FileSystem::AssetsDirectory() {
     if (const char* env = std::getenv("TIKKEL_ASSETS_DIR"); env && *env) return env;
+    if (!AssetsDirectoryOverride().empty()) return AssetsDirectoryOverride();
     return TIKKEL_SOURCE_ASSETS_DIR;
+}
+
+void FileSystem::SetAssetsDirectory(std::filesystem::path directory) {
+    AssetsDirectoryOverride() = std::move(directory);
 }
 
 std::optional<std::string> FileSystem::ReadAsset(std::string_view relativePath) {

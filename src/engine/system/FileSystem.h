@@ -19,8 +19,10 @@ public:
     static std::filesystem::path DataDirectory();
     static void SetDataDirectory(std::filesystem::path directory);
 
-    // Content folder: TIKKEL_ASSETS_DIR, else the source tree's assets folder the game was built from.
+    // Content folder: TIKKEL_ASSETS_DIR, else the one the app found (an installed game's), else the source
+    // tree's assets folder the game was built from.
     static std::filesystem::path AssetsDirectory();
+    static void SetAssetsDirectory(std::filesystem::path directory);
     static std::optional<std::string> ReadAsset(std::string_view relativePath);
 };
 

@@ -15,11 +15,17 @@ missing_packages() {
   done < "$repo_root/scripts/debian-packages.txt"
 }
 
+# Prints the path of an emptied log file of that name under build/logs.
+new_log() {
+  mkdir -p "$log_dir"
+  : >"$log_dir/$1"
+  printf '%s\n' "$log_dir/$1"
+}
+
 # Runs "$@" with its output kept in the log file $1 names; on failure prints where the whole story is.
 run_logged() {
   local log="$1"
   shift
-  mkdir -p "$(dirname "$log")"
   if "$@" >>"$log" 2>&1; then
     return 0
   fi
@@ -37,9 +43,9 @@ ensure_packages() {
   local missing
   missing="$(missing_packages | tr '\n' ' ')"
   [[ -z "${missing// /}" ]] && return 0
-  local log="$log_dir/packages.log"
-  : >"$log" 2>/dev/null || { mkdir -p "$log_dir" && : >"$log"; }
-  echo "setup: installing $(wc -w <<<"$missing") missing packages (log: ${log#"$repo_root"/})"
+  local log
+  log="$(new_log packages.log)"
+  echo "setup: installing the packages the build needs: $missing(log: ${log#"$repo_root"/})"
   local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -y -q -o Dpkg::Use-Pty=0)
   local command="apt-get update && apt-get install -y $missing"
   local sudo=()
@@ -66,8 +72,8 @@ ensure_packages() {
 configure_preset() {
   local preset="$1"
   shift
-  local log="$log_dir/configure-$preset.log"
-  : >"$log" 2>/dev/null || { mkdir -p "$log_dir" && : >"$log"; }
+  local log
+  log="$(new_log "configure-$preset.log")"
   run_logged "$log" cmake --preset "$preset" -S "$repo_root" "$@"
 }
 

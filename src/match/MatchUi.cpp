@@ -15,6 +15,10 @@ void MatchUi::Push(std::string_view identifier, const std::vector<std::any>& par
     CanvasManager::Push(identifier, params);
 }
 
+void MatchUi::Close(std::string_view identifier) {
+    CanvasManager::Pop(identifier);
+}
+
 void MatchUi::PopAllMenus() {
     CanvasManager::PopAllLayer(eUILayer::Menu);
 }
@@ -28,6 +32,13 @@ void MatchUi::LoadGamePlayScene() {
         loadGamePlayScene_();
     else
         SceneManager::LoadSceneAsync("GamePlayMenu");
+}
+
+void MatchUi::LoadHomeScene(bool useLoading) {
+    if (loadHomeScene_)
+        loadHomeScene_(useLoading);
+    else
+        SceneManager::LoadSceneAsync("HomeScene");
 }
 
 }  // namespace tikkel

@@ -29,6 +29,8 @@ void RegisterGameScenes(SceneManager& scenes) {
     RegisterGameScene(scenes, "SplashScene", BuildSplashScene);
     RegisterGameScene(scenes, "HomeScene", BuildHomeScene);
     MatchUi::SetGamePlaySceneLoader([] { SceneLoadManager::Instance().LoadSceneGamePlay(); });
+    MatchUi::SetHomeSceneLoader(
+        [](bool useLoading) { SceneLoadManager::Instance().LoadSceneHome(useLoading); });
     RegisterGameScene(scenes, "GamePlayMenu", [] {
         BuildUICanvas();
         BuildGamePlayScene();

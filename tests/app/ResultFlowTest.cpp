@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/app/GameProcess.h"
+
+namespace tikkel {
+namespace {
+
+using test::RunGame;
+using test::ScratchDir;
+using Json = nlohmann::ordered_json;
+
+// A night on the Tikkel side left to run out of time, then the result popups played to their end.
+struct Ending {
+    const char* name;
+    const char* houseAdsFail;  // how the video backend fails, or null for a working one
+    const char* afterTimeOut;  // the steps from the more-time offer on
+    const char* finalScene;
+    int lossesCounted;
+};
+
+const Ending kEndings[] = {
+    // "No, thanks" waits 3 s; declining leads to the lose popup, and "Continue" home.
+    {"DeclineMoreTime", nullptr,
+     R"({"wait":3.2},{"tap":"closeButton"},{"until":{"ui":"Popup/LosePopup"},"timeout":3},)"
+     R"({"wait":0.5},{"tap":"continueButton"},)",
+     "HomeScene", 1},
+    // The back key never skips the offer unseen: it declines only once "No, thanks" shows.
+    {"BackKeyDeclinesOnceOffered", nullptr,
+     R"({"wait":0.5},{"key":"escape","hold":0.1},{"wait":0.5},{"until":{"ui":"Popup/MoreTimePopup"},"timeout":0.1},)"
+     R"({"wait":2.5},{"key":"escape","hold":0.1},{"until":{"ui":"Popup/LosePopup"},"timeout":3},)"
+     R"({"wait":0.5},{"key":"escape","hold":0.1},)",
+     "HomeScene", 1},
+    // A video watched buys more time: the night runs on, runs out again, and then no second offer comes.
+    {"WatchedMoreTimeThenLoseAgain", nullptr,
+     R"({"wait":0.5},{"tap":"getAdsButton"},{"wait":7},{"tap":"btnCloseAd"},)"
+     R"({"until":{"match":{"countdownRunning":true,"isLose":false}},"timeout":3},)"
+     R"({"until":{"match":{"isLose":true}},"timeout":20},{"until":{"ui":"Popup/LosePopup"},"timeout":3},)"
+     R"({"wait":0.5},{"tap":"continueButton"},)",
+     "HomeScene", 1},
+    // A video that cannot load leaves the offer usable: declining still works.
+    {"FailedVideoLeavesTheOfferUsable", "load",
+     R"({"wait":0.5},{"tap":"getAdsButton"},{"wait":3},{"until":{"ui":"Popup/MoreTimePopup"},"timeout":0.1},)"
+     R"({"tap":"closeButton"},{"until":{"ui":"Popup/LosePopup"},"timeout":3},)"
+     R"({"wait":0.5},{"tap":"continueButton"},)",
+     "HomeScene", 1},
+};
+
+class ResultFlowTest : public ::testing::TestWithParam<Ending> {};
+
+TEST_P(ResultFlowTest, EndsWhereAPlayerExpects) {
+    const Ending& ending = GetParam();
+    ScratchDir dir(std::string("result-") + ending.name);
+    const auto dump = dir.path() / "end.json";
+    const auto script = dir.Write(
+        "s.json",
+        std::string(R"([{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":3},{"wait":0.5},)"
+                    R"({"tap":"btnChooseTikkel"},{"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},)"
+                    R"({"tap":"closeButton"},{"until":{"match":{"isLose":true}},"timeout":50},)"
+                    R"({"until":{"ui":"Popup/MoreTimePopup"},"timeout":3},)") +
+            ending.afterTimeOut + R"({"until":{"scene":")" + ending.finalScene +
+            R"("},"timeout":10},{"dump":")" + dump.string() + R"("},{"quit":true}])");
+    if (ending.houseAdsFail) ::setenv("TIKKEL_HOUSE_ADS_FAIL", ending.houseAdsFail, 1);
+    const auto run =
+        RunGame("--headless --seed 5 --scene GamePlayMenu --script " + script.string(), dir.path() / "data");
+    ::unsetenv("TIKKEL_HOUSE_ADS_FAIL");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::ifstream in(dump);
+    const Json state = Json::parse(in, nullptr, false);
+    ASSERT_TRUE(state.is_object()) << run.output;
+    EXPECT_EQ(state["scene"], ending.finalScene);
+    const Json& nights = state["save"]["ListNightGamePlayData"];
+    ASSERT_TRUE(nights.is_array() && !nights.empty()) << state["save"].dump();
+    EXPECT_EQ(nights[0]["modeGameType"], 0);
+    EXPECT_EQ(nights[0]["CountLoseNights"], ending.lossesCounted) << "a loss is counted once per night";
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, ResultFlowTest, ::testing::ValuesIn(kEndings),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace tikkel

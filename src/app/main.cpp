@@ -47,7 +47,12 @@ int main(int argc, char** argv) {
     }
     if (options.dataDir) FileSystem::SetDataDirectory(*options.dataDir);
     Random::Seed(options.seed ? *options.seed : std::random_device{}());
-    const bool headless = options.headless || options.script || !HasDisplay();
+    // A script runs headless, on the fixed clock, unless a window is asked for.
+    const bool headless = !options.window && (options.headless || options.script || !HasDisplay());
+    if (options.window && !HasDisplay()) {
+        std::fprintf(stderr, "tikkel: --window needs a display (DISPLAY or WAYLAND_DISPLAY)\n");
+        return 1;
+    }
 
     SdlRuntime sdl(headless);
     if (!sdl.ok()) return 1;
@@ -87,5 +92,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     SceneManager::LoadSceneAsync(startScene);
-    return headless ? RunHeadless(engine, options, script) : RunWindow(engine, options);
+    return headless ? RunHeadless(engine, options, script) : RunWindow(engine, options, script);
 }

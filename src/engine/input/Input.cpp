@@ -143,7 +143,7 @@ void Input::SetPointer(int id, Vector2 position, bool pressed, bool moved) {
     }
 }
 
-Vector2 Input::OutputSize() const {
+Vector2 Input::outputSize() const {
     const RenderSystem* render = RenderSystem::TryGet();
     return render ? render->outputSize() : Vector2{1280.0f, 720.0f};
 }
@@ -198,7 +198,7 @@ void Input::HandleEvent(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const Vector2 size = OutputSize();
+            const Vector2 size = outputSize();
             const int id = FingerPointerId(event.tfinger.fingerId, fingerIds_);
             const bool pressed = event.type != SDL_FINGERUP;
             SetPointer(id, {event.tfinger.x * size.x, event.tfinger.y * size.y}, pressed, true);

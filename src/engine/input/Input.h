@@ -3,6 +3,7 @@
 #include <SDL_events.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -16,6 +17,8 @@
 typedef struct _SDL_GameController SDL_GameController;
 
 namespace tikkel {
+
+class ScriptStep;
 
 // Mouse, touch, keyboard and gamepads, read once at the start of every frame. Arrows, WASD, the
 // d-pad and the left stick feed one stick axis; Escape and the B button are "back"; Space, Enter
@@ -58,18 +61,22 @@ public:
     void RemoveEventHook(int id);
     // Window coordinates to output pixels (more than 1 on high-DPI screens).
     void SetPixelScale(Vector2 scale) { pixelScale_ = scale; }
+    // The drawing surface in output pixels, the space pointers are reported in.
+    Vector2 outputSize() const;
 
     // Starts the frame: forgets last frame's downs and ups, then reads every pending event.
     void OnFrameStart() override;
     void HandleEvent(const SDL_Event& event);
 
-    // The "key" and "stick" script steps.
+    // The "key", "stick" and "drag" script steps.
     static void RegisterScriptSteps();
+    // A scripted finger put down at `from`, moved every frame to `to` over `seconds` of real time and
+    // lifted (fractions of the window from its top-left): a "drag", or with no movement a tap at a place.
+    static std::unique_ptr<ScriptStep> MakeGestureStep(Vector2 from, Vector2 to, double seconds);
 
 private:
     void SetPointer(int id, Vector2 position, bool pressed, bool moved);
     void SetPadAxis(float& axis, float value);
-    Vector2 OutputSize() const;
 
     static inline Input* current_ = nullptr;
 

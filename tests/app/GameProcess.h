@@ -18,7 +18,7 @@ struct GameRun {
 };
 
 // Runs the real game binary with its own data folder and device id, as a player's machine would;
-// `launcher` goes before it ("xvfb-run -a", "env -u DISPLAY").
+// `launcher` goes before it, inside that environment ("xvfb-run -a", "env -u DISPLAY", "VAR=value").
 inline GameRun RunGame(const std::string& arguments, const std::filesystem::path& dataDir,
                        const std::string& launcher = "") {
     const std::string command = "TIKKEL_DEVICE_ID=test-device TIKKEL_DATA_DIR='" + dataDir.string() + "' " +

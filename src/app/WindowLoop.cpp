@@ -8,11 +8,13 @@
 #include "engine/input/Input.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/system/AppIdentity.h"
 
 namespace tikkel {
 
 int RunWindow(Engine& engine, const AppOptions& options, const ScriptRunner* script) {
-    SDL_Window* window = GameWindow::Open("Tikkel Nights", options.width, options.height, options.sizeGiven);
+    SDL_Window* window =
+        GameWindow::Open(AppIdentity::Get().title.c_str(), options.width, options.height, options.sizeGiven);
     std::string error = window ? "" : SDL_GetError();
     auto device = window ? RenderDevice::CreateForWindow(window, true, error) : nullptr;
     if (!device) {

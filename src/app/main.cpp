@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/CommandLine.h"
+#include "app/GameIdentity.h"
 #include "app/GameLoops.h"
 #include "app/dev/CharacterTest.h"
 #include "app/dev/Gallery.h"
@@ -54,6 +55,7 @@ bool FixHeadlessCalendar(std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    AppIdentity::Set(GameIdentity());
     AppOptions options;
     std::string error;
     if (!ParseCommandLine(argc, argv, options, error)) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -64,10 +63,10 @@ TEST_P(ResultFlowTest, EndsWhereAPlayerExpects) {
                     R"({"until":{"ui":"Popup/MoreTimePopup"},"timeout":3},)") +
             ending.afterTimeOut + R"({"until":{"scene":")" + ending.finalScene +
             R"("},"timeout":10},{"dump":")" + dump.string() + R"("},{"quit":true}])");
-    if (ending.houseAdsFail) ::setenv("TIKKEL_HOUSE_ADS_FAIL", ending.houseAdsFail, 1);
-    const auto run =
-        RunGame("--headless --seed 5 --scene GamePlayMenu --script " + script.string(), dir.path() / "data");
-    ::unsetenv("TIKKEL_HOUSE_ADS_FAIL");
+    const std::string launcher =
+        ending.houseAdsFail ? std::string("TIKKEL_HOUSE_ADS_FAIL=") + ending.houseAdsFail : std::string();
+    const auto run = RunGame("--headless --seed 5 --scene GamePlayMenu --script " + script.string(),
+                             dir.path() / "data", launcher);
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     std::ifstream in(dump);

@@ -1,6 +1,6 @@
 #include "match/MatchUi.h"
 
-#include "engine/core/SceneManager.h"
+#include "framework/scene/SceneRequests.h"
 #include "framework/ui/CanvasManager.h"
 
 namespace tikkel {
@@ -28,17 +28,11 @@ void MatchUi::PopAllPopups() {
 }
 
 void MatchUi::LoadGamePlayScene() {
-    if (loadGamePlayScene_)
-        loadGamePlayScene_();
-    else
-        SceneManager::LoadSceneAsync("GamePlayMenu");
+    SceneRequests::LoadGamePlay();
 }
 
 void MatchUi::LoadHomeScene(bool useLoading) {
-    if (loadHomeScene_)
-        loadHomeScene_(useLoading);
-    else
-        SceneManager::LoadSceneAsync("HomeScene");
+    SceneRequests::LoadHome(useLoading);
 }
 
 }  // namespace tikkel

@@ -8,6 +8,8 @@
 #include "match/ui/results/MoreTimePopup.h"
 #include "match/ui/results/RevivePopup.h"
 #include "match/ui/shop/ShopBoosterPopup.h"
+#include "meta/settings/FirstEditProfilePopup.h"
+#include "meta/settings/SettingPopup.h"
 #include "scenes/HomeSceneManager.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/home/HomeMenu.h"
@@ -32,6 +34,9 @@ void RegisterMenuTemplates() {
                         MoreTimePopup::BuildTemplate);
     Resources::Register(std::string("Prefabs/UI/") + RevivePopup::kIdentifier, RevivePopup::BuildTemplate);
     Resources::Register(std::string("Prefabs/UI/") + LosePopup::kIdentifier, LosePopup::BuildTemplate);
+    Resources::Register(std::string("Prefabs/UI/") + SettingPopup::kIdentifier, SettingPopup::BuildTemplate);
+    Resources::Register(std::string("Prefabs/UI/") + FirstEditProfilePopup::kIdentifier,
+                        FirstEditProfilePopup::BuildTemplate);
 }
 
 }  // namespace tikkel

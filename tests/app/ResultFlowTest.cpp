@@ -82,5 +82,35 @@ TEST_P(ResultFlowTest, EndsWhereAPlayerExpects) {
 INSTANTIATE_TEST_SUITE_P(Endings, ResultFlowTest, ::testing::ValuesIn(kEndings),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// The back key in a night opens the settings and closes them again; their home button leaves the night.
+TEST(NightExitTest, TheSettingsPopupResumesOrLeadsHome) {
+    ScratchDir dir("settings-home");
+    const auto resumed = dir.path() / "resumed.json";
+    const auto home = dir.path() / "home.json";
+    const auto script = dir.Write(
+        "s.json",
+        R"([{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":3},{"wait":0.5},{"tap":"btnChooseTikkel"},)"
+        R"({"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},{"tap":"closeButton"},)"
+        R"({"until":{"match":{"countdownRunning":true}},"timeout":2},{"key":"escape","hold":0.1},)"
+        R"({"until":{"ui":"Popup/SettingPopup"},"timeout":2},{"wait":0.5},{"key":"escape","hold":0.1},)"
+        R"({"wait":1},{"dump":")" +
+            resumed.string() +
+            R"("},{"tap":"settingButton"},{"until":{"ui":"Popup/SettingPopup"},"timeout":2},)"
+            R"({"tap":"homeButton"},{"until":{"scene":"HomeScene"},"timeout":10},{"dump":")" +
+            home.string() + R"("},{"quit":true}])");
+    const auto run =
+        RunGame("--headless --seed 5 --scene GamePlayMenu --script " + script.string(), dir.path() / "data");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream resumedIn(resumed), homeIn(home);
+    const Json during = Json::parse(resumedIn, nullptr, false);
+    const Json after = Json::parse(homeIn, nullptr, false);
+    ASSERT_TRUE(during.is_object() && after.is_object()) << run.output;
+    EXPECT_TRUE(during["ui"]["Popup"].empty()) << during["ui"].dump();
+    EXPECT_TRUE(during["match"]["countdownRunning"].get<bool>());
+    EXPECT_FALSE(during["match"]["isLose"].get<bool>());
+    EXPECT_EQ(after["scene"], "HomeScene");
+    EXPECT_TRUE(after["save"]["ListNightGamePlayData"][0]["FirstQuitNights"].get<bool>());
+}
+
 }  // namespace
 }  // namespace tikkel

@@ -18,6 +18,7 @@ public:
     static constexpr const char* kLayout = "ui/menus/HomeMenu.json";
 
     std::array<Ref<Button>, 4> nightTiles;  // the objects "Night1".."Night4"
+    Ref<Button> settingButton;
 
     void ChooseNight(ModeGameType night);
     // The back key on the home screen does nothing: it never quits unasked.

@@ -4,15 +4,15 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetBinding.h"
 #include "framework/ui/PopupAnimatorController.h"
+#include "framework/ui/PopupTemplate.h"
 #include "match/GameController.h"
 #include "match/LevelController.h"
 #include "match/MatchUi.h"
 #include "match/MoreTimeRecords.h"
 #include "match/actors/CharacterManager.h"
 #include "match/ui/GamePlayMenu.h"
-#include "match/ui/PopupTemplate.h"
-#include "match/ui/WidgetBinding.h"
 #include "match/ui/results/LosePopup.h"
 #include "services/ads/API.h"
 

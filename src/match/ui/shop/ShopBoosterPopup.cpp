@@ -4,11 +4,11 @@
 #include <cassert>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/WidgetBinding.h"
 #include "framework/ui/PopupAnimatorController.h"
+#include "framework/ui/PopupTemplate.h"
 #include "match/GameController.h"
 #include "match/ui/GamePlayMenu.h"
-#include "match/ui/PopupTemplate.h"
-#include "match/ui/WidgetBinding.h"
 #include "match/ui/shop/BoosterItemShopController.h"
 
 namespace tikkel {

@@ -1,10 +1,10 @@
-#include "match/ui/PopupTemplate.h"
+#include "framework/ui/PopupTemplate.h"
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayoutLoader.h"
+#include "engine/ui/WidgetBinding.h"
 #include "framework/ui/PopupAnimatorController.h"
-#include "match/ui/WidgetBinding.h"
 
 namespace tikkel {
 

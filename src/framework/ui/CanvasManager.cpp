@@ -74,6 +74,7 @@ void CanvasManager::Update() {
     if (EventSystem* events = EventSystem::TryGet()) {
         const BaseUIMenu* top = GetCurrentMenu(eUILayer::AlwaysOnTop);
         events->SetNavigationEnabled(top && top->UsesNavigation());
+        events->SetNavigationStart(top ? top->NavigationStart() : nullptr);
     }
 
     const Input* input = Input::TryGet();

@@ -34,6 +34,11 @@ void HomeMenu::Awake() {
         button->onClick.AddListener([] { CanvasManager::Push(SettingPopup::kIdentifier, {true}); });
 }
 
+GameObject* HomeMenu::NavigationStart() const {
+    const Button* first = nightTiles.front().Get();
+    return first ? &first->gameObject() : nullptr;
+}
+
 void HomeMenu::ChooseNight(ModeGameType night) {
     if (GameData* data = GameData::I()) data->SetCurrentNight(night);
     SceneLoadManager::Instance().LoadSceneWithName("GamePlayMenu");

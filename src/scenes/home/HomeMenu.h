@@ -23,6 +23,8 @@ public:
     void ChooseNight(ModeGameType night);
     // The back key on the home screen does nothing: it never quits unasked.
     void HandleSafeChoice() override {}
+    // Keys start on the first night, not on the gear in the corner.
+    GameObject* NavigationStart() const override;
 
     void Awake() override;
 

@@ -109,12 +109,27 @@ std::string GameData::GetData() {
     return GameDataSaveToJsonText(Data);
 }
 
-void GameData::SetData(const std::string& data) {
-    if (data.empty()) {
-        Data = GameDataSave{};
-    } else if (!GameDataSaveFromJsonText(data, Data)) {
-        Log::Error("The stored GameDataSave is not a JSON object; starting a new record");
+bool GameData::SetData(const std::string& data) {
+    Data = GameDataSave{};
+    if (data.empty()) return true;
+    GameDataSaveReadReport report;
+    if (!GameDataSaveFromJsonText(data, Data, &report)) {
+        Log::Error("The stored GameDataSave cannot be read (" + report.problem + ")");
+        return false;
     }
+    // One slip is repaired in place; a record that mostly does not fit is damaged, and its good
+    // backup must be read rather than overwritten by the next save.
+    const size_t wrong = report.wrongMembers.size();
+    if (wrong > kMostWrongMembersRepaired || (wrong > 0 && report.membersRead == 0)) {
+        Data = GameDataSave{};
+        Log::Error("The stored GameDataSave does not fit the record (" + std::to_string(wrong) +
+                   " members of the wrong type, the first \"" + report.wrongMembers.front() + "\")");
+        return false;
+    }
+    for (const std::string& member : report.wrongMembers)
+        Log::Warning("The stored GameDataSave member \"" + member +
+                     "\" has the wrong type; it starts at its default");
+    return true;
 }
 
 void GameData::OnAllDataLoaded() {

@@ -118,7 +118,9 @@ public:
 
     // The save provider's side.
     std::string GetData() override;
-    void SetData(const std::string& data) override;
+    // A stored record with more members of the wrong type than this is refused as damaged.
+    static constexpr size_t kMostWrongMembersRepaired = 1;
+    bool SetData(const std::string& data) override;
     void OnAllDataLoaded() override;
     void RegisterSaveData() override;
     bool DataChanged() const override { return dataChanged_; }

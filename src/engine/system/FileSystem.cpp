@@ -28,6 +28,11 @@ std::filesystem::path DefaultDataDirectory() {
     return std::filesystem::current_path() / "tikkel-data";
 }
 
+bool Exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
 }  // namespace
 
 std::optional<std::string> FileSystem::ReadFile(const std::filesystem::path& path) {
@@ -67,6 +72,18 @@ bool FileSystem::WriteFileAtomic(const std::filesystem::path& path, std::string_
         return false;
     }
     return true;
+}
+
+std::optional<std::filesystem::path> FileSystem::MoveAside(const std::filesystem::path& path) {
+    std::filesystem::path aside = path.string() + ".unreadable";
+    for (int n = 2; Exists(aside); ++n) aside = path.string() + ".unreadable-" + std::to_string(n);
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+        Log::Error("Cannot move " + path.string() + " aside: " + ec.message());
+        return std::nullopt;
+    }
+    return aside;
 }
 
 std::filesystem::path FileSystem::DataDirectory() {

@@ -13,6 +13,9 @@ public:
     static std::optional<std::string> ReadFile(const std::filesystem::path& path);
     // Writes through a temporary file and a rename, so a crash leaves either the old or the new file.
     static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view contents);
+    // Moves a file that cannot be used out of the way ("NAME.unreadable", then "-2", "-3"...) so it is
+    // never overwritten and can still be rescued; the new path, or nothing when it could not be moved.
+    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);
 
     // Per-user data folder: set by --data-dir, else TIKKEL_DATA_DIR, else $XDG_DATA_HOME/tikkel-nights
     // (~/.local/share/tikkel-nights). Created on first use.

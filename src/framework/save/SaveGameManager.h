@@ -8,6 +8,8 @@
 
 namespace tikkel {
 
+class LoadGameDictionary;
+
 // Stores the data of registered save providers in two scrambled files in the data folder (mandatory
 // and optional set), each with a backup of the previous save. Reached as SaveGameManager::I().
 class SaveGameManager : public Singleton<SaveGameManager> {
@@ -50,6 +52,8 @@ private:
 
     void SaveSet(SaveGameDictionary& set, const std::string& fileName, bool hasBackup);
     void LoadSet(const SaveGameDictionary& set, const std::string& fileName);
+    // Gives every provider its stored text ("" without a dictionary); false when one refuses its text.
+    static bool HandOut(const SaveGameDictionary& set, const LoadGameDictionary* dictionary);
 };
 
 }  // namespace tikkel

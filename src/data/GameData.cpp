@@ -129,7 +129,19 @@ bool GameData::SetData(const std::string& data) {
     for (const std::string& member : report.wrongMembers)
         Log::Warning("The stored GameDataSave member \"" + member +
                      "\" has the wrong type; it starts at its default");
+    KeepNightPlayable();
     return true;
+}
+
+void GameData::KeepNightPlayable() {
+    // Only the nights with a goal can be started; another index (an old or edited save) would open a
+    // night that can neither start nor be left.
+    const auto last = static_cast<int32_t>(NightTargetObjects.size()) - 1;
+    const auto stored = static_cast<int32_t>(Data.CurrentNight);
+    if (stored >= 0 && stored <= last) return;
+    Data.CurrentNight = static_cast<ModeGameType>(std::clamp(stored, 0, last));
+    Log::Warning("The stored CurrentNight " + std::to_string(stored) + " is not a night of the game; night " +
+                 std::to_string(static_cast<int32_t>(Data.CurrentNight) + 1) + " is chosen instead");
 }
 
 void GameData::OnAllDataLoaded() {

@@ -287,6 +287,8 @@ private:
         Save();
     }
     const SkillInfo* SkillInfoOf(SkillNameType type) const;
+    // Moves a stored night index the game has no night for to the nearest one it has.
+    void KeepNightPlayable();
 
     bool dataChanged_ = false;
     // The audio manager saves its switches through this (installed while this is the service).

@@ -284,5 +284,18 @@ TEST_F(GameDataTest, OneMistypedMemberDefaultsAloneAndIsNamedInTheLog) {
     EXPECT_FALSE(std::filesystem::exists(dir / (kMain + ".unreadable")));
 }
 
+TEST_F(GameDataTest, ASavedNightTheGameDoesNotHaveBecomesTheNearestOne) {
+    const std::pair<int, ModeGameType> cases[] = {
+        {4, ModeGameType::Night4},  {9, ModeGameType::Night4}, {2147483647, ModeGameType::Night4},
+        {-1, ModeGameType::Night1}, {2, ModeGameType::Night3},
+    };
+    for (const auto& [stored, expected] : cases) {
+        WriteRecord(kMain, R"({"Coin":9,"CurrentNight":)" + std::to_string(stored) + "}");
+        Restart();
+        EXPECT_EQ(data->CurrentNight(), expected) << stored;
+        EXPECT_EQ(data->Coin(), 9) << stored;
+    }
+}
+
 }  // namespace
 }  // namespace tikkel

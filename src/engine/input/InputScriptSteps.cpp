@@ -47,19 +47,23 @@ double SecondsOf(const Json& step, const char* field, double fallback) {
 
 void Input::RegisterScriptSteps() {
     // {"key": "escape", "hold": 0.5}
-    Automation::RegisterStep("key", [](const Json& step, std::string& error) -> std::unique_ptr<ScriptStep> {
-        if (!step["key"].is_string() || ScancodeFor(step["key"].get<std::string>()) == 0) {
-            error = "\"key\" needs a key name such as \"escape\", \"space\", \"left\" or a letter";
-            return nullptr;
-        }
-        const std::string key = step["key"].get<std::string>();
-        return std::make_unique<HeldInputStep>(
-            SecondsOf(step, "hold", 0.0), [key](Input& in) { in.InjectKey(key, true); },
-            [key](Input& in) { in.InjectKey(key, false); });
-    });
+    Automation::RegisterStep(
+        "key",
+        [](const Json& step, std::string& error) -> std::unique_ptr<ScriptStep> {
+            if (!step["key"].is_string() || ScancodeFor(step["key"].get<std::string>()) == 0) {
+                error = "\"key\" needs a key name such as \"escape\", \"space\", \"left\" or a letter";
+                return nullptr;
+            }
+            const std::string key = step["key"].get<std::string>();
+            return std::make_unique<HeldInputStep>(
+                SecondsOf(step, "hold", 0.0), [key](Input& in) { in.InjectKey(key, true); },
+                [key](Input& in) { in.InjectKey(key, false); });
+        },
+        {"hold"});
     // {"stick": [1, 0], "for": 2.0}
     Automation::RegisterStep(
-        "stick", [](const Json& step, std::string& error) -> std::unique_ptr<ScriptStep> {
+        "stick",
+        [](const Json& step, std::string& error) -> std::unique_ptr<ScriptStep> {
             const Json& axis = step["stick"];
             if (!axis.is_array() || axis.size() != 2 || !axis[0].is_number() || !axis[1].is_number()) {
                 error = "\"stick\" needs [x, y]";
@@ -69,7 +73,8 @@ void Input::RegisterScriptSteps() {
             return std::make_unique<HeldInputStep>(
                 SecondsOf(step, "for", 0.0), [value](Input& in) { in.SetStickOverride(value); },
                 [](Input& in) { in.SetStickOverride(std::nullopt); });
-        });
+        },
+        {"for"});
 }
 
 }  // namespace tikkel

@@ -84,7 +84,8 @@ GameObject* FindTapTarget(std::string_view nameOrPath) {
 
 void RegisterScriptSteps() {
     Automation::RegisterStep(
-        "tap", [](const nlohmann::ordered_json& step, std::string& error) -> std::unique_ptr<ScriptStep> {
+        "tap",
+        [](const nlohmann::ordered_json& step, std::string& error) -> std::unique_ptr<ScriptStep> {
             const auto& target = step["tap"];
             if (!target.is_string() || target.get<std::string>().empty()) {
                 error = "\"tap\" needs an object name or path";
@@ -99,7 +100,8 @@ void RegisterScriptSteps() {
                 timeout = step["timeout"].get<double>();
             }
             return std::make_unique<TapStep>(target.get<std::string>(), timeout);
-        });
+        },
+        {"timeout"});
 }
 
 }  // namespace tikkel::UiAutomation

@@ -17,8 +17,8 @@ struct JsonLimits {
 };
 
 // Parses text that may be hostile: false, with the reason in `error`, when it is not valid JSON, is
-// larger than `limits.maxBytes` or nests arrays and objects deeper than `limits.maxDepth`. The parse
-// itself never recurses, so a refused text costs no more stack than an accepted one.
+// larger than `limits.maxBytes` or nests arrays and objects deeper than `limits.maxDepth`. Neither the
+// check nor the parse recurses, and both take time in proportion to the text.
 bool ParseJsonText(std::string_view text, nlohmann::json& out, std::string& error, JsonLimits limits = {});
 bool ParseJsonText(std::string_view text, nlohmann::ordered_json& out, std::string& error,
                    JsonLimits limits = {});

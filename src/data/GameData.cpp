@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "data/save/GameDataSaveJson.h"
+#include "data/types/SaturatingAdd.h"
 #include "engine/system/Log.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/save/SaveGameManager.h"
@@ -151,6 +152,25 @@ void GameData::OnAllDataLoaded() {
 void GameData::UpdateDataFake() {
     DataFake.Coin = Data.Coin;
     DataFake.Diamond = Data.Diamond;
+}
+
+bool GameData::AddCoin(int32_t amount) {
+    return Grant(Data.Coin, DataFake.Coin, amount, "coins");
+}
+
+bool GameData::AddDiamond(int32_t amount) {
+    return Grant(Data.Diamond, DataFake.Diamond, amount, "diamonds");
+}
+
+bool GameData::Grant(int32_t& balance, int32_t& shown, int32_t amount, const char* what) {
+    if (amount < 0) {
+        Log::Error("A grant of " + std::to_string(amount) + " " + what + " was refused");
+        return false;
+    }
+    balance = SaturatingAdd(balance, amount);
+    shown = SaturatingAdd(shown, amount);
+    Save();
+    return true;
 }
 
 void GameData::UnlockSkin(int32_t id) {

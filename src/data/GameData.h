@@ -133,6 +133,11 @@ public:
     void SetDiamondFake(int32_t value) { DataFake.Diamond = value; }
     void UpdateDataFake();
 
+    // Grants: the amount is added to the balance (and to its display copy), stopping at the largest
+    // balance the save can hold; a negative grant is refused and logged (false).
+    bool AddCoin(int32_t amount);
+    bool AddDiamond(int32_t amount);
+
     // Properties: each setter writes the record and saves, unless noted.
     bool FirstOpen() const { return Data.FirstOpen; }
     void SetFirstOpen(bool value) { Store(Data.FirstOpen, value); }
@@ -281,6 +286,7 @@ public:
     static ModeGameType IndexOfModeGameType(ModeGameType mode) { return mode; }
 
 private:
+    bool Grant(int32_t& balance, int32_t& shown, int32_t amount, const char* what);
     template <class T, class V>
     void Store(T& field, V&& value) {
         field = std::forward<V>(value);

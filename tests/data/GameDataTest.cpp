@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "data/GameData.h"
@@ -294,6 +295,37 @@ TEST_F(GameDataTest, ASavedNightTheGameDoesNotHaveBecomesTheNearestOne) {
         Restart();
         EXPECT_EQ(data->CurrentNight(), expected) << stored;
         EXPECT_EQ(data->Coin(), 9) << stored;
+    }
+}
+
+TEST_F(GameDataTest, GrantsStopAtTheLargestSavedBalanceAndNegativeOnesAreRefused) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    struct Case {
+        int32_t before;
+        int32_t amount;
+        bool granted;
+        int32_t after;
+    };
+    const Case cases[] = {
+        {kMax, 1, true, kMax},
+        {10, kMax, true, kMax},
+        {kMax - 5, 5, true, kMax},
+        {kMax - 5, 4, true, kMax - 1},
+        {0, 0, true, 0},
+        {10, -1, false, 10},
+        {10, std::numeric_limits<int32_t>::min(), false, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.before) + " + " + std::to_string(c.amount));
+        data->SetDiamond(c.before);
+        data->SetCoin(c.before);
+        data->UpdateDataFake();
+        EXPECT_EQ(data->AddDiamond(c.amount), c.granted);
+        EXPECT_EQ(data->AddCoin(c.amount), c.granted);
+        EXPECT_EQ(data->Diamond(), c.after);
+        EXPECT_EQ(data->Coin(), c.after);
+        EXPECT_EQ(data->DiamondFake(), c.after);
+        EXPECT_EQ(Restart()->Diamond(), c.after);
     }
 }
 

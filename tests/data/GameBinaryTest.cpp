@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/save/GameDataSaveJson.h"
+#include "engine/system/DataFolderLock.h"
 #include "framework/save/LoadGameDictionary.h"
 #include "framework/save/SaveGameManager.h"
 #include "framework/save/SimpleEncrypt.h"
@@ -63,6 +64,23 @@ TEST(GameBinaryTest, AFirstStartShowsANewRecordAndWritesNoFile) {
     const auto dump = nlohmann::ordered_json::parse(dir.Read("d.json").value_or("{}"));
     EXPECT_EQ(dump["save"].dump(), GameDataSaveToJsonText(GameDataSave{}));
     EXPECT_FALSE(std::filesystem::exists(dir / kMain));
+}
+
+// Two copies on one folder once overwrote each other's progress: the second now says so and leaves.
+TEST(GameBinaryTest, ASecondCopyOnTheSameDataFolderSaysSoAndExits) {
+    ScopedDataDir dir(kGameDevice);
+    const std::string script = Script(dir, R"([{"wait": 0.1}, {"quit": true}])");
+    {
+        const DataFolderLock running(dir.path());  // the copy already playing
+        ASSERT_EQ(running.state(), DataFolderLock::State::Held);
+        const auto second = test::RunGame(script, dir.path());
+        EXPECT_EQ(second.exitCode, 1) << second.output;
+        EXPECT_NE(second.output.find("another copy of Tikkel Nights is already playing with the data folder"),
+                  std::string::npos)
+            << second.output;
+    }
+    const auto alone = test::RunGame(script, dir.path());
+    EXPECT_EQ(alone.exitCode, 0) << alone.output;
 }
 
 }  // namespace

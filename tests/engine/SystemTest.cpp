@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "engine/system/DataFolderLock.h"
 #include "engine/system/DeviceInfo.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Format.h"
@@ -64,8 +68,48 @@ TEST_F(FileSystemTest, AtomicWriteReplacesWholeFilesAndLeavesNoTemporary) {
     ASSERT_TRUE(FileSystem::WriteFileAtomic(file, "first version"));
     ASSERT_TRUE(FileSystem::WriteFileAtomic(file, "v2"));
     EXPECT_EQ(FileSystem::ReadFile(file), "v2");
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
     EXPECT_FALSE(FileSystem::ReadFile(dir / "absent").has_value());
+}
+
+// Two writers of one file once shared one temporary name, so one renamed (or truncated) the other's.
+TEST_F(FileSystemTest, TwoWritersOfOneFileNeverShareATemporary) {
+    const auto file = dir / "save.dat";
+    const std::string mine(4000, 'a');
+    const std::string theirs(3000, 'b');
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        bool ok = true;
+        for (int i = 0; i < 300; ++i) ok = FileSystem::WriteFileAtomic(file, theirs) && ok;
+        ::_exit(ok ? 0 : 1);
+    }
+    bool ok = true;
+    for (int i = 0; i < 300; ++i) {
+        ok = FileSystem::WriteFileAtomic(file, mine) && ok;
+        const auto now = FileSystem::ReadFile(file);
+        ok = ok && now && (*now == mine || *now == theirs);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(ok) << "a write failed or a whole file was mixed";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other writer failed";
+}
+
+TEST_F(FileSystemTest, TheGameHoldingTheFolderClearsWhatACrashLeftAndASecondCannotTakeIt) {
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "save.dat") << "kept";
+    std::ofstream(dir / "save.dat.tmp.4242.0") << "half a save";
+    {
+        const DataFolderLock first(dir);
+        EXPECT_EQ(first.state(), DataFolderLock::State::Held);
+        EXPECT_FALSE(std::filesystem::exists(dir / "save.dat.tmp.4242.0"));
+        EXPECT_EQ(FileSystem::ReadFile(dir / "save.dat"), "kept");
+        const DataFolderLock second(dir);
+        EXPECT_EQ(second.state(), DataFolderLock::State::HeldElsewhere);
+        EXPECT_NE(second.problem().find("another copy"), std::string::npos);
+    }
+    EXPECT_EQ(DataFolderLock(dir).state(), DataFolderLock::State::Held) << "let go when the game ends";
 }
 
 TEST(DeviceInfoTest, OverrideAndStableDerivedIdentifier) {

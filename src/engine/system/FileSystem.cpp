@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -28,6 +29,15 @@ std::filesystem::path DefaultDataDirectory() {
     return std::filesystem::current_path() / "tikkel-data";
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp.";
+
+// A name no other writer uses, so two writers (or two saves in one process) never share a temporary.
+std::filesystem::path TemporaryFor(const std::filesystem::path& path) {
+    static std::atomic<unsigned> counter{0};
+    return path.string() + std::string(kTemporaryMark) + std::to_string(::getpid()) + "." +
+           std::to_string(counter++);
+}
+
 bool Exists(const std::filesystem::path& path) {
     std::error_code ec;
     return std::filesystem::exists(path, ec);
@@ -47,7 +57,7 @@ std::optional<std::string> FileSystem::ReadFile(const std::filesystem::path& pat
 bool FileSystem::WriteFileAtomic(const std::filesystem::path& path, std::string_view contents) {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    const std::filesystem::path temp = path.string() + ".tmp";
+    const std::filesystem::path temp = TemporaryFor(path);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::Warning("Cannot write " + temp.string());
@@ -84,6 +94,13 @@ std::optional<std::filesystem::path> FileSystem::MoveAside(const std::filesystem
         return std::nullopt;
     }
     return aside;
+}
+
+void FileSystem::RemoveLeftoverTemporaryFiles(const std::filesystem::path& directory) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, ec))
+        if (entry.path().filename().string().find(kTemporaryMark) != std::string::npos)
+            std::filesystem::remove(entry.path(), ec);
 }
 
 std::filesystem::path FileSystem::DataDirectory() {

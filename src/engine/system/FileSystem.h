@@ -11,11 +11,15 @@ namespace tikkel {
 class FileSystem {
 public:
     static std::optional<std::string> ReadFile(const std::filesystem::path& path);
-    // Writes through a temporary file and a rename, so a crash leaves either the old or the new file.
+    // Writes through a temporary file of this process, a flush and a rename, so a crash leaves either the
+    // old or the new file, and two writers never share a temporary.
     static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view contents);
     // Moves a file that cannot be used out of the way ("NAME.unreadable", then "-2", "-3"...) so it is
     // never overwritten and can still be rescued; the new path, or nothing when it could not be moved.
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);
+    // Removes the temporary files an interrupted WriteFileAtomic left in the folder. Only the one game
+    // that holds the folder (DataFolderLock) may call it.
+    static void RemoveLeftoverTemporaryFiles(const std::filesystem::path& directory);
 
     // Per-user data folder: set by --data-dir, else TIKKEL_DATA_DIR, else $XDG_DATA_HOME/tikkel-nights
     // (~/.local/share/tikkel-nights). Created on first use.

@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -54,33 +56,33 @@ std::optional<std::string> FileSystem::ReadFile(const std::filesystem::path& pat
     return buffer.str();
 }
 
-bool FileSystem::WriteFileAtomic(const std::filesystem::path& path, std::string_view contents) {
+bool FileSystem::WriteFileAtomic(const std::filesystem::path& path, std::string_view contents,
+                                 std::string* problem) {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     const std::filesystem::path temp = TemporaryFor(path);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Warning("Cannot write " + temp.string());
+    // The reason is taken at once, before cleaning up can change errno.
+    const auto fail = [&](int fd, const std::string& what) {
+        const std::string reason = std::strerror(errno ? errno : EIO);
+        if (fd >= 0) ::close(fd);
+        std::filesystem::remove(temp, ec);
+        Log::Warning(what + ": " + reason);
+        if (problem) *problem = reason;
         return false;
-    }
+    };
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail(fd, "Cannot write " + temp.string());
     size_t written = 0;
     while (written < contents.size()) {
+        errno = 0;
         const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
-        if (n <= 0) {
-            ::close(fd);
-            std::filesystem::remove(temp, ec);
-            Log::Warning("Cannot write " + temp.string());
-            return false;
-        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return fail(fd, "Cannot write " + temp.string());
         written += static_cast<size_t>(n);
     }
-    const bool synced = ::fsync(fd) == 0;
+    if (::fsync(fd) != 0) return fail(fd, "Cannot flush " + temp.string());
     ::close(fd);
-    if (!synced || std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::filesystem::remove(temp, ec);
-        Log::Warning("Cannot replace " + path.string());
-        return false;
-    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) return fail(-1, "Cannot replace " + path.string());
     return true;
 }
 

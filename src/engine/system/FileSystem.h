@@ -13,7 +13,9 @@ public:
     static std::optional<std::string> ReadFile(const std::filesystem::path& path);
     // Writes through a temporary file of this process, a flush and a rename, so a crash leaves either the
     // old or the new file, and two writers never share a temporary.
-    static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view contents);
+    // On failure `problem`, when given, says why ("No space left on device").
+    static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view contents,
+                                std::string* problem = nullptr);
     // Moves a file that cannot be used out of the way ("NAME.unreadable", then "-2", "-3"...) so it is
     // never overwritten and can still be rescued; the new path, or nothing when it could not be moved.
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);

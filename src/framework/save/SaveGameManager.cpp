@@ -74,16 +74,23 @@ bool SaveGameManager::SaveToFile(const std::string& fileName, std::string data, 
         fs::rename(main, BackupPath(fileName), ec);
         if (ec) {
             Log::Error("Cannot keep the backup of " + main.string() + ": " + ec.message());
-            return false;
+            return NoteSaveOutcome(ec.message());
         }
     }
     SimpleEncrypt(data);
     // Written beside the file, flushed and renamed into place: never a half-written save.
-    if (!FileSystem::WriteFileAtomic(main, data)) {
+    std::string problem;
+    if (!FileSystem::WriteFileAtomic(main, data, &problem)) {
         Log::Error("Cannot write save file " + main.string());
-        return false;
+        return NoteSaveOutcome(problem.empty() ? "the file cannot be written" : problem);
     }
-    return true;
+    return NoteSaveOutcome({});
+}
+
+bool SaveGameManager::NoteSaveOutcome(std::string problem) {
+    if (!problem.empty() && problem != saveProblem_) ++saveProblemCount_;
+    saveProblem_ = std::move(problem);
+    return saveProblem_.empty();
 }
 
 bool SaveGameManager::LoadFromFile(const std::string& fileName, std::string& data, bool) {

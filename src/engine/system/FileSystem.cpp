@@ -40,6 +40,16 @@ std::filesystem::path TemporaryFor(const std::filesystem::path& path) {
            std::to_string(counter++);
 }
 
+// Makes a rename in the folder durable. Filesystems that cannot sync a folder say EINVAL: nothing more
+// can be done there, and the file itself is already on disk.
+bool SyncDirectory(const std::filesystem::path& directory) {
+    const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synced;
+}
+
 bool Exists(const std::filesystem::path& path) {
     std::error_code ec;
     return std::filesystem::exists(path, ec);
@@ -83,6 +93,8 @@ bool FileSystem::WriteFileAtomic(const std::filesystem::path& path, std::string_
     if (::fsync(fd) != 0) return fail(fd, "Cannot flush " + temp.string());
     ::close(fd);
     if (std::rename(temp.c_str(), path.c_str()) != 0) return fail(-1, "Cannot replace " + path.string());
+    // Until the folder is flushed, a power cut can still lose the new name (and with it the new file).
+    if (!SyncDirectory(path.parent_path())) return fail(-1, "Cannot flush the folder of " + path.string());
     return true;
 }
 

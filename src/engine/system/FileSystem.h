@@ -11,8 +11,9 @@ namespace tikkel {
 class FileSystem {
 public:
     static std::optional<std::string> ReadFile(const std::filesystem::path& path);
-    // Writes through a temporary file of this process, a flush and a rename, so a crash leaves either the
-    // old or the new file, and two writers never share a temporary.
+    // Writes through a temporary file of this process, a flush, a rename and a flush of the folder, so a
+    // crash or a power cut leaves either the old or the new file, the new one is on disk on return, and
+    // two writers never share a temporary.
     // On failure `problem`, when given, says why ("No space left on device").
     static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view contents,
                                 std::string* problem = nullptr);

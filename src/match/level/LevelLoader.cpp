@@ -351,6 +351,13 @@ std::optional<LevelDescription> LevelLoader::LoadFile(const std::string& path, s
     return FromMap(*map, path, error);
 }
 
+std::optional<LevelDescription> LevelLoader::Parse(std::string_view text, const std::string& source,
+                                                   std::string& error) {
+    const std::optional<TiledMap> map = TiledReader::Parse(text, source, error, LevelLimits::Reader());
+    if (!map) return std::nullopt;
+    return FromMap(*map, source, error);
+}
+
 std::optional<LevelDescription> LevelLoader::FromMap(const TiledMap& map, const std::string& source,
                                                      std::string& error) {
     return MapToLevel(map, source).Run(error);

@@ -56,6 +56,13 @@ TEST_F(PreferencesTest, WrongTypeOrUnreadableFileGivesDefaults) {
     FileSystem::WriteFileAtomic(dir / "preferences.json", "{not json");
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetString("IsRated", "none"), "none");
+    // Nested past any sane depth: once kept, and written back by a recursive dump that overflowed.
+    FileSystem::WriteFileAtomic(dir / "preferences.json",
+                                "{\"IsRated\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    Preferences::Reload();
+    EXPECT_FALSE(Preferences::HasKey("IsRated"));
+    Preferences::SetInt("Fresh", 2);
+    EXPECT_EQ(Preferences::GetInt("Fresh"), 2);
     Preferences::SetInt("Fresh", 1);  // the store still works and rewrites a clean file
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("Fresh"), 1);

@@ -79,6 +79,17 @@ TEST_F(FileSystemTest, AtomicWriteReplacesWholeFilesAndLeavesNoTemporary) {
     EXPECT_FALSE(FileSystem::ReadFile(dir / "absent").has_value());
 }
 
+TEST_F(FileSystemTest, AFileLargerThanAnythingTheGameReadsIsRefusedUnread) {
+    EXPECT_FALSE(FileSystem::ReadFile("/dev/zero")) << "an endless file must not fill the memory";
+    const auto big = dir / "big.json";
+    std::filesystem::create_directories(dir);
+    std::ofstream{big};
+    std::filesystem::resize_file(big, FileSystem::kMaxReadBytes + 1);
+    EXPECT_FALSE(FileSystem::ReadFile(big));
+    std::filesystem::resize_file(big, FileSystem::kMaxReadBytes);
+    EXPECT_EQ(FileSystem::ReadFile(big).value_or("").size(), FileSystem::kMaxReadBytes);
+}
+
 // Two writers of one file once shared one temporary name, so one renamed (or truncated) the other's.
 TEST_F(FileSystemTest, TwoWritersOfOneFileNeverShareATemporary) {
     const auto file = dir / "save.dat";

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/system/Log.h"
@@ -60,10 +59,19 @@ bool Exists(const std::filesystem::path& path) {
 std::optional<std::string> FileSystem::ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
+    // Read in pieces up to the limit, so neither a huge file nor an endless device fills the memory.
+    std::string contents;
+    char piece[1 << 16];
+    while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+        contents.append(piece, static_cast<size_t>(in.gcount()));
+        if (contents.size() > kMaxReadBytes) {
+            Log::Warning(path.string() + " is larger than " + std::to_string(kMaxReadBytes) +
+                         " bytes; not read");
+            return std::nullopt;
+        }
+    }
     if (in.bad()) return std::nullopt;
-    return buffer.str();
+    return contents;
 }
 
 bool FileSystem::WriteFileAtomic(const std::filesystem::path& path, std::string_view contents,

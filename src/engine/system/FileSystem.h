@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +11,8 @@ namespace tikkel {
 // File helpers and the game's well-known folders.
 class FileSystem {
 public:
+    // Nothing the game reads comes near this; a larger file (or an endless one) is refused unread.
+    static constexpr size_t kMaxReadBytes = 64u << 20;
     static std::optional<std::string> ReadFile(const std::filesystem::path& path);
     // Writes through a temporary file of this process, a flush, a rename and a flush of the folder, so a
     // crash or a power cut leaves either the old or the new file, the new one is on disk on return, and

@@ -1,11 +1,10 @@
 #include "engine/tiled/TiledReader.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/system/FileSystem.h"
 #include "engine/system/JsonText.h"
 #include "engine/tiled/TileDataDecoder.h"
 
@@ -303,14 +302,12 @@ private:
 
 std::optional<TiledMap> TiledReader::ReadFile(const std::string& path, std::string& error,
                                               const TiledLimits& limits) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const std::optional<std::string> text = FileSystem::ReadFile(path);
+    if (!text) {
         error = path + ": cannot be opened";
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path, error, limits);
+    return Parse(*text, path, error, limits);
 }
 
 std::optional<TiledMap> TiledReader::Parse(std::string_view text, const std::string& sourceName,

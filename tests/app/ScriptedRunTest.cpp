@@ -49,11 +49,16 @@ TEST(ScriptedRunTest, FailuresGiveTheirExitStatusAndNameTheStep) {
     const auto broken = dir.Write("broken.json", R"([{"wait":"soon"}])");
     const auto unknown = dir.Write("unknown.json", R"([{"fly":true}])");
     const auto notArray = dir.Write("object.json", R"({"wait":1})");
+    const auto extra = dir.Write("extra.json", R"([{"wait":0.1},{"wait":0.1,"quit":true}])");
+    const auto deep = dir.Write("deep.json", "[" + std::string(50000, '[') + std::string(50000, ']') + "]");
     const Case cases[] = {
         {"unmet until", "--headless --script " + unmet.string(), 3, "step 2"},
         {"bad step value", "--headless --script " + broken.string(), 2, "step 1"},
         {"unknown step", "--headless --script " + unknown.string(), 2, "step 1"},
         {"not an array", "--headless --script " + notArray.string(), 2, "JSON array"},
+        {"extra member", "--headless --script " + extra.string(), 2,
+         "step 2 (wait): unknown member \"quit\""},
+        {"nested 50 000 deep", "--headless --script " + deep.string(), 2, "nests deeper than 64 levels"},
         {"missing script", "--headless --script " + (dir.path() / "none.json").string(), 2, "cannot read"},
         {"unknown argument", "--fast", 2, "unknown argument"},
         {"bad seed", "--headless --seed x1", 2, "--seed"},

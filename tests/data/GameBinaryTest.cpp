@@ -30,6 +30,7 @@ std::string Script(const ScopedDataDir& dir, const std::string& steps) {
 TEST(GameBinaryTest, TheDumpShowsTheLoadedSaveAndAnIdleRunLeavesTheFileAlone) {
     ScopedDataDir dir(kGameDevice);
     GameDataSave stored;
+    stored.FirstOpen = true;  // a returning player
     stored.Coin = 4321;
     stored.PlayerName = "Nightowl";
     LoadGameDictionary dictionary;
@@ -54,15 +55,18 @@ TEST(GameBinaryTest, TheDumpShowsTheLoadedSaveAndAnIdleRunLeavesTheFileAlone) {
     EXPECT_FALSE(std::filesystem::exists(dir / ("_" + kMain)));
 }
 
-TEST(GameBinaryTest, AFirstStartShowsANewRecordAndWritesNoFile) {
+// The very first start marks itself in a new record, and that change is saved at once.
+TEST(GameBinaryTest, AFirstStartShowsANewRecordMarkedAsOpenedAndSavesIt) {
     ScopedDataDir dir(kGameDevice);
     const std::string dumpPath = (dir / "d.json").string();
     const auto run = test::RunGame(
         Script(dir, R"([{"wait": 0.1}, {"dump": ")" + dumpPath + R"("}, {"quit": true}])"), dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto dump = nlohmann::ordered_json::parse(dir.Read("d.json").value_or("{}"));
-    EXPECT_EQ(dump["save"].dump(), GameDataSaveToJsonText(GameDataSave{}));
-    EXPECT_FALSE(std::filesystem::exists(dir / kMain));
+    GameDataSave opened;
+    opened.FirstOpen = true;
+    EXPECT_EQ(dump["save"].dump(), GameDataSaveToJsonText(opened));
+    EXPECT_TRUE(std::filesystem::exists(dir / kMain));
 }
 
 }  // namespace

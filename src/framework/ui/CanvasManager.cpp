@@ -107,6 +107,8 @@ void CanvasManager::HoldSelectionUnderCover(EventSystem& events) {
 
 void CanvasManager::AddCover(Component& cover) {
     covers_.emplace_back(&cover);
+    // At once, so nothing in the next frame's input can select or reach what lies beneath.
+    if (EventSystem* events = EventSystem::TryGet()) HoldSelectionUnderCover(*events);
 }
 
 void CanvasManager::RemoveCover(Component& cover) {

@@ -5,6 +5,8 @@
 #include "framework/ui/CanvasManager.h"
 #include "match/ui/GamePlayMenu.h"
 #include "match/ui/shop/ShopBoosterPopup.h"
+#include "meta/currency/CurrencyManager.h"
+#include "meta/currency/NotEnoughtCoinPopup.h"
 #include "scenes/HomeSceneManager.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/home/HomeMenu.h"
@@ -23,8 +25,13 @@ void BuildHomeScene() {
 void RegisterMenuTemplates() {
     Resources::Register(std::string("Prefabs/UI/") + HomeMenu::kIdentifier, HomeMenu::BuildTemplate);
     Resources::Register(std::string("Prefabs/UI/") + GamePlayMenu::kIdentifier, GamePlayMenu::BuildTemplate);
-    Resources::Register(std::string("Prefabs/UI/") + ShopBoosterPopup::kIdentifier,
-                        ShopBoosterPopup::BuildTemplate);
+    // The shop shows the player's coins and diamonds: the header joins it here, where both layers meet.
+    Resources::Register(std::string("Prefabs/UI/") + ShopBoosterPopup::kIdentifier, [](GameObject& root) {
+        ShopBoosterPopup::BuildTemplate(root);
+        CurrencyManager::Build(root);
+    });
+    Resources::Register(std::string("Prefabs/UI/") + NotEnoughtCoinPopup::kIdentifier,
+                        NotEnoughtCoinPopup::BuildTemplate);
 }
 
 }  // namespace tikkel

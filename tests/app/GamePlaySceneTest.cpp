@@ -135,14 +135,16 @@ TEST(GamePlaySceneTest, ANightPlayedFromHomeRunsOutOfTimeAndIsLost) {
     EXPECT_EQ(std::count(events.begin(), events.end(), "Lose"), 1);
 }
 
-// The keyboard alone starts a night: a key press selects the first night's tile and Enter opens it, the
-// same picks the Tikkel side, and the back key closes the booster shop.
+// The keyboard alone starts a night: a key press rings the top-left widget (the coin counter of the
+// header), two more reach the first night's tile and Enter opens it; the same picks the Tikkel side, and
+// the back key closes the booster shop.
 TEST(GamePlaySceneTest, TheKeyboardAloneStartsANight) {
     ScratchDir dir("gameplay-keys");
     const auto dump = dir.path() / "d.json";
     const auto script = dir.Write(
         "s.json",
         R"([{"until":{"scene":"HomeScene"},"timeout":15},{"wait":3},{"key":"down","hold":0.1},)"
+        R"({"wait":0.1},{"key":"down","hold":0.1},{"wait":0.1},{"key":"left","hold":0.1},{"wait":0.1},)"
         R"({"key":"enter","hold":0.1},{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":10},{"wait":3},)"
         R"({"key":"left","hold":0.1},{"key":"enter","hold":0.1},)"
         R"({"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":3},{"wait":0.6},{"key":"escape","hold":0.1},)"

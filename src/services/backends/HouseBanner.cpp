@@ -9,6 +9,12 @@
 #include "framework/ui/Palette.h"
 
 namespace tikkel {
+namespace {
+
+// Room kept at each end of the strip for the art and the "AD" tag.
+constexpr float kSideRoom = 190.0f;
+
+}  // namespace
 
 void DrawHouseBanner(RectTransform& strip, const std::function<void()>& onClicked) {
     Button& banner = UiFactory::CreateButton("HouseBanner", strip.gameObject(), {}, "", palette::kPanel);
@@ -32,13 +38,20 @@ void DrawHouseBanner(RectTransform& strip, const std::function<void()>& onClicke
     art.rectTransform().SetPivot({0.0f, 0.5f});
     art.rectTransform().SetAnchoredPosition({24.0f, -3.0f});
 
-    Text& line = UiFactory::CreateText("BannerText", root, {900.0f, 80.0f},
+    // The line fills the room between the art and the tag, shrinking to fit a narrow screen.
+    Text& line = UiFactory::CreateText("BannerText", root, {},
                                        "Tikkel Nights: the night shift is hiring. Play free!", 40.0f);
     line.SetColor(palette::kCream);
     line.raycastTarget = false;
+    line.wrap = false;
+    line.autoSize = true;
+    line.minFontSize = 20.0f;
     line.effect = TextEffect::Outline;
     line.effectColor = palette::kOutline;
-    line.rectTransform().SetAnchoredPosition({0.0f, -3.0f});
+    RectTransform& lineRect = line.rectTransform();
+    lineRect.Stretch();
+    lineRect.SetSizeDelta({-2.0f * kSideRoom, -20.0f});
+    lineRect.SetAnchoredPosition({0.0f, -3.0f});
 
     Image& tag = UiFactory::CreatePanel("BannerAdTag", root, {76.0f, 44.0f}, palette::kLampWarm, 10.0f);
     tag.raycastTarget = false;

@@ -60,6 +60,10 @@ bool Grant(CurrencyType type, int32_t amount, std::string_view placement) {
     return Add(type, amount, placement, true);
 }
 
+bool GrantShownLater(CurrencyType type, int32_t amount, std::string_view placement) {
+    return Add(type, amount, placement, false);
+}
+
 bool GrantWithEffect(CurrencyType type, int32_t amount, std::string_view placement, Vector2 from,
                      std::function<void()> done) {
     const GameData* data = GameData::I();

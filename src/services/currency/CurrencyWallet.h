@@ -28,7 +28,7 @@ struct FlyIn {
     std::function<void()> done;
 };
 // Plays a fly-in; false when it cannot (no header in this scene), and then the grant shows at once.
-using FlyInPlayer = std::function<bool(FlyIn)>;
+using FlyInPlayer = std::function<bool(const FlyIn&)>;
 
 int32_t Balance(CurrencyType type);
 bool CanAfford(CurrencyType type, int32_t price);
@@ -40,6 +40,8 @@ bool Grant(CurrencyType type, int32_t amount, std::string_view placement);
 // has not turned motion off. `done` runs once the counter shows the new balance (at once without one).
 bool GrantWithEffect(CurrencyType type, int32_t amount, std::string_view placement, Vector2 from,
                      std::function<void()> done = nullptr);
+// The saved part of a grant whose display part a fly-in moves icon by icon (ShowLanded).
+bool GrantShownLater(CurrencyType type, int32_t amount, std::string_view placement);
 // Takes `price` from both balances when the saved balance covers it. Otherwise nothing changes and the
 // not-enough popup opens on that currency's page. A negative price is refused.
 bool Spend(CurrencyType type, int32_t price, std::string_view placement);

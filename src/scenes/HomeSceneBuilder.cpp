@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "framework/ui/CanvasManager.h"
 #include "match/ui/GamePlayMenu.h"
@@ -28,7 +29,8 @@ void RegisterMenuTemplates() {
     // The shop shows the player's coins and diamonds: the header joins it here, where both layers meet.
     Resources::Register(std::string("Prefabs/UI/") + ShopBoosterPopup::kIdentifier, [](GameObject& root) {
         ShopBoosterPopup::BuildTemplate(root);
-        CurrencyManager::Build(root);
+        if (GameObject* panel = UiFactory::FindChild(root, "mainContent"))
+            CurrencyManager::Build(root).keepClearOf = panel->GetComponent<RectTransform>();
     });
     Resources::Register(std::string("Prefabs/UI/") + NotEnoughtCoinPopup::kIdentifier,
                         NotEnoughtCoinPopup::BuildTemplate);

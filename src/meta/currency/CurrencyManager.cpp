@@ -1,5 +1,6 @@
 #include "meta/currency/CurrencyManager.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,12 @@ Button& Pill(GameObject& parent, const char* name, const std::string& icon, Text
     return pill;
 }
 
+// Two rectangles overlap (their world corners: bottom-left first, top-right third).
+bool Overlaps(const RectTransform& a, const RectTransform& b) {
+    const auto ca = a.GetWorldCorners(), cb = b.GetWorldCorners();
+    return ca[0].x < cb[2].x && cb[0].x < ca[2].x && ca[0].y < cb[2].y && cb[0].y < ca[2].y;
+}
+
 }  // namespace
 
 CurrencyManager& CurrencyManager::Build(GameObject& parent) {
@@ -75,24 +82,43 @@ CurrencyManager& CurrencyManager::Build(GameObject& parent) {
                                   TextData::TextType::Diamond, palette::kDiamondCyan, diamondIcon);
     effects->posCoinUI = coinIcon;
     effects->posDiamondUI = diamondIcon;
-    std::vector<RectTransform*> row{header->coinButton->GetComponent<RectTransform>(),
-                                    header->diamondButton->GetComponent<RectTransform>()};
-    if (Resources::Exists(std::string("Prefabs/UI/") + kSettingPopup)) {
+    if (Resources::Exists(std::string("Prefabs/UI/") + kSettingPopup))
         header->settingButton =
             &UiFactory::CreateButton("settingButton", *root, {kHeight, kHeight}, "", palette::kPanelLight);
-        row.push_back(header->settingButton->GetComponent<RectTransform>());
-    }
-    // Laid out from the right edge leftwards.
-    float right = 0.0f;
-    for (auto it = row.rbegin(); it != row.rend(); ++it) {
-        RectTransform& item = **it;
-        item.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
-        item.SetPivot({1.0f, 0.5f});
-        item.SetAnchoredPosition({-right, 0.0f});
-        right += item.sizeDelta().x + kSpacing;
-    }
-    rect->SetSizeDelta({right - kSpacing, kHeight});
+    header->Arrange(false);
     return *header;
+}
+
+void CurrencyManager::Arrange(bool column) {
+    column_ = column;
+    std::vector<RectTransform*> items;
+    for (const Ref<Button>& button : {coinButton, diamondButton, settingButton})
+        if (button) items.push_back(button->GetComponent<RectTransform>());
+    // From the top-right corner: leftwards in a row (the last at the corner), downwards in a column.
+    if (!column) std::reverse(items.begin(), items.end());
+    Vector2 extent{0.0f, 0.0f};
+    for (RectTransform* item : items) {
+        item->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+        item->SetPivot({1.0f, 1.0f});
+        const Vector2 size = item->sizeDelta();
+        item->SetAnchoredPosition(column ? Vector2{0.0f, -extent.y} : Vector2{-extent.x, 0.0f});
+        extent = column ? Vector2{std::max(extent.x, size.x), extent.y + size.y + kSpacing}
+                        : Vector2{extent.x + size.x + kSpacing, std::max(extent.y, size.y)};
+    }
+    if (column)
+        extent.y -= kSpacing;
+    else
+        extent.x -= kSpacing;
+    if (RectTransform* rect = GetComponent<RectTransform>()) rect->SetSizeDelta(extent);
+}
+
+void CurrencyManager::Update() {
+    const RectTransform* panel = keepClearOf.Get();
+    RectTransform* rect = GetComponent<RectTransform>();
+    if (!panel || !rect) return;
+    // Tried as a row first each frame the screen's shape may have changed; a column only when needed.
+    if (column_) Arrange(false);
+    if (Overlaps(*rect, *panel)) Arrange(true);
 }
 
 void CurrencyManager::Awake() {

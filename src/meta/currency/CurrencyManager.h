@@ -7,6 +7,7 @@ namespace tikkel {
 
 class Button;
 class GameObject;
+class RectTransform;
 
 // The currency header in a screen's top-right corner: the coin and diamond counters (the display
 // balances) and, where the settings popup exists, its button. A tap on a counter opens the not-enough
@@ -20,10 +21,18 @@ public:
     Ref<Button> coinButton;
     Ref<Button> diamondButton;
     Ref<Button> settingButton;
+    // A popup's panel the header must not run into: where the row would, the counters stack in a column
+    // beside the panel instead.
+    Ref<RectTransform> keepClearOf;
 
     static CurrencyManager& Build(GameObject& parent);
 
     void Awake() override;
+    void Update() override;
+
+private:
+    void Arrange(bool column);
+    bool column_ = false;
 };
 
 }  // namespace tikkel

@@ -30,14 +30,16 @@ void Report(CurrencyType type, bool earn, int32_t value, std::string_view placem
         earn ? tracking.TrackDiamondEarn(value, placement) : tracking.TrackDiamondSpend(value, placement);
 }
 
-// The saved balance rises at once; the display one with it unless a fly-in will move it.
+// The saved balance rises at once; the display one with it unless a fly-in will move it. What is
+// reported is what reached the balance (a grant past the largest balance stops there).
 bool Add(CurrencyType type, int32_t amount, std::string_view placement, bool display) {
     GameData* data = GameData::I();
     if (!data || !IsCurrency(type) || amount <= 0) return false;
     const bool coin = type == CurrencyType::Coin;
+    const int32_t before = Balance(type);
     coin ? data->AddCoin(amount) : data->AddDiamond(amount);
     if (display) coin ? data->AddCoinFake(amount) : data->AddDiamondFake(amount);
-    Report(type, true, amount, placement);
+    Report(type, true, Balance(type) - before, placement);
     EventDispatcher::PostEvent(EventID::UpdateData, nullptr);
     return true;
 }

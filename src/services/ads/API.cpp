@@ -98,6 +98,8 @@ bool API::IsRemoveAds() {
 
 void API::SetIsRemoveAds(bool value) {
     if (GameData* data = GameData::I()) data->SetRemoveAds(value);
+    // Bought while a banner is up: it goes at once.
+    if (API* api = I(); api && value && IsBannerShowing) api->HideBanner();
 }
 
 bool API::FirstOpen() {
@@ -141,7 +143,8 @@ void API::InitRemoteConfig() {
     if (ApiInfor record = apiInfor; ParseRemoteRecord(*text, record, error))
         apiInfor = std::move(record);
     else
-        FrameworkLog::Warning(std::string("remote record \"") + apiKey + "\" kept the previous one: " + error);
+        FrameworkLog::Warning(std::string("remote record \"") + apiKey +
+                              "\" kept the previous one: " + error);
     if (apiInfor.IsEnableDebug)
         Log::SetMinLevel(LogLevel::Debug);
     else if (Log::MinLevel() == LogLevel::Debug)

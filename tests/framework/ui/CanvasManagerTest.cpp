@@ -252,6 +252,43 @@ TEST_F(CanvasManagerTest, TheDumpListsEachLayerBottomFirstAndUntilWaitsForAnIden
     EXPECT_FALSE(until("Popup/Spin"));
 }
 
+// A banner keeps its strip out of the UI: every layer ends above it, the banner is drawn in it again in
+// the next scene's canvas, and releasing it gives the room back.
+TEST_F(CanvasManagerTest, ABannerKeepsItsStripOutOfTheUiAcrossScenesUntilReleased) {
+    int drawn = 0;
+    CanvasManager::ReserveBanner({.top = false, .height = 110.0f, .draw = [&drawn](RectTransform& strip) {
+                                      ++drawn;
+                                      UiFactory::CreatePanel("Banner", strip.gameObject(), {}, Color::White())
+                                          .rectTransform()
+                                          .Stretch();
+                                  }});
+    engine.StepHeadless();
+    const auto bottomOf = [](const RectTransform* rt) { return rt->GetWorldCorners()[0].y; };
+    const auto topOf = [](const RectTransform* rt) { return rt->GetWorldCorners()[1].y; };
+    RectTransform* ui = CanvasManager::_UIRectTrans.Get();
+    RectTransform* ads = CanvasManager::_AdsRectTrans.Get();
+    ASSERT_TRUE(ui && ads);
+    EXPECT_EQ(drawn, 1);
+    EXPECT_NEAR(topOf(ads) - bottomOf(ads), ads->canvas()->scaleFactor() * 110.0f, 0.5f);
+    EXPECT_NEAR(bottomOf(ui), topOf(ads), 0.5f) << "the UI ends where the banner begins";
+
+    // The next scene's canvas keeps the room and draws the banner again.
+    Destroy(&CanvasManager::I().gameObject());
+    engine.StepHeadless();
+    UiFactory::CreateCanvas("NextCanvas").gameObject().AddComponent<CanvasManager>();
+    engine.StepHeadless();
+    EXPECT_EQ(drawn, 2);
+    ui = CanvasManager::_UIRectTrans.Get();
+    ads = CanvasManager::_AdsRectTrans.Get();
+    EXPECT_NEAR(bottomOf(ui), topOf(ads), 0.5f);
+    EXPECT_GT(topOf(ads) - bottomOf(ads), 1.0f);
+
+    CanvasManager::ReleaseBanner();
+    engine.StepHeadless();
+    EXPECT_NEAR(bottomOf(ui), bottomOf(ads), 0.5f) << "the UI reaches the bottom again";
+    EXPECT_EQ(ads->transform().childCount(), 0);
+}
+
 }  // namespace
 }  // namespace tikkel
 

@@ -2,8 +2,8 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "services/ads/API.h"
 #include "scenes/HomeSceneManager.h"
+#include "services/ads/API.h"
 #include "tests/scenes/SceneFixture.h"
 
 namespace tikkel {

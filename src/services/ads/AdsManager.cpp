@@ -81,7 +81,8 @@ void AdsManager::ShowAdsBanner(BannerPosition position, BannerPlaceID bannerPlac
     mBannerPlaceID = bannerPlaceID;
 }
 
-void AdsManager::ShowAdsInterstitial(AdCallback callback, InterPlaceID interPlaceID, int interstitialInterval) {
+void AdsManager::ShowAdsInterstitial(AdCallback callback, InterPlaceID interPlaceID,
+                                     int interstitialInterval) {
     if (interBusy_) {
         if (callback) callback(false);
         return;

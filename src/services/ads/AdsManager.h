@@ -60,7 +60,8 @@ public:
     // Reports the request; a ready interstitial the cool-down allows shows after the loading overlay and
     // answers true once closed (or failed to show); otherwise `callback(false)` at once and a load
     // starts. A request while one is on its way or up answers false at once.
-    virtual void ShowAdsInterstitial(AdCallback callback, InterPlaceID interPlaceID, int interstitialInterval);
+    virtual void ShowAdsInterstitial(AdCallback callback, InterPlaceID interPlaceID,
+                                     int interstitialInterval);
     virtual bool IsInterAdReady() const { return false; }
     virtual void LoadInterstitial() {}
     // The cool-down: the first check ever passes; later ones once `interval` seconds of game time have

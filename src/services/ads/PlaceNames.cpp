@@ -20,9 +20,17 @@ std::string_view ToString(BannerPlaceID id) {
 }
 
 std::string_view ToString(InterPlaceID id) {
-    static constexpr std::array<std::string_view, 11> kNames = {
-        "None",   "SPL",    "GameOver",        "Win",           "BackHome",        "Lose",
-        "Replay", "CloseSkillPopup", "CloseSkinPopup", "CloseHammerPopup", "CloseCardTreasurePopup"};
+    static constexpr std::array<std::string_view, 11> kNames = {"None",
+                                                                "SPL",
+                                                                "GameOver",
+                                                                "Win",
+                                                                "BackHome",
+                                                                "Lose",
+                                                                "Replay",
+                                                                "CloseSkillPopup",
+                                                                "CloseSkinPopup",
+                                                                "CloseHammerPopup",
+                                                                "CloseCardTreasurePopup"};
     return NameIn(kNames, id);
 }
 

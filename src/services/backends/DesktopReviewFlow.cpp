@@ -9,7 +9,8 @@ API::ReviewFlow DesktopReviewFlow() {
     return {.request = [] { return NetworkReachability::IsReachable(); },
             .launch =
                 [] {
-                    if (ToastMgr::Exists()) ToastMgr::Instance().Show("Enjoying Tikkel Nights? Thanks for playing!");
+                    if (ToastMgr::Exists())
+                        ToastMgr::Instance().Show("Enjoying Tikkel Nights? Thanks for playing!");
                 }};
 }
 

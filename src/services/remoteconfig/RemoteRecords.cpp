@@ -92,8 +92,8 @@ TIKKEL_RECORD_MEMBERS(SelectModeConfig, DiamondUnlockNight)
 TIKKEL_RECORD_MEMBERS(DataConfig, ListNamePlayer)
 TIKKEL_RECORD_MEMBERS(BoosterNormalConfig, MoreTimeBooster)
 TIKKEL_RECORD_MEMBERS(ModeRunTopDown, ListTypeReward, ListValueReward)
-TIKKEL_RECORD_MEMBERS(ApiInfor, IsEnableDebug, IsUseBanner, IsUseInterstitial, IsUseReward, IsMuteMaxAds, UseGDPR,
-                      useAdaptiveBanner, InterstitialInterval, TimeLoading)
+TIKKEL_RECORD_MEMBERS(ApiInfor, IsEnableDebug, IsUseBanner, IsUseInterstitial, IsUseReward, IsMuteMaxAds,
+                      UseGDPR, useAdaptiveBanner, InterstitialInterval, TimeLoading)
 std::optional<std::string> ReadMembers(const json&, GamePlayConfig&) {
     return std::nullopt;
 }

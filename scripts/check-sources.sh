@@ -11,9 +11,11 @@ else
 fi
 
 status=0
+# Each batch names its files that would change in one short write, so parallel batches never mix their lines.
 unformatted="$(printf '%s\0' "${files[@]}" |
-  xargs -0 -n 20 -P "$(nproc 2>/dev/null || echo 2)" clang-format --dry-run 2>&1 |
-  sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: warning: code should be clang-formatted.*/\1/p' | sort -u)"
+  xargs -0 -n 40 -P "$(nproc 2>/dev/null || echo 2)" sh -c \
+    'clang-format --dry-run "$@" 2>&1 | sed -n "s/^\([^:]*\):[0-9]*:[0-9]*: warning: code should be clang-formatted.*/\1/p" | sort -u' _ |
+  sort -u)"
 if [[ -n "$unformatted" ]]; then
   echo "check: these files are not formatted (run: clang-format -i FILE...):" >&2
   printf '  %s\n' $unformatted >&2

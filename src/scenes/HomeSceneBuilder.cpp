@@ -5,9 +5,14 @@
 #include "engine/ui/UiFactory.h"
 #include "framework/ui/CanvasManager.h"
 #include "match/ui/GamePlayMenu.h"
+#include "match/ui/results/LosePopup.h"
+#include "match/ui/results/MoreTimePopup.h"
+#include "match/ui/results/RevivePopup.h"
 #include "match/ui/shop/ShopBoosterPopup.h"
 #include "meta/currency/CurrencyManager.h"
 #include "meta/currency/NotEnoughtCoinPopup.h"
+#include "meta/settings/FirstEditProfilePopup.h"
+#include "meta/settings/SettingPopup.h"
 #include "scenes/HomeSceneManager.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/home/HomeMenu.h"
@@ -34,6 +39,13 @@ void RegisterMenuTemplates() {
     });
     Resources::Register(std::string("Prefabs/UI/") + NotEnoughtCoinPopup::kIdentifier,
                         NotEnoughtCoinPopup::BuildTemplate);
+    Resources::Register(std::string("Prefabs/UI/") + MoreTimePopup::kIdentifier,
+                        MoreTimePopup::BuildTemplate);
+    Resources::Register(std::string("Prefabs/UI/") + RevivePopup::kIdentifier, RevivePopup::BuildTemplate);
+    Resources::Register(std::string("Prefabs/UI/") + LosePopup::kIdentifier, LosePopup::BuildTemplate);
+    Resources::Register(std::string("Prefabs/UI/") + SettingPopup::kIdentifier, SettingPopup::BuildTemplate);
+    Resources::Register(std::string("Prefabs/UI/") + FirstEditProfilePopup::kIdentifier,
+                        FirstEditProfilePopup::BuildTemplate);
 }
 
 }  // namespace tikkel

@@ -29,7 +29,7 @@ TEST(InstallTest, InstalledGameRunsOnItsOwnContent) {
     EXPECT_NE(entry.find("Icon=tikkel-nights"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(share / "icons/hicolor/scalable/apps/tikkel-nights.svg"));
 
-    const auto run = RunGame("--headless --demo", dir.path() / "data", prefix / "bin" / "tikkel");
+    const auto run = RunGame("--headless --demo", dir.path() / "data", "", prefix / "bin" / "tikkel");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto assets = std::filesystem::weakly_canonical(share / "tikkel-nights" / "assets");
     EXPECT_NE(run.output.find("Content from " + assets.string()), std::string::npos) << run.output;

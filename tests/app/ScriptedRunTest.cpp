@@ -58,6 +58,7 @@ TEST(ScriptedRunTest, FailuresGiveTheirExitStatusAndNameTheStep) {
         {"unknown argument", "--fast", 2, "unknown argument"},
         {"bad seed", "--headless --seed x1", 2, "--seed"},
         {"unknown scene", "--headless --scene Nowhere", 2, "Nowhere"},
+        {"headless and window", "--headless --window", 2, "cannot both"},
     };
     for (const Case& c : cases) {
         const auto run = RunGame(c.arguments, dir.path() / "data");
@@ -82,6 +83,26 @@ TEST(ScriptedRunTest, HeadlessDemoReportsWhatItDid) {
     const auto run = RunGame("--headless --demo", dir.path() / "data");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("demo: ran"), std::string::npos) << run.output;
+}
+
+// A script alone runs headless; --window plays it in a window, on the wall clock. Without a display
+// that window cannot open, and the run says so instead of quietly going headless.
+TEST(ScriptedRunTest, WindowRunsAScriptInAWindow) {
+    ScratchDir dir("window");
+    const auto dump = dir.path() / "d.json";
+    const auto script = dir.Write("s.json", R"([{"until":{"scene":"HouseAdCheck"},"timeout":5},{"dump":")" +
+                                                dump.string() + R"("},{"quit":true}])");
+    const std::string arguments = "--window --size 640x360 --scene HouseAdCheck --script " + script.string();
+    const auto noDisplay = RunGame(arguments, dir.path() / "data", "env -u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_EQ(noDisplay.exitCode, 1) << noDisplay.output;
+    EXPECT_NE(noDisplay.output.find("--window needs a display"), std::string::npos) << noDisplay.output;
+    EXPECT_FALSE(std::filesystem::exists(dump));
+
+    if (std::system("command -v xvfb-run > /dev/null") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const auto windowed = RunGame(arguments, dir.path() / "data", "xvfb-run -a");
+    ASSERT_EQ(windowed.exitCode, 0) << windowed.output;
+    std::ifstream in(dump);
+    EXPECT_EQ(Json::parse(in, nullptr, false)["scene"], "HouseAdCheck");
 }
 
 }  // namespace

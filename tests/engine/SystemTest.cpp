@@ -3,7 +3,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
+#include "engine/system/AppIdentity.h"
 #include "engine/system/DeviceInfo.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Format.h"
@@ -76,6 +79,40 @@ TEST(DeviceInfoTest, OverrideAndStableDerivedIdentifier) {
     EXPECT_EQ(id.size(), 40u);
     EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
     EXPECT_EQ(DeviceInfo::UniqueIdentifier(), id);
+}
+
+// The engine names no game: the data folder and the overriding variables come from the app's identity.
+TEST(AppIdentityTest, TheDataFolderAndTheOverridesFollowTheAppsName) {
+    const AppIdentity game = AppIdentity::Get();
+    const auto xdg =
+        std::filesystem::temp_directory_path() / ("tikkel-identity-" + std::to_string(::getpid()));
+    // Put back as they were when the test ends.
+    const auto keep = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto keptDataDir = keep("TIKKEL_DATA_DIR"), keptXdg = keep("XDG_DATA_HOME");
+    const auto restore = [](const char* name, const std::optional<std::string>& value) {
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    };
+    ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+    ::unsetenv("TIKKEL_DATA_DIR");
+    AppIdentity::Set({.title = "Other", .dataFolder = "other-game", .environmentPrefix = "OTHER"});
+    EXPECT_EQ(FileSystem::DataDirectory(), xdg / "other-game");
+    ::setenv("TIKKEL_DATA_DIR", "/nowhere", 1);
+    ::setenv("OTHER_DATA_DIR", (xdg / "chosen").c_str(), 1);
+    ::setenv("OTHER_DEVICE_ID", "other-device", 1);
+    EXPECT_EQ(FileSystem::DataDirectory(), xdg / "chosen") << "its own variable, not another game's";
+    EXPECT_EQ(DeviceInfo::UniqueIdentifier(), "other-device");
+    ::unsetenv("OTHER_DATA_DIR");
+    ::unsetenv("OTHER_DEVICE_ID");
+    AppIdentity::Set(game);
+    restore("TIKKEL_DATA_DIR", keptDataDir);
+    restore("XDG_DATA_HOME", keptXdg);
+    std::filesystem::remove_all(xdg);
 }
 
 TEST(FormatTest, PositionalPlaceholders) {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/system/AppIdentity.h"
 #include "engine/system/Log.h"
 
 namespace tikkel {
@@ -25,12 +26,13 @@ std::filesystem::path& AssetsDirectoryOverride() {
 }
 
 std::filesystem::path DefaultDataDirectory() {
-    if (const char* env = std::getenv("TIKKEL_DATA_DIR"); env && *env) return env;
+    if (const char* env = AppIdentity::Environment("DATA_DIR")) return env;
+    const std::string& folder = AppIdentity::Get().dataFolder;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "tikkel-nights";
+        return std::filesystem::path(xdg) / folder;
     if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "tikkel-nights";
-    return std::filesystem::current_path() / "tikkel-data";
+        return std::filesystem::path(home) / ".local" / "share" / folder;
+    return std::filesystem::current_path() / (folder + "-data");
 }
 
 }  // namespace
@@ -87,7 +89,7 @@ void FileSystem::SetDataDirectory(std::filesystem::path directory) {
 }
 
 std::filesystem::path FileSystem::AssetsDirectory() {
-    if (const char* env = std::getenv("TIKKEL_ASSETS_DIR"); env && *env) return env;
+    if (const char* env = AppIdentity::Environment("ASSETS_DIR")) return env;
     if (!AssetsDirectoryOverride().empty()) return AssetsDirectoryOverride();
     return TIKKEL_SOURCE_ASSETS_DIR;
 }

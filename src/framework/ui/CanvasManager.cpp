@@ -77,7 +77,9 @@ void CanvasManager::Update() {
     if (EventSystem* events = EventSystem::TryGet()) {
         HoldSelectionUnderCover(*events);
         const BaseUIMenu* top = GetCurrentMenu(eUILayer::AlwaysOnTop);
-        events->SetNavigationEnabled(IsCovered() || (top && top->UsesNavigation()));
+        const bool covered = IsCovered();
+        events->SetNavigationEnabled(covered || (top && top->UsesNavigation()));
+        events->SetNavigationStart(top && !covered ? top->NavigationStart() : nullptr);
     }
 
     const Input* input = Input::TryGet();
@@ -148,15 +150,15 @@ BaseUIMenu* CanvasManager::TryCacheUI(std::string_view identifier) {
         Log::Error("CanvasManager: there is no menu at " + path);
         return nullptr;
     }
-    // The layer comes from the template, so build the copy first and move it under its layer.
-    GameObject* copy = Instantiate(*prefab);
+    // The layer comes from the template, so build the copy first and move it under its layer. It stays
+    // asleep until it is pushed: a menu's opening work runs once per opening, not also when it is cached.
+    GameObject* copy = InstantiateInactive(*prefab);
     BaseUIMenu* menu = copy->GetComponent<BaseUIMenu>();
     if (!menu) {
         Log::Error("CanvasManager: " + path + " has no menu component");
         Destroy(copy);
         return nullptr;
     }
-    copy->SetActive(false);
     if (GameObject* container = LayerContainer(menu->UILayer()))
         copy->transform().SetParent(&container->transform(), false);
     menu->SetUIIdentifier(std::string(identifier));

@@ -6,7 +6,6 @@
 
 #include "data/catalogues/Catalogues.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -59,7 +58,7 @@ bool Overlaps(const RectTransform& a, const RectTransform& b) {
 
 }  // namespace
 
-CurrencyManager& CurrencyManager::Build(GameObject& parent) {
+CurrencyManager& CurrencyManager::Build(GameObject& parent, Button* settingButton) {
     GameObject* root = CreateGameObject("CurrencyHeader", &parent);
     RectTransform* rect = root->AddComponent<RectTransform>();
     rect->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
@@ -82,9 +81,11 @@ CurrencyManager& CurrencyManager::Build(GameObject& parent) {
                                   TextData::TextType::Diamond, palette::kDiamondCyan, diamondIcon);
     effects->posCoinUI = coinIcon;
     effects->posDiamondUI = diamondIcon;
-    if (Resources::Exists(std::string("Prefabs/UI/") + kSettingPopup))
-        header->settingButton =
-            &UiFactory::CreateButton("settingButton", *root, {kHeight, kHeight}, "", palette::kPanelLight);
+    if (settingButton) {
+        settingButton->transform().SetParent(&root->transform(), false);
+        settingButton->GetComponent<RectTransform>()->SetSizeDelta({kHeight, kHeight});
+        header->settingButton = settingButton;
+    }
     header->Arrange(false);
     return *header;
 }

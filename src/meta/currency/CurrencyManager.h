@@ -10,7 +10,7 @@ class GameObject;
 class RectTransform;
 
 // The currency header in a screen's top-right corner: the coin and diamond counters (the display
-// balances) and, where the settings popup exists, its button. A tap on a counter opens the not-enough
+// balances) and, on the home screen, the settings button. A tap on a counter opens the not-enough
 // popup on that currency's page. It brings the screen's reward fly-in, which lands on its counters.
 class CurrencyManager : public Component {
 public:
@@ -25,7 +25,8 @@ public:
     // beside the panel instead.
     Ref<RectTransform> keepClearOf;
 
-    static CurrencyManager& Build(GameObject& parent);
+    // The header in `parent`'s top-right corner; a settings button given joins its row at the corner.
+    static CurrencyManager& Build(GameObject& parent, Button* settingButton = nullptr);
 
     void Awake() override;
     void Update() override;

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiLayoutLoader.h"
+#include "engine/ui/WidgetBinding.h"
 #include "meta/currency/CurrencyManager.h"
 #include "scenes/SceneLoadManager.h"
 
@@ -17,20 +18,27 @@ namespace tikkel {
 void HomeMenu::BuildTemplate(GameObject& root) {
     root.AddComponent<RectTransform>()->Stretch();
     UiLayoutLoader::Load(kLayout, root);
-    CurrencyManager& header = CurrencyManager::Build(root);
     HomeMenu* menu = root.AddComponent<HomeMenu>();
-    menu->currencyHeader = header.GetComponent<RectTransform>();
-    if (GameObject* title = UiFactory::FindChild(root, "Title")) menu->title = title->GetComponent<Text>();
     menu->_UILayer = eUILayer::Menu;
     for (size_t i = 0; i < menu->nightTiles.size(); ++i)
         if (GameObject* tile = UiFactory::FindChild(root, "Night" + std::to_string(i + 1)))
             menu->nightTiles[i] = tile->GetComponent<Button>();
+    menu->settingButton = BoundWidget<Button>(root, "settingButton");
+    // The gear joins the currency header's row, which opens the settings from there.
+    CurrencyManager& header = CurrencyManager::Build(root, menu->settingButton.Get());
+    menu->currencyHeader = header.GetComponent<RectTransform>();
+    if (GameObject* title = UiFactory::FindChild(root, "Title")) menu->title = title->GetComponent<Text>();
 }
 
 void HomeMenu::Awake() {
     for (size_t i = 0; i < nightTiles.size(); ++i)
         if (Button* tile = nightTiles[i].Get())
             tile->onClick.AddListener([this, i] { ChooseNight(static_cast<ModeGameType>(i)); });
+}
+
+GameObject* HomeMenu::NavigationStart() const {
+    const Button* first = nightTiles.front().Get();
+    return first ? &first->gameObject() : nullptr;
 }
 
 void HomeMenu::Update() {

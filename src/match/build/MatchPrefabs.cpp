@@ -26,11 +26,12 @@ struct PooledKind {
     void (*build)(GameObject& root);
 };
 
-void Look(GameObject& root, const char* sprite, Vector2 size, int layer) {
+SpriteRenderer* Look(GameObject& root, const char* sprite, Vector2 size, int layer) {
     auto* renderer = root.AddComponent<SpriteRenderer>();
     renderer->sprite = sprite;
     renderer->size = size;
     renderer->sortingLayer = layer;
+    return renderer;
 }
 
 void Character(GameObject& root) {
@@ -69,6 +70,14 @@ const PooledKind kPooled[] = {
          root.AddComponent<KeyLevel>();
          Look(root, "art/level/key.svg", {1.2f, 1.2f}, SortingLayer::kCharacters);
      }},
+    // A race room's coin; picking it up comes with the coins themselves.
+    {NamePrefabPool::CoinItemIngame,
+     [](GameObject& root) {
+         root.SetLayer(MatchLayers::kGoal);
+         root.AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+         root.GetComponent<CircleCollider2D>()->SetTrigger(true);
+         Look(root, "art/dev/coin.svg", {0.9f, 0.9f}, SortingLayer::kDefault)->sortingOrder = 6;
+     }},
 };
 
 std::string PooledPath(NamePrefabPool kind) {
@@ -83,13 +92,37 @@ void MatchPrefabs::Register() {
     Resources::Register(kMachine, [](GameObject& root) {
         root.SetTag("Machine");
         root.SetLayer(MatchLayers::kGoal);
-        root.AddComponent<BoxCollider2D>()->SetSize({2.4f, 2.4f});
-        root.GetComponent<BoxCollider2D>()->SetTrigger(true);
-        root.AddComponent<MachineController>();
+        auto* machine = root.AddComponent<MachineController>();
+        auto* box = root.AddComponent<BoxCollider2D>();
+        box->SetSize({2.4f, 2.4f});
+        box->SetTrigger(true);
+        machine->myBox = box;
         Look(root, "art/level/machine.svg", {2.6f, 2.6f}, SortingLayer::kDefault);
+        machine->spr_original.emplace_back(root.GetComponent<SpriteRenderer>());
+        machine->spr_done.emplace_back("art/level/machine_done.svg");
         auto* light = root.AddComponent<Light2D>();
         light->radius = 5.0f;
         light->color = Color::FromHex(0xffb347);
+        // The lever's knob, pulled down a step by every hit.
+        GameObject* lever = CreateGameObject("control", &root);
+        lever->transform().SetLocalPosition({0.85f, 0.55f});
+        Look(*lever, "art/level/switch.svg", {0.6f, 0.6f}, SortingLayer::kDefault)->sortingOrder = 1;
+        machine->control = lever;
+        for (const Vector2 at : {Vector2{-0.9f, 1.2f}, Vector2{0.7f, 1.4f}}) {
+            GameObject* puff = CreateGameObject("smoke", &root);
+            puff->transform().SetLocalPosition(at);
+            Look(*puff, "art/level/smoke.svg", {1.2f, 1.2f}, SortingLayer::kWorldOverlay);
+            puff->SetActive(false);
+            machine->smoke.emplace_back(puff);
+        }
+        GameObject* sparks = CreateGameObject("electric", &root);
+        sparks->transform().SetLocalPosition({0.0f, 1.3f});
+        Look(*sparks, "art/level/sparks.svg", {1.6f, 1.6f}, SortingLayer::kWorldOverlay);
+        auto* glow = sparks->AddComponent<Light2D>();
+        glow->radius = 4.0f;
+        glow->color = Color::FromHex(0x6ff0e0);
+        sparks->SetActive(false);
+        machine->electric = sparks;
     });
     Resources::Register(kTargetMarker, [](GameObject&) {});
 }

@@ -111,15 +111,22 @@ void LevelController::CompleteMissionFollowLoseCount() {
 void LevelController::LoadAllDataMap() {
     Instance_CharacterControl();
     GamePlayMenu* hud = GamePlayMenu::Exists() ? &GamePlayMenu::Instance() : nullptr;
+    const bool monsterPlayer =
+        GameController::Exists() && IsMonsterSide(GameController::Instance().typeCharacter);
+    // A monster player counts its catches: one row for every tikkel on the map.
+    if (hud && monsterPlayer) hud->LoadTaskCharMonster(static_cast<int>(listCharacter.size()));
     switch (GameController::Night()) {
         case ModeGameType::Night1:
             if (hud) hud->LoadItemsCollectIngame(GameData::NightTargetObjects[0]);
             LoadKeyLevel(GameData::NightTargetObjects[0]);
             break;
         case ModeGameType::Night2:
+            // The rows first: the points finished for the player after a lost night tick them too.
+            if (hud && !monsterPlayer) hud->LoadTaskMiniGames(static_cast<int>(listMissionIngame.size()));
             if (hud) hud->LoadItemsCollectIngame(static_cast<int>(listMissionIngame.size()));
             break;
         case ModeGameType::Night3:
+            if (hud && !monsterPlayer) hud->LoadTaskMachine(GameData::NightTargetObjects[2]);
             if (hud) hud->SetItemDisplayIngame(0, GameData::NightTargetObjects[2]);
             Instance_Machine();
             break;

@@ -1,6 +1,9 @@
 #include "match/ui/TaskPanel.h"
 
+#include <algorithm>
+
 #include "data/GameData.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -47,23 +50,30 @@ void TaskPanel::PointTab() {
 }
 
 void TaskPanel::ShowGoal(const std::string& text, GameObject& fallbackParent) {
+    if (HasTaskRows()) return;  // the rows say it better
     if (!goal_) goal_ = &NewRow(fallbackParent);
     goal_->LoadDataGoal(text);
 }
 
+bool TaskPanel::HasTaskRows() const {
+    for (const Ref<TaskSlot>& row : taskSlotlist)
+        if (row && row != goal_) return true;
+    return false;
+}
+
 void TaskPanel::LoadTaskMiniGames(const std::vector<MissionIngameName>& missions,
                                   GameObject& fallbackParent) {
-    for (MissionIngameName mission : missions) NewRow(fallbackParent).LoadDataMiniGame(mission, 1);
+    for (MissionIngameName mission : missions) NewTaskRow(fallbackParent).LoadDataMiniGame(mission, 1);
 }
 
 void TaskPanel::LoadTaskCharMonster(int value, GameObject& fallbackParent) {
-    TaskSlot& row = NewRow(fallbackParent);
+    TaskSlot& row = NewTaskRow(fallbackParent);
     row.LoadDataCharMonster(value);
     taskSlot = &row;
 }
 
 void TaskPanel::LoadTaskMachine(int value, GameObject& fallbackParent) {
-    TaskSlot& row = NewRow(fallbackParent);
+    TaskSlot& row = NewTaskRow(fallbackParent);
     row.LoadDataTaskMachine(value);
     taskSlot = &row;
 }
@@ -71,6 +81,16 @@ void TaskPanel::LoadTaskMachine(int value, GameObject& fallbackParent) {
 void TaskPanel::MissionDone(MissionIngameName name) {
     for (const Ref<TaskSlot>& row : taskSlotlist)
         if (row && row->processAmongTotal > 0 && row->mission == name) row->UpdateTaskAmong();
+}
+
+TaskSlot& TaskPanel::NewTaskRow(GameObject& fallbackParent) {
+    // Real rows take the goal line's place.
+    if (TaskSlot* goal = goal_.Get()) {
+        std::erase(taskSlotlist, goal_);
+        Destroy(&goal->gameObject());
+        goal_ = {};
+    }
+    return NewRow(fallbackParent);
 }
 
 TaskSlot& TaskPanel::NewRow(GameObject& fallbackParent) {

@@ -41,6 +41,8 @@ public:
     void LoadTaskMiniGames(const std::vector<MissionIngameName>& missions, GameObject& fallbackParent);
     void LoadTaskCharMonster(int value, GameObject& fallbackParent);
     void LoadTaskMachine(int value, GameObject& fallbackParent);
+    // Whether rows of tasks (not only the goal line) are shown.
+    bool HasTaskRows() const;
     // The row of a finished mini-task counts it.
     void MissionDone(MissionIngameName name);
 
@@ -48,6 +50,7 @@ private:
     Ref<TaskSlot> goal_;
 
     TaskSlot& NewRow(GameObject& fallbackParent);
+    TaskSlot& NewTaskRow(GameObject& fallbackParent);
 };
 
 }  // namespace tikkel

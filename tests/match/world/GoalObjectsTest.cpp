@@ -73,7 +73,7 @@ TEST_F(GoalObjectsTest, FinishedTasksCompleteTheirPointsAndFiveWinTheNight) {
                                         false,
                                         {}});
     StartNight(ModeGameType::Night2);
-    hud->LoadTaskMiniGames(static_cast<int>(Level().listMissionIngame.size()));
+    EXPECT_EQ(hud->tasks.taskSlotlist.size(), 6u) << "a row per point";
     MissionInGameController& closeBox = Point(1);
     const MissionIngameName other = Point(0).missionIngameName;
     Finish(other);

@@ -315,8 +315,14 @@ void CharacterControl::ComeOutOfCabinet() {
     Show(shadow, true);
     Show(arrowDisplay, true);
     ShowName(true);
-    // Only the one inside frees the cabinet; walking past one that a bot holds leaves it shut.
-    if (hidden_ && cabinet_Item) cabinet_Item->Init(true);
+    // Only the one inside frees the cabinet (walking past one that a bot holds leaves it shut), and
+    // steps out beside it rather than inside the locker.
+    if (hidden_ && cabinet_Item) {
+        cabinet_Item->Init(true);
+        const Vector2 out = cabinet_Item->ExitPoint(kBodyRadius);
+        transform().SetPosition(out);
+        if (rb2D) rb2D->SetPosition(out);
+    }
     hidden_ = false;
     SetAnimation();
 }

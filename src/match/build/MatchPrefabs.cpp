@@ -34,8 +34,13 @@ SpriteRenderer* Look(GameObject& root, const char* sprite, Vector2 size, int lay
     return renderer;
 }
 
+template <class T>
 void Character(GameObject& root) {
     BuildTikkelBody(root, MatchLayers::kPlayer);
+    auto* character = root.AddComponent<T>();
+    // The hand tool reaches goals (keys, machines, switches), and walls and shut doors stop its sight.
+    character->itemWinLayer = 1u << MatchLayers::kGoal;
+    character->layerWall = MatchLayers::kWallMask | MatchLayers::kDoorMask;
 }
 
 void Monster(GameObject& root, BossType type) {
@@ -46,16 +51,8 @@ void Monster(GameObject& root, BossType type) {
 }
 
 const PooledKind kPooled[] = {
-    {NamePrefabPool::Character_Control,
-     [](GameObject& root) {
-         Character(root);
-         root.AddComponent<CharacterControl>();
-     }},
-    {NamePrefabPool::Character_AI,
-     [](GameObject& root) {
-         Character(root);
-         root.AddComponent<CharacterAI>();
-     }},
+    {NamePrefabPool::Character_Control, [](GameObject& root) { Character<CharacterControl>(root); }},
+    {NamePrefabPool::Character_AI, [](GameObject& root) { Character<CharacterAI>(root); }},
     {NamePrefabPool::BossPlushorAI, [](GameObject& root) { Monster(root, BossType::Plushor); }},
     {NamePrefabPool::BossSpindlaAI, [](GameObject& root) { Monster(root, BossType::SpindlaLimb); }},
     {NamePrefabPool::BossCrattoAI, [](GameObject& root) { Monster(root, BossType::CrattoWisp); }},

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 
 namespace tikkel {
 
@@ -24,6 +25,8 @@ public:
     // True frees the cabinet, false marks it occupied; the door sound plays only on a change.
     void Init(bool state);
     bool occupied() const { return stateCabinet; }
+    // Where someone leaving it stands: beside the locker, on a side clear of walls and furniture.
+    Vector2 ExitPoint(float bodyRadius) const;
 };
 
 }  // namespace tikkel

@@ -24,6 +24,7 @@
 #include "match/level/LevelGeometry.h"
 #include "match/level/LevelGrid.h"
 #include "match/level/LevelLoader.h"
+#include "match/level/LevelSanity.h"
 #include "match/world/ActivatedDoor.h"
 #include "match/world/CabinetItem.h"
 #include "match/world/DoorObject.h"
@@ -314,7 +315,10 @@ void BuildRooms(const LevelDescription& level, GameObject& root, LevelController
 
 }  // namespace
 
-void LevelBuilder::Build(const LevelDescription& level, GameObject& root) {
+void LevelBuilder::Build(const LevelDescription& read, GameObject& root) {
+    // What the night cannot use is left out, and said so; the rest is played.
+    LevelDescription level = read;
+    for (const std::string& report : LevelSanity::LeaveOutUnplayable(level)) Log::Warning(report);
     MatchLayers::Define();
     MatchPrefabs::Register();
     auto* controller = root.AddComponent<LevelController>();

@@ -18,6 +18,7 @@
 #include "engine/text/WorldText.h"
 #include "match/LevelController.h"
 #include "match/MatchLayers.h"
+#include "match/build/DepthSorted.h"
 #include "match/build/FloorPainter.h"
 #include "match/build/MatchPrefabs.h"
 #include "match/build/WallPainter.h"
@@ -110,8 +111,9 @@ void BuildWalls(const LevelDescription& level, GameObject& root) {
             object->AddComponent<PolygonCollider2D>()->SetPoints(local);
         auto* painter = object->AddComponent<WallPainter>();
         painter->outline = std::move(local);
-        painter->sortingLayer = SortingLayer::kDefault;
-        painter->sortingOrder = 10;
+        // Among the characters, by its bottom edge: it hides whoever stands behind it.
+        painter->sortingLayer = SortingLayer::kCharacters;
+        painter->sortingOrder = DepthSorted::Order(low.y);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "match/actors/CharacterAI.h"
 #include "match/actors/CharacterControl.h"
 #include "match/actors/TikkelBody.h"
+#include "match/build/DepthSorted.h"
 #include "match/world/KeyLevel.h"
 #include "match/world/MachineController.h"
 
@@ -65,7 +66,8 @@ const PooledKind kPooled[] = {
          root.AddComponent<CircleCollider2D>()->SetRadius(0.6f);
          root.GetComponent<CircleCollider2D>()->SetTrigger(true);
          root.AddComponent<KeyLevel>();
-         Look(root, "art/level/key.svg", {1.2f, 1.2f}, SortingLayer::kCharacters);
+         root.AddComponent<DepthSorted>()->renderer =
+             Look(root, "art/level/key.svg", {1.2f, 1.2f}, SortingLayer::kCharacters);
      }},
     // A race room's coin; picking it up comes with the coins themselves.
     {NamePrefabPool::CoinItemIngame,

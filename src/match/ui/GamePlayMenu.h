@@ -19,6 +19,7 @@ class AvatarSlotController;
 class Button;
 class ControlButtonPlayer;
 class GameController;
+class GoalPointerLayout;
 class Image;
 class OffscreenPointer;
 class RankSlot;
@@ -160,6 +161,7 @@ public:
 private:
     static inline Ref<GamePlayMenu> instance_;
     RoutineHandle tick_;
+    Ref<GoalPointerLayout> pointerLayout_;
 
     Color timeTextColor_ = Color::White();
 
@@ -173,6 +175,8 @@ private:
     void TimeUpEffect();
     // Points at every goal still to reach: keys, mission points or machines by night.
     void PointAtGoals();
+    // Keeps the pointers clear of the HUD's controls and of each other.
+    void LayOutPointers();
     Routine CountDownTime();
     Routine OpenShopWhenLevelStands();
 };

@@ -37,7 +37,13 @@ void MiniTaskStandIn::BuildTemplate(GameObject& root, MissionIngameName kind) {
     popup->reportAfterClose = kind == MissionIngameName::Wiring || kind == MissionIngameName::WashingMachine;
     popup->btnDone = Bound<Button>(root, "btnDone");
     popup->txtTitle = Bound<Text>(root, "txtTitle");
-    if (GameObject* hand = UiFactory::FindChild(root, "handTut")) popup->handTut = hand;
+    // The two late reporters have no hint hand.
+    if (GameObject* hand = UiFactory::FindChild(root, "handTut")) {
+        if (popup->reportAfterClose)
+            hand->SetActive(false);
+        else
+            popup->handTut = hand;
+    }
     auto* animator = root.AddComponent<PopupAnimatorController>();
     if (GameObject* blocker = UiFactory::FindChild(root, "blockClickObj")) animator->blockClickObj = blocker;
     animator->mainContentRect = Bound<RectTransform>(root, "mainContent");

@@ -37,6 +37,11 @@ protected:
         output = run.output;
         return run.exitCode;
     }
+    static bool HasObject(const Json& dump, const std::string& name) {
+        for (const Json& object : dump["objects"])
+            if (object.value("path", "").ends_with("/" + name)) return true;
+        return false;
+    }
     static const Json* Goal(const Json& match, const std::string& kind, auto&& pick) {
         for (const Json& goal : match["goals"])
             if (goal["kind"] == kind && pick(goal)) return &goal;
@@ -61,7 +66,10 @@ TEST_F(NightWorldRun, OnTheTaskNightThePlayerOpensAndFinishesAMiniTask) {
     const std::string task = (*reserved)["name"];
     ASSERT_EQ(open["ui"]["Popup"].size(), 1u);
     EXPECT_TRUE(open["ui"]["Popup"][0].get<std::string>().starts_with("MiniTask/")) << open["ui"].dump();
+    EXPECT_TRUE(HasObject(standing, "joystick"));
+    EXPECT_FALSE(HasObject(open, "joystick")) << "no stick over the mini-task to take its touches";
     EXPECT_EQ(done["ui"]["Popup"].size(), 0u) << "the popup closed";
+    EXPECT_TRUE(HasObject(done, "joystick")) << "the stick is back";
     EXPECT_EQ(done["match"]["currentCollectObject"], 1);
     const Json* finished = Goal(done["match"], "mission", [&](const Json& g) { return g["name"] == task; });
     ASSERT_NE(finished, nullptr);

@@ -19,6 +19,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/haptics/VibrationManager.h"
+#include "framework/ui/CanvasManager.h"
 #include "match/GameController.h"
 #include "match/LevelController.h"
 #include "match/MatchUi.h"
@@ -369,13 +370,24 @@ void GamePlayMenu::LayOutPointers() {
 }
 
 void GamePlayMenu::ShowControls(bool show) {
+    controlsShown_ = show;
     if (Button* attack = attackHandBtn.Get()) attack->gameObject().SetActive(show);
+    ShowStick(show && !CanvasManager::IsPopupShow());
+}
+
+void GamePlayMenu::ShowStick(bool show) {
     SingleJoystick* stick = joystick.Get();
     if (!stick) return;
-    // The stick's whole overlay canvas goes, so nothing of it sits over the side choice.
+    // The stick's whole overlay canvas goes, so nothing of it sits over the side choice or a popup.
     Transform* root = &stick->transform();
     while (root->parent()) root = root->parent();
-    root->gameObject().SetActive(show);
+    if (root->gameObject().activeSelf() != show) root->gameObject().SetActive(show);
+}
+
+void GamePlayMenu::Update() {
+    // A popup (a mini-task, the settings, a result) covers the night: the stick over it would take its
+    // touches and walk the character away.
+    if (controlsShown_) ShowStick(!CanvasManager::IsPopupShow());
 }
 
 void GamePlayMenu::ShowTime() {

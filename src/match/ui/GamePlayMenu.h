@@ -108,6 +108,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     void ChooseTikkel();
@@ -172,6 +173,8 @@ private:
     void ShowGoal();
     // The stick and the attack button: there is nothing to steer or hit before the night starts.
     void ShowControls(bool show);
+    void ShowStick(bool show);
+    bool controlsShown_ = false;
     void TimeUpEffect();
     // Points at every goal still to reach: keys, mission points or machines by night.
     void PointAtGoals();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/SkeletonRenderer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/actors/CharacterAI.h"
+#include "match/build/WallPainter.h"
 #include "match/world/CabinetItem.h"
 #include "match/world/HolepipeControl.h"
 #include "match/world/RoomControl.h"
@@ -45,6 +47,19 @@ TEST_F(FurnitureTest, APlayerHidesInACabinetAndComesOut) {
 
     Place(player, {-2, 6});
     EXPECT_FALSE(hud->cabinetHideBtn->activeSelf()) << "gone once away from the cabinet";
+}
+
+// Seen from above, a wall in front of a tikkel hides it and a tikkel in front of a wall is drawn over it.
+TEST_F(FurnitureTest, WallsAndCharactersAreDrawnByDepth) {
+    StartNight(ModeGameType::Night1);
+    const WallPainter* wall = GameObject::Find("Wall_5")->GetComponent<WallPainter>();  // y -1.5 .. 11.5
+    const SkeletonRenderer* body = Player().GetComponent<SkeletonRenderer>();
+    ASSERT_TRUE(wall && body);
+    EXPECT_EQ(wall->sortingLayer, body->sortingLayer);
+    Place(Player(), {8.5f, 2});  // beside it, above its foot: behind
+    EXPECT_LT(body->sortingOrder, wall->sortingOrder);
+    Place(Player(), {10, -2.5f});  // below it: in front
+    EXPECT_GT(body->sortingOrder, wall->sortingOrder);
 }
 
 TEST_F(FurnitureTest, ACabinetChangesOnlyOnARealChange) {

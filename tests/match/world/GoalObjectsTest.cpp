@@ -97,7 +97,7 @@ TEST_F(GoalObjectsTest, FinishedTasksCompleteTheirPointsAndFiveWinTheNight) {
     EXPECT_TRUE(Rules().isWin) << "five tasks win the task night";
 }
 
-TEST_F(GoalObjectsTest, ALostNightCompletesNothing) {
+TEST_F(GoalObjectsTest, ATaskReportedAfterALostNightWinsNothing) {
     StartNight(ModeGameType::Night2);
     Rules().CheckLose(true);
     Finish(Point(1).missionIngameName);

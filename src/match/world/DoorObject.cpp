@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/system/Format.h"
 #include "engine/text/WorldText.h"
 #include "engine/tween/Tweens.h"
 #include "framework/audio/AudioManager.h"
@@ -63,7 +64,8 @@ Routine DoorObject::Cycle() {
 
 Routine DoorObject::Countdown() {
     while (true) {
-        if (timeOpenTxt) timeOpenTxt->text = "0" + std::to_string(static_cast<int>(currTimeOpen));
+        // "0" and the seconds: 5 shows as "05".
+        if (timeOpenTxt) timeOpenTxt->text = Format("0{0}", static_cast<int>(currTimeOpen));
         co_await WaitForSeconds{1.0};
         currTimeOpen -= 1.0f;
     }

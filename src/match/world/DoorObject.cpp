@@ -4,7 +4,10 @@
 #include <string>
 
 #include "data/GameData.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/system/Format.h"
 #include "engine/text/WorldText.h"
@@ -137,8 +140,30 @@ void DoorObject::Flash() {
     });
 }
 
+void DoorObject::ClearDoorway() {
+    const Vector2 centre = transform().position();
+    const bool acrossX = blockSize.x < blockSize.y;  // the leaf runs up and down: step out sideways
+    const float half = (acrossX ? blockSize.x : blockSize.y) * 0.5f;
+    for (Collider2D* shape :
+         Physics2D::OverlapBoxAll(centre, blockSize, 0.0f, Physics2D::kAllLayers, QueryTriggers::Ignore)) {
+        Rigidbody2D* body = shape->attachedRigidbody();
+        if (!body || body->bodyType() != RigidbodyType2D::Dynamic || shape == myBox.Get()) continue;
+        const auto* circle = dynamic_cast<const CircleCollider2D*>(shape);
+        const float reach = half + (circle ? circle->radius() : 0.5f) + kDoorwayGap;
+        Vector2 at = body->position();
+        // Out on the side it stands nearer to.
+        if (acrossX)
+            at.x = centre.x + (at.x < centre.x ? -reach : reach);
+        else
+            at.y = centre.y + (at.y < centre.y ? -reach : reach);
+        body->SetPosition(at);
+    }
+}
+
 void DoorObject::SetBlocking(bool blocking) {
     if (!myBox || myBox->enabled() == blocking) return;
+    // A door shutting on someone in the doorway sets them down on the nearer side, not inside the leaf.
+    if (blocking) ClearDoorway();
     myBox->SetEnabled(blocking);
     if (LevelController::Exists()) LevelController::Instance().RefreshGrid(transform().position(), blockSize);
 }

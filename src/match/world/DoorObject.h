@@ -24,6 +24,7 @@ public:
     static constexpr float kMoveSeconds = 0.3f;
     static constexpr float kWarningSeconds = 2.0f;
     static constexpr int kWarningFlashes = 6;
+    static constexpr float kDoorwayGap = 0.05f;
 
     bool opened = true;  // true while the door is shut and blocks the way
     bool doorModeRun = false;
@@ -56,6 +57,7 @@ private:
     void FlashLine();
     void Flash();
     void SetBlocking(bool blocking);
+    void ClearDoorway();
     void SetSwitches(bool usable);
 
     RoutineHandle cycle_, countdown_;

@@ -46,6 +46,19 @@ TEST_F(DoorObjectTest, ASwitchDoorOpensOnAHitAndShutsFiveSecondsLater) {
     EXPECT_EQ(door.switchDoor.front()->color(), Color::White());
 }
 
+// A door that shuts on the player in the doorway sets it down beside the leaf, on its nearer side.
+TEST_F(DoorObjectTest, ADoorShuttingOnThePlayerSetsItDownOutside) {
+    StartNight(ModeGameType::Night1);
+    Switch().Hit();
+    Advance(0.5);
+    Place(Player(), {10.2f, -3.0f});  // in the open doorway, a little to the right
+    Advance(5.0);
+    ASSERT_TRUE(Door().opened);
+    const Vector2 at = Player().transform().position();
+    EXPECT_GE(at.x, 10.5f + 0.4f) << "outside the leaf, on the right";
+    EXPECT_NEAR(at.y, -3.0f, 0.1f);
+}
+
 TEST_F(DoorObjectTest, ASwitchWaitsForTheNightToStart) {
     StartMatch(ModeGameType::Night1);
     Switch().Hit();

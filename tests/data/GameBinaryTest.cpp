@@ -99,7 +99,7 @@ TEST(GameBinaryTest, ASaveThatCannotBeWrittenIsShownAndTheGameGoesOn) {
     // start's name is accepted and a night opens all the same.
     const auto run = test::RunGame(Script(dir, R"([{"wait": 1.5}, {"dump": ")" + dumpPath +
                                                    R"("}, {"until": {"scene": "HomeScene"}, "timeout": 20},
-        {"tap": "okButton", "optional": true, "timeout": 2}, {"wait": 0.5}, {"tap": "Night1"},
+        {"tap": "okButton", "optional": true}, {"wait": 0.5}, {"tap": "Night1"},
         {"until": {"ui": "MainUI/GamePlayMenu"}, "timeout": 10}, {"quit": true}])"),
                                    dir / "blocked" / "data");
     ASSERT_EQ(run.exitCode, 0) << run.output;

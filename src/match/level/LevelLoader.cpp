@@ -32,11 +32,13 @@ private:
     LevelDescription level_;
     std::string error_;
     bool hasStart_ = false;
-    struct PendingSwitch {
+    // A point that names the object it belongs to (a switch its door, a working spot its mission).
+    struct PendingRef {
         LevelPoint point;
-        int doorId;
+        int targetId;
     };
-    std::vector<PendingSwitch> switches_;
+    std::vector<PendingRef> switches_;
+    std::vector<PendingRef> missionTargets_;  // MissionTarget points, by the mission they serve
 
     bool Fail(const std::string& where, const std::string& what) {
         error_ = level_.source + ": " + (where.empty() ? "" : where + ": ") + what;
@@ -264,6 +266,12 @@ private:
             return true;
         }
         if (type == "Mission") return ReadMission(o, where);
+        if (type == "MissionTarget") {
+            int missionId = 0;
+            if (!ObjectRef(props, where, "mission", missionId, true)) return false;
+            missionTargets_.push_back({Point(o), missionId});
+            return true;
+        }
         if (type == "Room") {
             LevelRoom room;
             room.box = Box(o);
@@ -303,13 +311,21 @@ private:
     }
 
     bool ResolveReferences() {
-        for (PendingSwitch& s : switches_) {
+        for (PendingRef& s : switches_) {
             auto door = std::find_if(level_.doors.begin(), level_.doors.end(),
-                                     [&](const LevelDoor& d) { return d.box.id == s.doorId; });
+                                     [&](const LevelDoor& d) { return d.box.id == s.targetId; });
             if (door == level_.doors.end())
                 return Fail("object " + std::to_string(s.point.id) + " (DoorSwitch)",
-                            "property 'door' names no Door (" + std::to_string(s.doorId) + ")");
+                            "property 'door' names no Door (" + std::to_string(s.targetId) + ")");
             door->switches.push_back(s.point);
+        }
+        for (const PendingRef& t : missionTargets_) {
+            auto mission = std::find_if(level_.missions.begin(), level_.missions.end(),
+                                        [&](const LevelMission& m) { return m.box.id == t.targetId; });
+            if (mission == level_.missions.end())
+                return Fail("object " + std::to_string(t.point.id) + " (MissionTarget)",
+                            "property 'mission' names no Mission (" + std::to_string(t.targetId) + ")");
+            mission->moveToTarget = t.point.position;
         }
         for (const LevelRoom& room : level_.rooms)
             if (room.doorId != 0 && !level_.FindDoor(room.doorId))

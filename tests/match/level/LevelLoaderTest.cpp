@@ -151,6 +151,9 @@ TEST(LevelLoader, ErrorsNameTheFileAndTheObject) {
              Obj(9, "Room", 0, 0, 4, 4,
                  R"([{"name":"index","type":"int","value":0},{"name":"door","type":"object","value":44}])")),
          {"object 9 (Room)", "names no Door (44)"}},
+        {LevelJson(Start() + "," +
+                   Obj(8, "MissionTarget", 3, 3, 0, 0, R"([{"name":"mission","type":"object","value":5}])")),
+         {"object 8 (MissionTarget)", "names no Mission (5)"}},
         {LevelJson(Start() + "," + Obj(9, "Checkpoint", 0, 0, 4, 4, "[]", "4")),
          {"object 9", "named 1, 2, 3 or finish"}},
         {LevelJson(Start() + R"(,{"id":9,"type":"Wall","x":0,"y":0,"width":16,"height":16,"ellipse":true})"),
@@ -220,6 +223,23 @@ TEST(LevelLoader, MapsPastTheSharedLimitsAreRefusedWithTheFileAndTheObject) {
             EXPECT_NE(error.find(part), std::string::npos) << error << " lacks " << part;
         EXPECT_NE(error.find("limits.tmj"), std::string::npos) << error;
     }
+}
+
+// A mission point's working spot for bots is a point that names it; without one it is the area's centre.
+TEST(LevelLoader, AMissionTargetGivesItsPointTheSpotBotsWorkAt) {
+    const std::string mission =
+        Obj(5, "Mission", 2, 2, 4, 2, R"([{"name":"randomMission","type":"bool","value":true}])");
+    std::string error;
+    const auto plain = Load(LevelJson(Start() + "," + mission), error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_FALSE(plain->missions.front().moveToTarget);
+    const auto level = Load(
+        LevelJson(Start() + "," + mission + "," +
+                  Obj(6, "MissionTarget", 3, 3, 0, 0, R"([{"name":"mission","type":"object","value":5}])")),
+        error);
+    ASSERT_TRUE(level) << error;
+    ASSERT_TRUE(level->missions.front().moveToTarget);
+    EXPECT_EQ(*level->missions.front().moveToTarget, (Vector2{-7.0f, 2.0f}));
 }
 
 TEST(LevelLoader, EveryNightLevelLoads) {

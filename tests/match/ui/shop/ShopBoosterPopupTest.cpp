@@ -18,7 +18,7 @@
 #include "services/analytics/AnalyticEvents.h"
 #include "services/analytics/TrackingManager.h"
 #include "services/remoteconfig/RemoteConfig.h"
-#include "tests/match/rules/MatchFixture.h"
+#include "tests/match/MatchFixture.h"
 #include "tests/services/analytics/RecordingAnalytic.h"
 
 namespace tikkel {

@@ -99,7 +99,10 @@ TEST(ScriptedRunTest, WindowRunsAScriptInAWindow) {
     EXPECT_FALSE(std::filesystem::exists(dump));
 
     if (std::system("command -v xvfb-run > /dev/null") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    const auto windowed = RunGame(arguments, dir.path() / "data", "xvfb-run -a");
+    // The display's own libraries (D-Bus, the GL driver) keep memory to the end of the process: the leak
+    // check, on for every headless run, is off for this one in the sanitizer build.
+    const auto windowed =
+        RunGame(arguments, dir.path() / "data", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 xvfb-run -a");
     ASSERT_EQ(windowed.exitCode, 0) << windowed.output;
     std::ifstream in(dump);
     EXPECT_EQ(Json::parse(in, nullptr, false)["scene"], "HouseAdCheck");

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -9,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/GameIdentity.h"
 #include "app/GameLoops.h"
+#include "app/InstalledAssets.h"
 #include "app/dev/CharacterTest.h"
 #include "app/dev/Gallery.h"
 #include "app/dev/HouseAdCheck.h"
@@ -21,7 +24,9 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/SdlRuntime.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/system/DataFolderLock.h"
 #include "engine/system/FileSystem.h"
+#include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "engine/system/WallClock.h"
 #include "engine/ui/EventSystem.h"
@@ -67,6 +72,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.dataDir) FileSystem::SetDataDirectory(*options.dataDir);
+    if (const auto installed = InstalledAssetsDirectory()) FileSystem::SetAssetsDirectory(*installed);
     Random::Seed(options.seed ? *options.seed : std::random_device{}());
     // A script runs headless, on the fixed clock, unless a window is asked for.
     const bool headless = !options.window && (options.headless || options.script || !HasDisplay());
@@ -80,8 +86,21 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    const DataFolderLock folderLock(FileSystem::DataDirectory());
+    if (folderLock.state() == DataFolderLock::State::HeldElsewhere) {
+        const std::string message =
+            folderLock.problem() + ". Close it first, or start this one with --data-dir.";
+        std::fprintf(stderr, "tikkel: %s\n", message.c_str());
+        if (!headless)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tikkel Nights", message.c_str(), nullptr);
+        return 1;
+    }
+    if (folderLock.state() == DataFolderLock::State::Unavailable)
+        Log::Warning(folderLock.problem() + "; a second copy of the game would not be noticed");
+
     SdlRuntime sdl(headless);
     if (!sdl.ok()) return 1;
+    Log::Info("Content from " + FileSystem::AssetsDirectory().string());
     Engine engine(EngineConfig{.headless = headless});
     engine.AddSystem(std::make_unique<PhysicsSystem>());
     engine.AddSystem(std::make_unique<PathfindingSystem>());

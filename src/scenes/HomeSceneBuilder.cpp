@@ -4,7 +4,12 @@
 #include "engine/ui/UiFactory.h"
 #include "framework/ui/CanvasManager.h"
 #include "match/ui/GamePlayMenu.h"
+#include "match/ui/results/LosePopup.h"
+#include "match/ui/results/MoreTimePopup.h"
+#include "match/ui/results/RevivePopup.h"
 #include "match/ui/shop/ShopBoosterPopup.h"
+#include "meta/settings/FirstEditProfilePopup.h"
+#include "meta/settings/SettingPopup.h"
 #include "scenes/HomeSceneManager.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/home/HomeMenu.h"
@@ -25,6 +30,13 @@ void RegisterMenuTemplates() {
     Resources::Register(std::string("Prefabs/UI/") + GamePlayMenu::kIdentifier, GamePlayMenu::BuildTemplate);
     Resources::Register(std::string("Prefabs/UI/") + ShopBoosterPopup::kIdentifier,
                         ShopBoosterPopup::BuildTemplate);
+    Resources::Register(std::string("Prefabs/UI/") + MoreTimePopup::kIdentifier,
+                        MoreTimePopup::BuildTemplate);
+    Resources::Register(std::string("Prefabs/UI/") + RevivePopup::kIdentifier, RevivePopup::BuildTemplate);
+    Resources::Register(std::string("Prefabs/UI/") + LosePopup::kIdentifier, LosePopup::BuildTemplate);
+    Resources::Register(std::string("Prefabs/UI/") + SettingPopup::kIdentifier, SettingPopup::BuildTemplate);
+    Resources::Register(std::string("Prefabs/UI/") + FirstEditProfilePopup::kIdentifier,
+                        FirstEditProfilePopup::BuildTemplate);
 }
 
 }  // namespace tikkel

@@ -135,6 +135,12 @@ TEST_F(InputBridge, KeysMoveTheSelectionOverUncoveredWidgetsAndConfirmClicks) {
     EXPECT_EQ(clicked, "CC");
     EXPECT_EQ(events.selected()->name(), "C");
     EXPECT_EQ(c.GetComponent<Image>()->stateTint(), c.colors.normal);
+
+    // A screen that names its main button starts there instead of at the top left.
+    events.SetSelected(nullptr);
+    events.SetNavigationStart(&c.gameObject());
+    press("right");
+    EXPECT_EQ(events.selected()->name(), "C");
 }
 
 }  // namespace

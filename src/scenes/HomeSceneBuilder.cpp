@@ -9,6 +9,7 @@
 #include "match/ui/results/LosePopup.h"
 #include "match/ui/results/MoreTimePopup.h"
 #include "match/ui/results/RevivePopup.h"
+#include "match/ui/results/WinPopupController.h"
 #include "match/ui/shop/ShopBoosterPopup.h"
 #include "meta/currency/CurrencyManager.h"
 #include "meta/currency/NotEnoughtCoinPopup.h"
@@ -45,6 +46,12 @@ void RegisterMenuTemplates() {
                         MoreTimePopup::BuildTemplate);
     Resources::Register(std::string("Prefabs/UI/") + RevivePopup::kIdentifier, RevivePopup::BuildTemplate);
     Resources::Register(std::string("Prefabs/UI/") + LosePopup::kIdentifier, LosePopup::BuildTemplate);
+    // A won night pays coins and diamonds: the header shows them land.
+    Resources::Register(std::string("Prefabs/UI/") + WinPopupController::kIdentifier, [](GameObject& root) {
+        WinPopupController::BuildTemplate(root);
+        if (GameObject* panel = UiFactory::FindChild(root, "mainContent"))
+            CurrencyManager::Build(root).keepClearOf = panel->GetComponent<RectTransform>();
+    });
     Resources::Register(std::string("Prefabs/UI/") + SettingPopup::kIdentifier, SettingPopup::BuildTemplate);
     Resources::Register(std::string("Prefabs/UI/") + FirstEditProfilePopup::kIdentifier,
                         FirstEditProfilePopup::BuildTemplate);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/system/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetBinding.h"
@@ -38,7 +39,8 @@ void MoreTimePopup::Awake() {
 
 void MoreTimePopup::OnEnable() {
     valueReward = MoreTimeLoseSeconds();
-    if (Text* text = valueRewardText.Get()) text->text = "+" + std::to_string(valueReward) + "s";
+    // Formatted, not "+" + ...: g++ 12 at -O3 warns falsely (-Wrestrict) about that form.
+    if (Text* text = valueRewardText.Get()) text->text = Format("+{0}s", valueReward);
     if (Button* button = closeButton.Get()) button->gameObject().SetActive(false);
     isGetMoreTime = false;
     StartRoutine(ShowNoThanksLater());

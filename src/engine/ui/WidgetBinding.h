@@ -19,4 +19,10 @@ inline Ref<GameObject> BoundObject(GameObject& root, std::string_view name) {
     return Ref<GameObject>(UiFactory::FindChild(root, name));
 }
 
+// Shows or hides a bound widget's object; nothing when the layout lacked it.
+template <class T>
+void ShowBound(const Ref<T>& widget, bool shown) {
+    if (T* w = widget.Get()) w->gameObject().SetActive(shown);
+}
+
 }  // namespace tikkel

@@ -30,10 +30,6 @@ bool SceneIsLoaded(const char* name) {
 constexpr const char* kRunModeScene = "RunModeScene";
 constexpr const char* kNightScene = "GamePlayMenu";
 
-void Show(const Ref<Button>& button, bool shown) {
-    if (Button* b = button.Get()) b->gameObject().SetActive(shown);
-}
-
 }  // namespace
 
 void SettingPopup::BuildTemplate(GameObject& root) {
@@ -56,10 +52,10 @@ void SettingPopup::BuildTemplate(GameObject& root) {
 void SettingPopup::Init(const MenuParams& initParams) {
     const bool* fromHome = initParams.empty() ? nullptr : std::any_cast<bool>(&initParams.front());
     isSelectModeSetting = fromHome ? *fromHome : true;
-    Show(homeButton, !isSelectModeSetting);
-    Show(resumeButton, !isSelectModeSetting);
-    Show(restoreIAPBtn, isSelectModeSetting);
-    Show(closeBtn, isSelectModeSetting);
+    ShowBound(homeButton, !isSelectModeSetting);
+    ShowBound(resumeButton, !isSelectModeSetting);
+    ShowBound(restoreIAPBtn, isSelectModeSetting);
+    ShowBound(closeBtn, isSelectModeSetting);
 }
 
 void SettingPopup::Awake() {

@@ -41,14 +41,14 @@ void MoreTimePopup::OnEnable() {
     // Appended, not added: g++ 12 at -O3 warns falsely (-Wrestrict) on "+" + std::string.
     if (Text* text = valueRewardText.Get())
         text->text = std::string("+").append(std::to_string(valueReward)).append("s");
-    if (Button* button = closeButton.Get()) button->gameObject().SetActive(false);
+    ShowBound(closeButton, false);
     isGetMoreTime = false;
     StartRoutine(ShowNoThanksLater());
 }
 
 Routine MoreTimePopup::ShowNoThanksLater() {
     co_await WaitForSeconds{kNoThanksDelay};
-    if (Button* button = closeButton.Get()) button->gameObject().SetActive(true);
+    ShowBound(closeButton, true);
 }
 
 void MoreTimePopup::HandleSafeChoice() {

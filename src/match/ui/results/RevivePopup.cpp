@@ -42,7 +42,7 @@ void RevivePopup::OnEnable() {
     isRevive = false;
     if (Text* text = waitTimeReviveText.Get()) text->text.clear();
     currentTimeWaitRevive = timeWaitRevive;
-    if (Button* button = btnNoThanks.Get()) button->gameObject().SetActive(false);
+    ShowBound(btnNoThanks, false);
     countdown_ = StartRoutine(WaitCountdown());
     noThanksDelay_ = StartRoutine(ShowNoThanksLater());
     if (API* ads = API::I()) ads->ShowBanner(BannerPosition::Bottom, BannerPlaceID::None);
@@ -63,7 +63,7 @@ Routine RevivePopup::WaitCountdown() {
 
 Routine RevivePopup::ShowNoThanksLater() {
     co_await WaitForSeconds{kNoThanksDelay};
-    if (Button* button = btnNoThanks.Get()) button->gameObject().SetActive(true);
+    ShowBound(btnNoThanks, true);
 }
 
 void RevivePopup::HandleSafeChoice() {

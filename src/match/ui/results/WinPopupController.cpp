@@ -40,10 +40,6 @@ GameRemote WinRecord() {
     return RemoteConfig::Read(remote.gameRemote, remote.gameRemoteDF);
 }
 
-void Show(const Ref<Button>& button, bool shown) {
-    if (Button* b = button.Get()) b->gameObject().SetActive(shown);
-}
-
 void Block(const Ref<GameObject>& blocker, bool blocked) {
     if (GameObject* b = blocker.Get()) b->SetActive(blocked);
 }
@@ -98,8 +94,8 @@ void WinPopupController::OnEnable() {
     if (valueDiamond <= 0) valueDiamond = record.DiamondWinMode;
     if (data) data->SetCountWinShowMoreDiamond(data->CountWinShowMoreDiamond() + 1);
 
-    Show(rewardCoinButton, true);
-    Show(noThanksButton, false);
+    ShowBound(rewardCoinButton, true);
+    ShowBound(noThanksButton, false);
     Block(blockClickObj, false);
     if (Text* t = valueCoinCollectedValueText.Get())
         t->text = AbbrevationUtility::AbbreviateNumber(valueCoin);
@@ -133,7 +129,7 @@ void WinPopupController::CountWin() {
 
 Routine WinPopupController::ShowNoThanksLater() {
     co_await WaitForSeconds{kNoThanksDelay};
-    Show(noThanksButton, !isReward);
+    ShowBound(noThanksButton, !isReward);
 }
 
 void WinPopupController::StartArrow() {
@@ -200,8 +196,8 @@ void WinPopupController::RewardCoinButtonClick() {
             }
             self->isReward = true;
             self->StopRoutine(self->noThanksDelay_);
-            Show(self->rewardCoinButton, false);
-            Show(self->noThanksButton, false);
+            ShowBound(self->rewardCoinButton, false);
+            ShowBound(self->noThanksButton, false);
             self->Pay(self->valueCoin * self->valueXCoin, self->valueDiamond, "victory_x2", false);
         },
         RewardPlaceID::X2RewardLosePopup);
@@ -211,8 +207,8 @@ void WinPopupController::NoThanksButtonClick() {
     if (closing_) return;
     Block(blockClickObj, true);
     StopArrow();
-    Show(rewardCoinButton, false);
-    Show(noThanksButton, false);
+    ShowBound(rewardCoinButton, false);
+    ShowBound(noThanksButton, false);
     Pay(valueCoin, valueDiamond, "victory", true);
 }
 

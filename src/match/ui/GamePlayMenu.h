@@ -109,6 +109,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // The HUD gone (a won or lost night empties the menus): its stick goes with it.
+    void OnDisable() override { ShowStick(false); }
     void OnDestroy() override;
 
     void ChooseTikkel();

@@ -4,6 +4,7 @@
 #include "data/PersistentServices.h"
 #include "engine/core/Engine.h"
 #include "framework/scene/DontDestroyObject.h"
+#include "framework/ui/PauseNotice.h"
 #include "framework/ui/SaveProblemNotice.h"
 #include "framework/ui/ToastMgr.h"
 #include "scenes/OrvaneSceneManager.h"
@@ -63,6 +64,7 @@ void CreateLongLivedServices() {
     services->AddComponent<TrackingManager>();
     services->AddComponent<ToastMgr>();
     services->AddComponent<SaveProblemNotice>();
+    services->AddComponent<PauseNotice>();
     // The first launch lets the home scene open the first-profile popup.
     API::OnFirstOpen = [] { SplashSceneManager::canShowProfile = true; };
     API::reviewFlow = DesktopReviewFlow();

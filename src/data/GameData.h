@@ -118,7 +118,9 @@ public:
 
     // The save provider's side.
     std::string GetData() override;
-    void SetData(const std::string& data) override;
+    // A stored record with more members of the wrong type than this is refused as damaged.
+    static constexpr size_t kMostWrongMembersRepaired = 1;
+    bool SetData(const std::string& data) override;
     void OnAllDataLoaded() override;
     void RegisterSaveData() override;
     bool DataChanged() const override { return dataChanged_; }
@@ -130,6 +132,11 @@ public:
     int32_t DiamondFake() const { return DataFake.Diamond; }
     void SetDiamondFake(int32_t value) { DataFake.Diamond = value; }
     void UpdateDataFake();
+
+    // Grants: the amount is added to the balance (and to its display copy), stopping at the largest
+    // balance the save can hold; a negative grant is refused and logged (false).
+    bool AddCoin(int32_t amount);
+    bool AddDiamond(int32_t amount);
 
     // Properties: each setter writes the record and saves, unless noted.
     bool FirstOpen() const { return Data.FirstOpen; }
@@ -279,12 +286,15 @@ public:
     static ModeGameType IndexOfModeGameType(ModeGameType mode) { return mode; }
 
 private:
+    bool Grant(int32_t& balance, int32_t& shown, int32_t amount, const char* what);
     template <class T, class V>
     void Store(T& field, V&& value) {
         field = std::forward<V>(value);
         Save();
     }
     const SkillInfo* SkillInfoOf(SkillNameType type) const;
+    // Moves a stored night index the game has no night for to the nearest one it has.
+    void KeepNightPlayable();
 
     bool dataChanged_ = false;
     // The audio manager saves its switches through this (installed while this is the service).

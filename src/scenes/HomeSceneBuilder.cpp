@@ -5,7 +5,12 @@
 #include "framework/ui/CanvasManager.h"
 #include "match/GameController.h"
 #include "match/ui/GamePlayMenu.h"
+#include "match/ui/results/LosePopup.h"
+#include "match/ui/results/MoreTimePopup.h"
+#include "match/ui/results/RevivePopup.h"
 #include "match/ui/shop/ShopBoosterPopup.h"
+#include "meta/settings/FirstEditProfilePopup.h"
+#include "meta/settings/SettingPopup.h"
 #include "minitasks/MiniTaskStandIn.h"
 #include "scenes/HomeSceneManager.h"
 #include "scenes/SceneBuilders.h"
@@ -27,6 +32,13 @@ void RegisterMenuTemplates() {
     Resources::Register(std::string("Prefabs/UI/") + GamePlayMenu::kIdentifier, GamePlayMenu::BuildTemplate);
     Resources::Register(std::string("Prefabs/UI/") + ShopBoosterPopup::kIdentifier,
                         ShopBoosterPopup::BuildTemplate);
+    Resources::Register(std::string("Prefabs/UI/") + MoreTimePopup::kIdentifier,
+                        MoreTimePopup::BuildTemplate);
+    Resources::Register(std::string("Prefabs/UI/") + RevivePopup::kIdentifier, RevivePopup::BuildTemplate);
+    Resources::Register(std::string("Prefabs/UI/") + LosePopup::kIdentifier, LosePopup::BuildTemplate);
+    Resources::Register(std::string("Prefabs/UI/") + SettingPopup::kIdentifier, SettingPopup::BuildTemplate);
+    Resources::Register(std::string("Prefabs/UI/") + FirstEditProfilePopup::kIdentifier,
+                        FirstEditProfilePopup::BuildTemplate);
     MiniTaskStandIn::RegisterTemplates();
     // A task solved after the night was lost counts for nothing.
     MiniTaskPopup::nightLost = [] { return GameController::Exists() && GameController::Instance().isLose; };

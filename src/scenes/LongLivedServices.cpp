@@ -4,6 +4,7 @@
 #include "data/PersistentServices.h"
 #include "engine/core/Engine.h"
 #include "framework/scene/DontDestroyObject.h"
+#include "framework/ui/SaveProblemNotice.h"
 #include "framework/ui/ToastMgr.h"
 #include "scenes/OrvaneSceneManager.h"
 #include "scenes/SceneBuilders.h"
@@ -59,6 +60,7 @@ void CreateLongLivedServices() {
     services->AddComponent<SceneLoadManager>();
     services->AddComponent<TrackingManager>();
     services->AddComponent<ToastMgr>();
+    services->AddComponent<SaveProblemNotice>();
     // The desktop has no ad network: rewarded videos are the game's own house ads.
     services->AddComponent<API>()->SetAdsManager(std::make_unique<HouseAdsManager>());
     services->AddComponent<AppOpenAdManager>();

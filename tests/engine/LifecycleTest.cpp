@@ -129,6 +129,20 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenFirstActivated) {
     EXPECT_EQ(log.Take(), (Calls{"s:Awake", "s:OnEnable"}));
 }
 
+// A menu cached asleep does its opening work once, when it is first switched on.
+TEST_F(LifecycleTest, AnInactiveCopyOfATemplateWakesOnlyWhenSwitchedOn) {
+    const Prefab& prefab = Resources::Register("Prefabs/Test/Sleeper", [this](GameObject& root) {
+        root.AddComponent<Recorder>(log, "s");
+        CreateGameObject("Child", &root)->AddComponent<Recorder>(log, "c");
+    });
+    GameObject* copy = InstantiateInactive(prefab);
+    engine.StepHeadless();
+    EXPECT_TRUE(log.Take().empty());
+    copy->SetActive(true);
+    EXPECT_EQ(log.Take(), (Calls{"s:Awake", "s:OnEnable", "c:Awake", "c:OnEnable"}));
+    Resources::Unregister("Prefabs/Test/Sleeper");
+}
+
 TEST_F(LifecycleTest, TemplateComponentsSeeEachOtherInAwake) {
     struct Partner : Component {};
     struct Seeker : Component {

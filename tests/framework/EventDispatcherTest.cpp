@@ -177,13 +177,67 @@ TEST_F(EventDispatcherTest, TheDumpListsTheLastHundredEventNames) {
     EXPECT_EQ(events.back(), "SkillDummy");
 }
 
-TEST(EventIDTest, NamesFollowTheValues) {
-    EXPECT_EQ(EventIDName(EventID::StartGame), "StartGame");
-    EXPECT_EQ(EventIDName(EventID::PlayerRevive), "PlayerRevive");
-    EXPECT_EQ(static_cast<int>(EventID::MissionCompleled), 40);
-    EXPECT_EQ(EventIDName(EventID::SkillDummy), "SkillDummy");
-    EXPECT_EQ(static_cast<int>(EventID::SkillDummy), 44);
-    EXPECT_EQ(EventIDName(static_cast<EventID>(45)), "45");
+// Every member, by value and by name, both ways: the names are what dumps and scripts read.
+TEST(EventIDTest, EveryValueAndNameLeadToEachOther) {
+    const std::pair<EventID, const char*> members[] = {
+        {EventID::StartGame, "StartGame"},
+        {EventID::PauseGame, "PauseGame"},
+        {EventID::ContinueGame, "ContinueGame"},
+        {EventID::ChangeSkin, "ChangeSkin"},
+        {EventID::Victory, "Victory"},
+        {EventID::Lose, "Lose"},
+        {EventID::PlayerDead, "PlayerDead"},
+        {EventID::PlayerRevive, "PlayerRevive"},
+        {EventID::StartTimeCountdown, "StartTimeCountdown"},
+        {EventID::EndTimeCountdown, "EndTimeCountdown"},
+        {EventID::UpdateData, "UpdateData"},
+        {EventID::UpdateSkin, "UpdateSkin"},
+        {EventID::WatchAd, "WatchAd"},
+        {EventID::BannerShowing, "BannerShowing"},
+        {EventID::BuyRemoveAds, "BuyRemoveAds"},
+        {EventID::BuySpecial, "BuySpecial"},
+        {EventID::SetMusic, "SetMusic"},
+        {EventID::SetSound, "SetSound"},
+        {EventID::SetVibrate, "SetVibrate"},
+        {EventID::ActiveMagnet, "ActiveMagnet"},
+        {EventID::DeactiveMagnet, "DeactiveMagnet"},
+        {EventID::CheckMagnet, "CheckMagnet"},
+        {EventID::StopCheckMagnet, "StopCheckMagnet"},
+        {EventID::PauseCharacter, "PauseCharacter"},
+        {EventID::ContinuesCharacter, "ContinuesCharacter"},
+        {EventID::ReviveBoat, "ReviveBoat"},
+        {EventID::UpdateShopSkin, "UpdateShopSkin"},
+        {EventID::CheckSidePully, "CheckSidePully"},
+        {EventID::CheckStateAtkButton, "CheckStateAtkButton"},
+        {EventID::BuySpecialOffer, "BuySpecialOffer"},
+        {EventID::SetupMenu, "SetupMenu"},
+        {EventID::BuySub, "BuySub"},
+        {EventID::UpdateSkill, "UpdateSkill"},
+        {EventID::PrivateCollectObject, "PrivateCollectObject"},
+        {EventID::SkinClick, "SkinClick"},
+        {EventID::UpdatePlayerInfo, "UpdatePlayerInfo"},
+        {EventID::LoseNoRevive, "LoseNoRevive"},
+        {EventID::MoreTime, "MoreTime"},
+        {EventID::BoughtBlackFriday, "BoughtBlackFriday"},
+        {EventID::UpdateDiamondInProgress, "UpdateDiamondInProgress"},
+        {EventID::MissionCompleled, "MissionCompleled"},
+        {EventID::SetupItemIngame, "SetupItemIngame"},
+        {EventID::DoneTutMiniTask, "DoneTutMiniTask"},
+        {EventID::ColliderWin, "ColliderWin"},
+        {EventID::SkillDummy, "SkillDummy"},
+    };
+    ASSERT_EQ(std::size(members), static_cast<size_t>(kEventIDCount));
+    for (int32_t value = 0; value < kEventIDCount; ++value) {
+        const auto [member, name] = members[value];
+        EXPECT_EQ(static_cast<int32_t>(member), value) << name;
+        EXPECT_EQ(EventIDName(member), name);
+        EXPECT_EQ(EventIDFromName(name), member) << name;
+        EXPECT_EQ(EventIDName(*EventIDFromName(EventIDName(member))), name);
+    }
+    EXPECT_EQ(EventIDName(static_cast<EventID>(kEventIDCount)), std::to_string(kEventIDCount));
+    EXPECT_EQ(EventIDName(static_cast<EventID>(-1)), "-1");
+    for (const char* unknown : {"", "45", "startGame", "MissionCompleted"})
+        EXPECT_EQ(EventIDFromName(unknown), std::nullopt) << unknown;
 }
 
 }  // namespace

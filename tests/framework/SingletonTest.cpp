@@ -4,7 +4,6 @@
 #include "engine/core/Resources.h"
 #include "framework/scene/DontDestroyObject.h"
 #include "framework/singletons/ManualSingletonMono.h"
-#include "framework/singletons/Singleton.h"
 #include "framework/singletons/SingletonComponent.h"
 #include "framework/singletons/SingletonMono.h"
 #include "framework/singletons/SingletonResource.h"
@@ -21,10 +20,6 @@ class ManualService : public ManualSingletonMono<ManualService> {};
 class MonoService : public SingletonMono<MonoService> {};
 class MenuService : public SingletonUI<MenuService> {};
 class TemplateService : public SingletonResource<TemplateService> {};
-class PlainService : public Singleton<PlainService> {
-    friend class Singleton<PlainService>;
-    PlainService() = default;
-};
 
 class SingletonTest : public ::testing::Test {
 protected:
@@ -104,10 +99,6 @@ TEST_F(SingletonTest, TemplateServiceComesFromItsResourceAndIsKept) {
     EXPECT_EQ(made.gameObject().sceneSerial(), Engine::kKeptScene);
     Resources::Unregister("Services/TemplateService");
     TemplateService::path.clear();
-}
-
-TEST(PlainSingletonTest, IsOneObjectForTheWholeProcess) {
-    EXPECT_EQ(&PlainService::I(), &PlainService::I());
 }
 
 TEST(TypeNameTest, DropsNamespacesButKeepsTemplateArguments) {

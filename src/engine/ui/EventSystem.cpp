@@ -105,7 +105,12 @@ void EventSystem::Navigate(Vector2 direction) {
     const auto here =
         std::find_if(candidates.begin(), candidates.end(), [&](const auto& c) { return c.first == current; });
     Selectable* best = nullptr;
-    if (here == candidates.end()) {
+    const auto start = std::find_if(candidates.begin(), candidates.end(), [&](const auto& c) {
+        return navigationStart_ && &c.first->gameObject() == navigationStart_.Get();
+    });
+    if (here == candidates.end() && start != candidates.end()) {
+        best = start->first;
+    } else if (here == candidates.end()) {
         // Nothing selected yet: start at the top-left widget.
         float bestScore = -1e30f;
         for (const auto& [s, centre] : candidates)

@@ -74,6 +74,7 @@ void CanvasManager::Update() {
     if (EventSystem* events = EventSystem::TryGet()) {
         const BaseUIMenu* top = GetCurrentMenu(eUILayer::AlwaysOnTop);
         events->SetNavigationEnabled(top && top->UsesNavigation());
+        events->SetNavigationStart(top ? top->NavigationStart() : nullptr);
     }
 
     const Input* input = Input::TryGet();
@@ -127,15 +128,15 @@ BaseUIMenu* CanvasManager::TryCacheUI(std::string_view identifier) {
         Log::Error("CanvasManager: there is no menu at " + path);
         return nullptr;
     }
-    // The layer comes from the template, so build the copy first and move it under its layer.
-    GameObject* copy = Instantiate(*prefab);
+    // The layer comes from the template, so build the copy first and move it under its layer. It stays
+    // asleep until it is pushed: a menu's opening work runs once per opening, not also when it is cached.
+    GameObject* copy = InstantiateInactive(*prefab);
     BaseUIMenu* menu = copy->GetComponent<BaseUIMenu>();
     if (!menu) {
         Log::Error("CanvasManager: " + path + " has no menu component");
         Destroy(copy);
         return nullptr;
     }
-    copy->SetActive(false);
     if (GameObject* container = LayerContainer(menu->UILayer()))
         copy->transform().SetParent(&container->transform(), false);
     menu->SetUIIdentifier(std::string(identifier));

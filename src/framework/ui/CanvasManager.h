@@ -2,9 +2,9 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -31,7 +31,8 @@ public:
     static inline Ref<RectTransform> _UIRectTrans;
     static inline Ref<RectTransform> _AdsRectTrans;
     static inline std::string DefaultDataPath;
-    static inline std::unordered_map<std::string, MenuList> UICached;
+    // Ordered, so cached menus are destroyed in the same order on every run.
+    static inline std::map<std::string, MenuList, std::less<>> UICached;
     static inline std::array<MenuList, kUILayerCount> OpenedUIStack;
     static inline MenuCallback EventOnMenuPushed;
     static inline MenuCallback EventOnMenuPopped;

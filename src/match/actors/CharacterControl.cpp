@@ -114,6 +114,8 @@ void CharacterControl::GetIndexJoystick() {
     if (stick.x == 0.0f && stick.y == 0.0f) {
         if (const Input* input = Input::TryGet()) stick = input->stick();
     }
+    // A tap shorter than a physics step still walks that one step before the character stops.
+    if (stick.SqrMagnitude() < 1e-10f && isMove && !steppedSinceMoveStart_) return;
     move_arrow = stick;
     if (move_arrow.SqrMagnitude() < 1e-10f) {
         if (isMove) {
@@ -127,6 +129,7 @@ void CharacterControl::GetIndexJoystick() {
     }
     if (!isMove) {
         isMove = true;
+        steppedSinceMoveStart_ = false;
         SetAnimation();
     }
 }
@@ -137,6 +140,7 @@ void CharacterControl::FixedUpdate() {
 
 void CharacterControl::Move_rb2D() {
     if (move_arrow.x == 0.0f && move_arrow.y == 0.0f) return;
+    steppedSinceMoveStart_ = true;
     if (rb2D) rb2D->SetVelocity(move_arrow.Normalized() * (currentSpeed + plusSpeed));
     if (move_arrow.x != 0.0f) {
         dir_face.x = move_arrow.x > 0.0f ? 1.0f : -1.0f;

@@ -89,7 +89,8 @@ private:
     Routine DelayStunned();
     Routine ReloadData();
     RoutineHandle stunRoutine_;
-    Vector2 templateScale_{1.0f, 1.0f};  // the size it was made at, restored after being carried
+    Vector2 templateScale_{1.0f, 1.0f};   // the size it was made at, restored after being carried
+    bool steppedSinceMoveStart_ = false;  // a physics step has moved the character since it set off
 };
 
 }  // namespace tikkel

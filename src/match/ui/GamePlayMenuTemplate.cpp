@@ -6,11 +6,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiLayoutLoader.h"
+#include "engine/ui/WidgetBinding.h"
 #include "match/ui/ControlButtonPlayer.h"
 #include "match/ui/GamePlayMenu.h"
 #include "match/ui/RankSlot.h"
 #include "match/ui/TaskPanelFit.h"
-#include "match/ui/WidgetBinding.h"
 
 // The HUD object made from its layout: widgets bound by their names, the action buttons given their
 // kinds and keys, the portrait its rig.

@@ -18,10 +18,13 @@ public:
     static constexpr const char* kLayout = "ui/menus/HomeMenu.json";
 
     std::array<Ref<Button>, 4> nightTiles;  // the objects "Night1".."Night4"
+    Ref<Button> settingButton;
 
     void ChooseNight(ModeGameType night);
     // The back key on the home screen does nothing: it never quits unasked.
     void HandleSafeChoice() override {}
+    // Keys start on the first night, not on the gear in the corner.
+    GameObject* NavigationStart() const override;
 
     void Awake() override;
 

@@ -129,10 +129,7 @@ void API::CallbackRewardVideo(bool success) {
         return;
     }
     if (const int32_t bonus = BonusDiamondRewardAds(); bonus >= 1) {
-        if (GameData* data = GameData::I()) {
-            data->SetDiamond(data->Diamond() + bonus);
-            data->SetDiamondFake(data->DiamondFake() + bonus);
-        }
+        if (GameData* data = GameData::I()) data->AddDiamond(bonus);
         if (TrackingManager::Exists())
             TrackingManager::Instance().TrackDiamondEarn(bonus, AnalyticPlacement::RewardAds);
     }

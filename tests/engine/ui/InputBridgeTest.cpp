@@ -121,6 +121,18 @@ TEST_F(InputBridge, KeysMoveTheSelectionOverUncoveredWidgetsAndConfirmClicks) {
     EXPECT_EQ(c.GetComponent<Image>()->stateTint(), c.colors.selected);
     confirm();
     EXPECT_EQ(clicked, "C");
+    // A tap quicker than a frame (down and up read together) moves the selection all the same.
+    for (const auto& [code, expected] :
+         {std::pair{SDL_SCANCODE_RIGHT, "B"}, std::pair{SDL_SCANCODE_DOWN, "C"}}) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = code;
+        SDL_PushEvent(&e);
+        e.type = SDL_KEYUP;
+        SDL_PushEvent(&e);
+        Frames(2);
+        EXPECT_EQ(events.selected()->name(), expected);
+    }
     // Holding a direction moves once, then repeats after a pause.
     input->InjectKey("up", true);
     Frames();
@@ -132,6 +144,12 @@ TEST_F(InputBridge, KeysMoveTheSelectionOverUncoveredWidgetsAndConfirmClicks) {
     EXPECT_EQ(clicked, "CC");
     EXPECT_EQ(events.selected()->name(), "C");
     EXPECT_EQ(c.GetComponent<Image>()->stateTint(), c.colors.normal);
+
+    // A screen that names its main button starts there instead of at the top left.
+    events.SetSelected(nullptr);
+    events.SetNavigationStart(&c.gameObject());
+    press("right");
+    EXPECT_EQ(events.selected()->name(), "C");
 }
 
 }  // namespace

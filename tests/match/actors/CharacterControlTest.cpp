@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <set>
 
 #include "engine/animation/AfterimageTrail.h"
@@ -60,6 +62,24 @@ TEST_F(PlayerControl, StickAndKeysWalkEightUnitsASecondAndStopOnRelease) {
         Seconds(0.5);
         EXPECT_NEAR(X(), stopped, 1e-3f) << c.how << ": no coasting";
         EXPECT_EQ(player->stateAnim, STATE_ANIM_CHARACTER::IDLE) << c.how;
+    }
+}
+
+// Arrow taps quicker than a frame, at every phase of the frame against the physics step (six frames
+// make five steps): each one moves the player, and it stops again.
+TEST_F(PlayerControl, EveryQuickArrowTapMovesThePlayer) {
+    SDL_Event e{};
+    e.key.keysym.scancode = SDL_SCANCODE_RIGHT;
+    for (int tap = 0; tap < 12; ++tap) {
+        const float before = X();
+        e.type = SDL_KEYDOWN;
+        SDL_PushEvent(&e);
+        e.type = SDL_KEYUP;
+        SDL_PushEvent(&e);
+        Frames(4);
+        EXPECT_GT(X(), before + 0.1f) << "tap " << tap;
+        EXPECT_EQ(player->rb2D->velocity().x, 0.0f) << "tap " << tap;
+        Frames(tap % 3);
     }
 }
 

@@ -4,7 +4,6 @@
 #include <numeric>
 
 #include "data/save/GameDataSaveJson.h"
-#include "data/types/SaturatingAdd.h"
 #include "engine/system/Log.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/save/SaveGameManager.h"
@@ -154,22 +153,13 @@ void GameData::UpdateDataFake() {
     DataFake.Diamond = Data.Diamond;
 }
 
-bool GameData::AddCoin(int32_t amount) {
-    return Grant(Data.Coin, DataFake.Coin, amount, "coins");
-}
-
-bool GameData::AddDiamond(int32_t amount) {
-    return Grant(Data.Diamond, DataFake.Diamond, amount, "diamonds");
-}
-
-bool GameData::Grant(int32_t& balance, int32_t& shown, int32_t amount, const char* what) {
+bool GameData::AddTo(int32_t& balance, int32_t amount, bool save) {
     if (amount < 0) {
-        Log::Error("A grant of " + std::to_string(amount) + " " + what + " was refused");
+        Log::Error("A grant of " + std::to_string(amount) + " was refused");
         return false;
     }
-    balance = SaturatingAdd(balance, amount);
-    shown = SaturatingAdd(shown, amount);
-    Save();
+    balance = SaturatingAdd(std::max(balance, 0), amount);
+    if (save) Save();
     return true;
 }
 

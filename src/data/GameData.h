@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "data/catalogues/SkinResourceData.h"
 #include "data/save/GameDataSave.h"
 #include "engine/routine/Routine.h"
+#include "engine/system/Preferences.h"
 #include "framework/save/ISaveData.h"
 #include "framework/singletons/ManualSingletonMono.h"
 
@@ -133,11 +135,6 @@ public:
     void SetDiamondFake(int32_t value) { DataFake.Diamond = value; }
     void UpdateDataFake();
 
-    // Grants: the amount is added to the balance (and to its display copy), stopping at the largest
-    // balance the save can hold; a negative grant is refused and logged (false).
-    bool AddCoin(int32_t amount);
-    bool AddDiamond(int32_t amount);
-
     // Properties: each setter writes the record and saves, unless noted.
     bool FirstOpen() const { return Data.FirstOpen; }
     void SetFirstOpen(bool value) { Store(Data.FirstOpen, value); }
@@ -170,6 +167,22 @@ public:
     void SetCoin(int32_t value) { Store(Data.Coin, value); }
     int32_t Diamond() const { return Data.Diamond; }
     void SetDiamond(int32_t value) { Store(Data.Diamond, value); }
+    // The largest balance the save holds: a grant beyond it stops there.
+    static constexpr int32_t kMaxBalance = std::numeric_limits<int32_t>::max();
+    static int32_t SaturatingAdd(int32_t balance, int32_t amount) {
+        return amount > kMaxBalance - balance ? kMaxBalance : balance + amount;
+    }
+    // Grants to the saved balance (and saves), up to kMaxBalance; a negative amount is refused (false).
+    bool AddCoin(int32_t amount) { return AddTo(Data.Coin, amount); }
+    bool AddDiamond(int32_t amount) { return AddTo(Data.Diamond, amount); }
+    // The same for the display balance, which never saves.
+    bool AddCoinFake(int32_t amount) { return AddTo(DataFake.Coin, amount, false); }
+    bool AddDiamondFake(int32_t amount) { return AddTo(DataFake.Diamond, amount, false); }
+    // The player's switch against moving effects (rewards land at once, without their fly-in); kept in
+    // the settings store beside the window's, not in the progress record.
+    static constexpr const char* kReduceMotionKey = "ReduceMotion";
+    static bool ReduceMotion() { return Preferences::GetInt(kReduceMotionKey) == 1; }
+    static void SetReduceMotion(bool on) { Preferences::SetInt(kReduceMotionKey, on ? 1 : 0); }
     ModeGameType CurrentNight() const { return Data.CurrentNight; }
     void SetCurrentNight(ModeGameType value) { Store(Data.CurrentNight, value); }
     int32_t CountGamePlay() const { return Data.CountGamePlay; }
@@ -286,7 +299,8 @@ public:
     static ModeGameType IndexOfModeGameType(ModeGameType mode) { return mode; }
 
 private:
-    bool Grant(int32_t& balance, int32_t& shown, int32_t amount, const char* what);
+    // Adds up to kMaxBalance; a negative amount is refused and logged.
+    bool AddTo(int32_t& balance, int32_t amount, bool save = true);
     template <class T, class V>
     void Store(T& field, V&& value) {
         field = std::forward<V>(value);

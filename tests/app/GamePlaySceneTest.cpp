@@ -101,13 +101,15 @@ TEST(GamePlaySceneTest, ANightPlayedFromHomeRunsOutOfTimeAndIsLost) {
     const auto walked = dir.path() / "walked.json";
     const auto ended = dir.path() / "ended.json";
     const auto script = dir.Write(
-        "s.json", R"([{"until":{"scene":"HomeScene"},"timeout":15},{"tap":"Night1"},)"
-                  R"({"until":{"ui":"MainUI/GamePlayMenu"},"timeout":10},{"tap":"btnChooseTikkel"},)"
-                  R"({"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},{"tap":"closeButton"},)"
-                  R"({"until":{"match":{"countdownRunning":true}},"timeout":2},{"dump":")" +
-                      started.string() + R"("},{"stick":[0,1],"for":1.5},{"dump":")" + walked.string() +
-                      R"("},{"until":{"match":{"isLose":true}},"timeout":50},{"wait":1},{"dump":")" +
-                      ended.string() + R"("}])");
+        "s.json",
+        R"([{"until":{"scene":"HomeScene"},"timeout":15},)"
+        R"({"until":{"ui":"Popup/FirstEditProfilePopup"},"timeout":5},{"tap":"okButton"},{"tap":"Night1"},)"
+        R"({"until":{"ui":"MainUI/GamePlayMenu"},"timeout":10},{"tap":"btnChooseTikkel"},)"
+        R"({"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},{"tap":"closeButton"},)"
+        R"({"until":{"match":{"countdownRunning":true}},"timeout":2},{"dump":")" +
+            started.string() + R"("},{"stick":[0,1],"for":1.5},{"dump":")" + walked.string() +
+            R"("},{"until":{"match":{"isLose":true}},"timeout":50},{"wait":1},{"dump":")" + ended.string() +
+            R"("}])");
     const auto run = RunGame("--headless --seed 11 --script " + script.string(), dir.path() / "data");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream startIn(started), endIn(ended);
@@ -142,7 +144,8 @@ TEST(GamePlaySceneTest, TheKeyboardAloneStartsANight) {
     const auto dump = dir.path() / "d.json";
     const auto script = dir.Write(
         "s.json",
-        R"([{"until":{"scene":"HomeScene"},"timeout":15},{"wait":3},{"key":"down","hold":0.1},)"
+        R"([{"until":{"scene":"HomeScene"},"timeout":15},)"
+        R"({"until":{"ui":"Popup/FirstEditProfilePopup"},"timeout":5},{"tap":"okButton"},{"wait":3},{"key":"down","hold":0.1},)"
         R"({"key":"enter","hold":0.1},{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":10},{"wait":3},)"
         R"({"key":"left","hold":0.1},{"key":"enter","hold":0.1},)"
         R"({"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":3},{"wait":0.6},{"key":"escape","hold":0.1},)"

@@ -28,7 +28,10 @@ protected:
     int Play(const std::string& tile, const std::string& steps) {
         const auto script = dir.Write(
             "s.json",
-            R"([{"until":{"scene":"HomeScene"},"timeout":15},{"tap":")" + tile +
+            // A first start asks the player's name before the night tiles can be tapped.
+            R"([{"until":{"scene":"HomeScene"},"timeout":15},{"tap":"okButton","optional":true},)"
+            R"({"wait":0.5},{"tap":")" +
+                tile +
                 R"("},{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":10},{"tap":"btnChooseTikkel"},)"
                 R"({"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},{"tap":"closeButton"},)"
                 R"({"until":{"match":{"countdownRunning":true}},"timeout":3},)" +
@@ -100,9 +103,12 @@ TEST_F(NightWorldRun, OnTheTrainNightThePlayerWalksToAMachineAndFinishesIt) {
 // Night 1: the player walks to a cabinet, hides with E (out of sight, the cabinet taken) and comes out.
 TEST_F(NightWorldRun, OnTheKeyNightThePlayerHidesInACabinetAndComesOut) {
     ASSERT_EQ(
-        Play("Night1", R"({"walkTo":"Cabinet","timeout":30},{"key":"e","hold":0.1},{"wait":0.3},{"dump":")" +
-                           Dump("hidden") + R"("},{"key":"e","hold":0.1},{"wait":0.3},{"dump":")" +
-                           Dump("out") + R"("})"),
+        // The hide button shows a moment after the cabinet is reached, as the player sees it.
+        Play(
+            "Night1",
+            R"({"walkTo":"Cabinet","timeout":30},{"wait":0.2},{"key":"e","hold":0.1},{"wait":0.3},{"dump":")" +
+                Dump("hidden") + R"("},{"key":"e","hold":0.1},{"wait":0.3},{"dump":")" + Dump("out") +
+                R"("})"),
         0)
         << output;
     const Json hidden = Read("hidden"), out = Read("out");

@@ -13,7 +13,8 @@ using test::RunGame;
 using test::ScratchDir;
 using Json = nlohmann::ordered_json;
 
-// A night on the Tikkel side left to run out of time, then the result popups played to their end.
+// A night on the Tikkel side left to run out of time, then the result popups played to their end (an
+// interstitial that may show on the way home is closed).
 struct Ending {
     const char* name;
     const char* houseAdsFail;  // how the video backend fails, or null for a working one
@@ -26,26 +27,26 @@ const Ending kEndings[] = {
     // "No, thanks" waits 3 s; declining leads to the lose popup, and "Continue" home.
     {"DeclineMoreTime", nullptr,
      R"({"wait":3.2},{"tap":"closeButton"},{"until":{"ui":"Popup/LosePopup"},"timeout":3},)"
-     R"({"wait":0.5},{"tap":"continueButton"},)",
+     R"({"wait":0.5},{"tap":"continueButton"},{"wait":1},{"tap":"btnCloseAd","optional":true},)",
      "HomeScene", 1},
     // The back key never skips the offer unseen: it declines only once "No, thanks" shows.
     {"BackKeyDeclinesOnceOffered", nullptr,
      R"({"wait":0.5},{"key":"escape","hold":0.1},{"wait":0.5},{"until":{"ui":"Popup/MoreTimePopup"},"timeout":0.1},)"
      R"({"wait":2.5},{"key":"escape","hold":0.1},{"until":{"ui":"Popup/LosePopup"},"timeout":3},)"
-     R"({"wait":0.5},{"key":"escape","hold":0.1},)",
+     R"({"wait":0.5},{"key":"escape","hold":0.1},{"wait":1},{"tap":"btnCloseAd","optional":true},)",
      "HomeScene", 1},
     // A video watched buys more time: the night runs on, runs out again, and then no second offer comes.
     {"WatchedMoreTimeThenLoseAgain", nullptr,
      R"({"wait":0.5},{"tap":"getAdsButton"},{"wait":7},{"tap":"btnCloseAd"},)"
      R"({"until":{"match":{"countdownRunning":true,"isLose":false}},"timeout":3},)"
      R"({"until":{"match":{"isLose":true}},"timeout":20},{"until":{"ui":"Popup/LosePopup"},"timeout":3},)"
-     R"({"wait":0.5},{"tap":"continueButton"},)",
+     R"({"wait":0.5},{"tap":"continueButton"},{"wait":1},{"tap":"btnCloseAd","optional":true},)",
      "HomeScene", 1},
     // A video that cannot load leaves the offer usable: declining still works.
     {"FailedVideoLeavesTheOfferUsable", "load",
      R"({"wait":0.5},{"tap":"getAdsButton"},{"wait":3},{"until":{"ui":"Popup/MoreTimePopup"},"timeout":0.1},)"
      R"({"tap":"closeButton"},{"until":{"ui":"Popup/LosePopup"},"timeout":3},)"
-     R"({"wait":0.5},{"tap":"continueButton"},)",
+     R"({"wait":0.5},{"tap":"continueButton"},{"wait":1},{"tap":"btnCloseAd","optional":true},)",
      "HomeScene", 1},
 };
 
@@ -96,7 +97,7 @@ TEST(NightExitTest, TheSettingsPopupResumesOrLeadsHome) {
         R"({"wait":1},{"dump":")" +
             resumed.string() +
             R"("},{"tap":"settingButton"},{"until":{"ui":"Popup/SettingPopup"},"timeout":2},)"
-            R"({"tap":"homeButton"},{"until":{"scene":"HomeScene"},"timeout":10},{"dump":")" +
+            R"({"tap":"homeButton"},{"wait":1},{"tap":"btnCloseAd","optional":true},{"until":{"scene":"HomeScene"},"timeout":10},{"dump":")" +
             home.string() + R"("},{"quit":true}])");
     const auto run =
         RunGame("--headless --seed 5 --scene GamePlayMenu --script " + script.string(), dir.path() / "data");

@@ -322,9 +322,10 @@ TEST_F(GameDataTest, GrantsStopAtTheLargestSavedBalanceAndNegativeOnesAreRefused
         data->UpdateDataFake();
         EXPECT_EQ(data->AddDiamond(c.amount), c.granted);
         EXPECT_EQ(data->AddCoin(c.amount), c.granted);
+        EXPECT_EQ(data->AddDiamondFake(c.amount), c.granted);
         EXPECT_EQ(data->Diamond(), c.after);
         EXPECT_EQ(data->Coin(), c.after);
-        EXPECT_EQ(data->DiamondFake(), c.after);
+        EXPECT_EQ(data->DiamondFake(), c.after) << "the shown balance stops alike";
         EXPECT_EQ(Restart()->Diamond(), c.after);
     }
 }

@@ -83,6 +83,7 @@ void SettingPopup::Awake() {
 }
 
 void SettingPopup::OnEnable() {
+    leaving_ = false;
     if (const GameData* data = GameData::I()) {
         const std::pair<Ref<Toggle>, bool> saved[] = {
             {soundToggle, data->SoundFX()}, {musicToggle, data->Music()}, {vibrateToggle, data->Vibrate()}};
@@ -151,7 +152,15 @@ void SettingPopup::Close() {
 }
 
 void SettingPopup::OnSelectModeClick() {
-    LeaveForHome();
+    if (leaving_) return;  // one interstitial, one way home
+    leaving_ = true;
+    const auto leave = [self = Ref<SettingPopup>(this)](bool) {
+        if (self) self->LeaveForHome();
+    };
+    if (API* ads = API::I())
+        ads->ShowFull(leave, InterPlaceID::BackHome);
+    else
+        leave(false);
 }
 
 void SettingPopup::LeaveForHome() {

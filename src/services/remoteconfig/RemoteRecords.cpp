@@ -94,6 +94,8 @@ TIKKEL_RECORD_MEMBERS(SelectModeConfig, DiamondUnlockNight)
 TIKKEL_RECORD_MEMBERS(DataConfig, ListNamePlayer)
 TIKKEL_RECORD_MEMBERS(BoosterNormalConfig, MoreTimeBooster)
 TIKKEL_RECORD_MEMBERS(ModeRunTopDown, ListTypeReward, ListValueReward)
+TIKKEL_RECORD_MEMBERS(ApiInfor, IsEnableDebug, IsUseBanner, IsUseInterstitial, IsUseReward, IsMuteMaxAds,
+                      UseGDPR, useAdaptiveBanner, InterstitialInterval, TimeLoading)
 std::optional<std::string> ReadMembers(const json&, GamePlayConfig&) {
     return std::nullopt;
 }
@@ -133,6 +135,7 @@ std::string ToJson(const Record& record) {
         return ToJson(record);                                                        \
     }
 TIKKEL_REMOTE_RECORDS(TIKKEL_DEFINE_RECORD_JSON)
+TIKKEL_DEFINE_RECORD_JSON(ApiInfor, apiInfor)
 #undef TIKKEL_DEFINE_RECORD_JSON
 
 }  // namespace tikkel

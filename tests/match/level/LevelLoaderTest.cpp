@@ -167,23 +167,6 @@ TEST(LevelLoader, ErrorsNameTheFileAndTheObject) {
     }
 }
 
-// A mission point's working spot for bots is a point that names it; without one it is the area's centre.
-TEST(LevelLoader, AMissionTargetGivesItsPointTheSpotBotsWorkAt) {
-    const std::string mission =
-        Obj(5, "Mission", 2, 2, 4, 2, R"([{"name":"randomMission","type":"bool","value":true}])");
-    std::string error;
-    const auto plain = Load(LevelJson(Start() + "," + mission), error);
-    ASSERT_TRUE(plain) << error;
-    EXPECT_FALSE(plain->missions.front().moveToTarget);
-    const auto level = Load(
-        LevelJson(Start() + "," + mission + "," +
-                  Obj(6, "MissionTarget", 3, 3, 0, 0, R"([{"name":"mission","type":"object","value":5}])")),
-        error);
-    ASSERT_TRUE(level) << error;
-    ASSERT_TRUE(level->missions.front().moveToTarget);
-    EXPECT_EQ(*level->missions.front().moveToTarget, (Vector2{-7.0f, 2.0f}));
-}
-
 // Maps that once aborted, exhausted or hung the game (and passed the level checker) are refused by
 // the one reader both use, naming the file and the object.
 TEST(LevelLoader, MapsPastTheSharedLimitsAreRefusedWithTheFileAndTheObject) {
@@ -240,6 +223,23 @@ TEST(LevelLoader, MapsPastTheSharedLimitsAreRefusedWithTheFileAndTheObject) {
             EXPECT_NE(error.find(part), std::string::npos) << error << " lacks " << part;
         EXPECT_NE(error.find("limits.tmj"), std::string::npos) << error;
     }
+}
+
+// A mission point's working spot for bots is a point that names it; without one it is the area's centre.
+TEST(LevelLoader, AMissionTargetGivesItsPointTheSpotBotsWorkAt) {
+    const std::string mission =
+        Obj(5, "Mission", 2, 2, 4, 2, R"([{"name":"randomMission","type":"bool","value":true}])");
+    std::string error;
+    const auto plain = Load(LevelJson(Start() + "," + mission), error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_FALSE(plain->missions.front().moveToTarget);
+    const auto level = Load(
+        LevelJson(Start() + "," + mission + "," +
+                  Obj(6, "MissionTarget", 3, 3, 0, 0, R"([{"name":"mission","type":"object","value":5}])")),
+        error);
+    ASSERT_TRUE(level) << error;
+    ASSERT_TRUE(level->missions.front().moveToTarget);
+    EXPECT_EQ(*level->missions.front().moveToTarget, (Vector2{-7.0f, 2.0f}));
 }
 
 TEST(LevelLoader, EveryNightLevelLoads) {

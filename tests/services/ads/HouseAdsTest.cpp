@@ -12,38 +12,15 @@
 #include "services/backends/HouseAdCard.h"
 #include "services/backends/HouseAdsManager.h"
 #include "services/backends/HouseAdsSettings.h"
-#include "tests/services/ads/AdsFixture.h"
+#include "tests/services/ads/HouseAdsFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace tikkel {
 namespace {
 
-using test::AdsFixture;
 using test::Answers;
 
-class HouseAdsTest : public AdsFixture {
-protected:
-    HouseAdsManager& Install(HouseAdsSettings settings) {
-        auto made = std::make_unique<HouseAdsManager>(settings);
-        HouseAdsManager& house = *made;
-        api->SetAdsManager(std::move(made));
-        house.Init(api->apiInfor);
-        return house;
-    }
-    static HouseAdsSettings Quick() {
-        HouseAdsSettings settings;
-        settings.loadSeconds = 1.0;
-        settings.countdownSeconds = 5.0;
-        return settings;
-    }
-    // The close button as a tap reaches it.
-    static void TapClose(HouseAdCard& card) {
-        GameObject* button = UiFactory::FindChild(card.gameObject(), HouseAdCard::kCloseButtonName);
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->activeInHierarchy());
-        button->GetComponent<Button>()->onClick.Invoke();
-    }
-};
+class HouseAdsTest : public test::HouseAdsFixture {};
 
 TEST_F(HouseAdsTest, AVideoLoadsAfterTheLoadDelayOnlyWithNetwork) {
     HouseAdsManager& house = Install(Quick());

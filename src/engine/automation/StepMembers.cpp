@@ -10,7 +10,8 @@ bool Seconds(const nlohmann::ordered_json& step, const char* member, double fall
     if (!step.contains(member)) return true;
     const auto& value = step[member];
     if (!value.is_number() || value.get<double>() < 0.0) {
-        error = "\"" + std::string(member) + "\" must be a number of seconds, 0 or more";
+        // Appended rather than added to a literal: g++ 12 at -O3 warns of a false overlap on the latter.
+        error = std::string("\"").append(member).append("\" must be a number of seconds, 0 or more");
         return false;
     }
     out = value.get<double>();
@@ -22,7 +23,7 @@ bool Flag(const nlohmann::ordered_json& step, const char* member, bool fallback,
     out = fallback;
     if (!step.contains(member)) return true;
     if (!step[member].is_boolean()) {
-        error = "\"" + std::string(member) + "\" must be true or false";
+        error = std::string("\"").append(member).append("\" must be true or false");
         return false;
     }
     out = step[member].get<bool>();

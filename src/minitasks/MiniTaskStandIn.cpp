@@ -11,18 +11,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiLayoutLoader.h"
+#include "engine/ui/WidgetBinding.h"
 #include "framework/ui/PopupAnimatorController.h"
 
 namespace tikkel {
 namespace {
 
 constexpr int kKinds = 19;
-
-template <class T>
-Ref<T> Bound(GameObject& root, const char* name) {
-    GameObject* child = UiFactory::FindChild(root, name);
-    return child ? Ref<T>(child->GetComponent<T>()) : Ref<T>();
-}
 
 }  // namespace
 
@@ -35,8 +30,8 @@ void MiniTaskStandIn::BuildTemplate(GameObject& root, MissionIngameName kind) {
     popup->missionIngameName = kind;
     // The two late reporters keep their timing, so the stand-in behaves as their puzzles will.
     popup->reportAfterClose = kind == MissionIngameName::Wiring || kind == MissionIngameName::WashingMachine;
-    popup->btnDone = Bound<Button>(root, "btnDone");
-    popup->txtTitle = Bound<Text>(root, "txtTitle");
+    popup->btnDone = BoundWidget<Button>(root, "btnDone");
+    popup->txtTitle = BoundWidget<Text>(root, "txtTitle");
     // The two late reporters have no hint hand.
     if (GameObject* hand = UiFactory::FindChild(root, "handTut")) {
         if (popup->reportAfterClose)
@@ -46,7 +41,7 @@ void MiniTaskStandIn::BuildTemplate(GameObject& root, MissionIngameName kind) {
     }
     auto* animator = root.AddComponent<PopupAnimatorController>();
     if (GameObject* blocker = UiFactory::FindChild(root, "blockClickObj")) animator->blockClickObj = blocker;
-    animator->mainContentRect = Bound<RectTransform>(root, "mainContent");
+    animator->mainContentRect = BoundWidget<RectTransform>(root, "mainContent");
     popup->popupAnimatorController = animator;
 }
 

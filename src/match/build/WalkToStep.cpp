@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/automation/Automation.h"
+#include "engine/automation/StepMembers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -24,6 +25,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr double kReplanSeconds = 0.25;
 constexpr float kWaypointReach = 0.45f;
+constexpr int kSettleFrames = 3;
 
 class WalkTo : public ScriptStep {
 public:
@@ -40,9 +42,11 @@ public:
         const CharacterControl* player = Player();
         GameObject* target =
             player ? WalkToStep::NearestTarget(target_, Here(*player), &player->gameObject()) : nullptr;
-        if (player && target && WalkToStep::Arrived(*target, Here(*player))) {
+        if (arrivedFrames_ > 0 || (player && target && WalkToStep::Arrived(*target, Here(*player)))) {
+            // Stopped on arrival, then a few frames for the physics to report the touch (a mission
+            // point's button, a cabinet's) before the next step acts on it.
             input->SetStickOverride(std::nullopt);
-            return StepStatus::Done;
+            return ++arrivedFrames_ > kSettleFrames ? StepStatus::Done : StepStatus::Running;
         }
         if (now + 1e-7 >= end_) {
             input->SetStickOverride(std::nullopt);
@@ -90,6 +94,7 @@ private:
     Vector2 plannedGoal_;
     std::vector<Vector2> path_;
     size_t next_ = 0;
+    int arrivedFrames_ = 0;
 };
 
 }  // namespace
@@ -135,14 +140,9 @@ void WalkToStep::Register() {
                 error = "\"walkTo\" needs the name or tag of an object, such as \"Mission\"";
                 return nullptr;
             }
-            double timeout = WalkToStep::kDefaultTimeout;
-            if (step.contains("timeout")) {
-                if (!step["timeout"].is_number() || step["timeout"].get<double>() <= 0.0) {
-                    error = "\"timeout\" of \"walkTo\" needs a number of seconds above 0";
-                    return nullptr;
-                }
-                timeout = step["timeout"].get<double>();
-            }
+            double timeout = 0;
+            if (!StepMembers::Seconds(step, "timeout", WalkToStep::kDefaultTimeout, timeout, error))
+                return nullptr;
             return std::make_unique<WalkTo>(step["walkTo"].get<std::string>(), timeout);
         },
         {"timeout"});

@@ -363,7 +363,8 @@ void GamePlayMenu::LayOutPointers() {
           settingButton ? &settingButton->gameObject() : nullptr,
           txtTimeGame ? &txtTimeGame->gameObject() : nullptr, joystick ? &joystick->gameObject() : nullptr,
           characterTikkel ? &characterTikkel->gameObject() : nullptr,
-          tasks.taskPanel ? &tasks.taskPanel->gameObject() : nullptr})
+          tasks.taskPanel ? &tasks.taskPanel->gameObject() : nullptr,
+          tasks.btnTaskClick ? &tasks.btnTaskClick->gameObject() : nullptr})
         if (control)
             if (auto* rect = control->GetComponent<RectTransform>()) layout->keepClear.emplace_back(rect);
     pointerLayout_ = layout;

@@ -12,6 +12,9 @@
 namespace tikkel {
 namespace {
 
+constexpr float kMaxShiftRadii = 6.0f;
+constexpr int kInwardSteps = 6;
+
 // How far along the frame's edge a point lies, counter-clockwise from the bottom-left corner.
 float Along(Rect frame, Vector2 p) {
     const float w = frame.width, h = frame.height;
@@ -60,24 +63,37 @@ std::vector<Vector2> GoalPointerLayout::Spread(const std::vector<Vector2>& wante
                                                const std::vector<Rect>& blocked) {
     std::vector<Vector2> placed;
     if (frame.empty()) return wanted;
-    const float perimeter = 2.0f * (frame.width + frame.height);
+    // Slid along the edge this far at most, so a pointer still stands on its goal's side of the screen;
+    // past that it steps in towards the centre instead.
+    const float maxShift = kMaxShiftRadii * radius;
     const float step = std::max(radius * 0.25f, 1.0f);
-    const int tries = static_cast<int>(perimeter / step);
+    const int tries = static_cast<int>(2.0f * maxShift / step);
+    const Vector2 centre = frame.center();
     for (const Vector2 want : wanted) {
+        const auto free = [&](Vector2 p) {
+            return std::none_of(blocked.begin(), blocked.end(),
+                                [&](Rect b) { return CircleHitsRect(p, radius, b); }) &&
+                   std::none_of(placed.begin(), placed.end(),
+                                [&](Vector2 q) { return Vector2::Distance(p, q) < 2.0f * radius; });
+        };
         const float t0 = Along(frame, want);
         Vector2 chosen = want;
-        for (int k = 0; k <= tries; ++k) {
+        bool found = false;
+        for (int k = 0; k <= tries && !found; ++k) {
             // 0, +1, -1, +2, -2 … steps away: the nearest free place either way.
             const float t = t0 + static_cast<float>((k + 1) / 2 * (k % 2 ? 1 : -1)) * step;
             const Vector2 p = k == 0 ? want : AtAlong(frame, t);
-            const bool free = std::none_of(blocked.begin(), blocked.end(),
-                                           [&](Rect b) { return CircleHitsRect(p, radius, b); }) &&
-                              std::none_of(placed.begin(), placed.end(), [&](Vector2 q) {
-                                  return Vector2::Distance(p, q) < 2.0f * radius;
-                              });
-            if (free) {
+            if (free(p)) {
                 chosen = p;
-                break;
+                found = true;
+            }
+        }
+        const Vector2 inward = (centre - want).Normalized();
+        for (int k = 1; k <= kInwardSteps && !found; ++k) {
+            const Vector2 p = want + inward * (static_cast<float>(k) * radius);
+            if (free(p)) {
+                chosen = p;
+                found = true;
             }
         }
         placed.push_back(chosen);

@@ -44,5 +44,15 @@ TEST(GoalPointerLayout, APointerLeavesTheHudsControlsClear) {
     EXPECT_LT(Vector2::Distance(placed[0], {100, 200}), 300.0f);
 }
 
+// With a long stretch of the edge taken (a column of HUD panels), a pointer steps in towards the centre
+// rather than slide round to another side of the screen, away from its goal's direction.
+TEST(GoalPointerLayout, APointerKeepsToItsGoalsSideOfTheScreen) {
+    const Rect column{0, 100, 200, 500};  // the whole left edge of the frame
+    const auto placed = GoalPointerLayout::Spread({{100, 350}}, kFrame, kRadius, {column});
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_LT(placed[0].x, 400.0f) << "still on the left";
+    EXPECT_NEAR(placed[0].y, 350.0f, 150.0f);
+}
+
 }  // namespace
 }  // namespace tikkel

@@ -49,7 +49,8 @@ bool RunScenarioFile(const std::string& scenarioPath, GridSearch::Method method)
                               ? micros[micros.size() / 2]
                               : (micros[micros.size() / 2 - 1] + micros[micros.size() / 2]) / 2.0;
     std::printf("%s method=%s queries=%zu optimal=%d median_us=%.2f max_us=%.1f\n", scenarioPath.c_str(),
-                method == GridSearch::Method::AStar ? "astar" : "jps", scenario.queries.size(), optimal, median, micros.empty() ? 0.0 : micros.back());
+                method == GridSearch::Method::AStar ? "astar" : "jps", scenario.queries.size(), optimal,
+                median, micros.empty() ? 0.0 : micros.back());
     return optimal == static_cast<int>(scenario.queries.size());
 }
 

@@ -32,11 +32,13 @@ bool RunScenarioFile(const std::string& scenarioPath, GridSearch::Method method)
     search.SetMethod(method);
     std::vector<double> micros;
     int optimal = 0;
+    long expanded = 0;
     for (const MovingAiQuery& q : scenario.queries) {
         const auto begin = std::chrono::steady_clock::now();
         const double cost = search.FindCost(q.start, q.goal);
         const auto end = std::chrono::steady_clock::now();
         micros.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
+        expanded += search.expanded();
         if (cost >= 0.0 && std::fabs(cost - q.optimalLength) <= kTolerance)
             ++optimal;
         else
@@ -48,9 +50,11 @@ bool RunScenarioFile(const std::string& scenarioPath, GridSearch::Method method)
                           : micros.size() % 2
                               ? micros[micros.size() / 2]
                               : (micros[micros.size() / 2 - 1] + micros[micros.size() / 2]) / 2.0;
-    std::printf("%s method=%s queries=%zu optimal=%d median_us=%.2f max_us=%.1f\n", scenarioPath.c_str(),
-                method == GridSearch::Method::AStar ? "astar" : "jps", scenario.queries.size(), optimal,
-                median, micros.empty() ? 0.0 : micros.back());
+    const size_t queries = scenario.queries.size();
+    std::printf("%s method=%s queries=%zu optimal=%d median_us=%.2f max_us=%.1f mean_expanded=%.0f\n",
+                scenarioPath.c_str(), method == GridSearch::Method::AStar ? "astar" : "jps", queries, optimal,
+                median, micros.empty() ? 0.0 : micros.back(),
+                queries ? static_cast<double>(expanded) / static_cast<double>(queries) : 0.0);
     return optimal == static_cast<int>(scenario.queries.size());
 }
 

@@ -74,8 +74,9 @@ bool GridSearch::Search(GridPoint start, GridPoint goal) {
     goal_ = Index(goal);
     goalX_ = PaddedX(goal_);
     goalY_ = PaddedY(goal_);
-    openList_.Clear(-1);
-    Relax(Index(start), 0, -1);
+    const int32_t first = Index(start);
+    openList_.Clear(Distance(first, goal_));
+    Relax(first, 0, -1);
     while (!openList_.empty()) {
         const int32_t at = openList_.Pop();
         Node& current = nodes_[static_cast<size_t>(at)];

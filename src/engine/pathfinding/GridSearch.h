@@ -81,7 +81,7 @@ private:
     // The same cells as bits for the jumps: rows walked east and west, columns walked north and south.
     std::array<BitLines, 4> lines_;
     std::vector<Node> nodes_;
-    OpenList<Cost> openList_;
+    OpenList<Cost> openList_{27};  // buckets of 1/32 of a step
     Method method_ = Method::JumpPoint;
     uint32_t stamp_ = 0;
     int32_t goal_ = -1;

@@ -5,6 +5,7 @@
 # several rounds. Prints the median µs per query (the median over the rounds of each run's median) and
 # fails when either side returns a path that is not optimal.
 #   bench/pathfinding_compare.sh [ROUNDS]    (default 7)
+# BASELINE=/path/to/an/older/pathbench adds its columns, run in the same rounds, to show a change.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 shared="$root/../shared"
@@ -70,15 +71,16 @@ rows = [l.split("\t") for l in sys.stdin if l[:1].isdigit()]
 times = [float(r[5]) for r in rows]
 bad = sum(abs(float(r[6]) - o) > 1e-2 for r, o in zip(rows, optimal)) + abs(len(rows) - len(optimal))
 print(f"warthog\t{map}\t{method}\t{statistics.median(times)}\t{bad}")' "$scen" "$map" "$method" >>"$results"
-      # Ours: one line per file with the median and how many queries were optimal.
-      "$pathbench" "--$method" "$scen" | python3 -c '
+      # Ours (and an older build of ours): one line per file with the median and the optimal count.
+      for who in ours ${BASELINE:+before}; do
+        [[ "$who" == ours ]] && program="$pathbench" || program="$BASELINE"
+        "$program" "--$method" "$scen" | python3 -c '
 import re, sys
-map, method = sys.argv[1:3]
-line = sys.stdin.read()
-fields = dict(re.findall(r"(\w+)=(\S+)", line))
+who, map, method = sys.argv[1:4]
+fields = dict(re.findall(r"(\w+)=(\S+)", sys.stdin.read()))
 median, wrong = fields["median_us"], int(fields["queries"]) - int(fields["optimal"])
-print(f"ours\t{map}\t{method}\t{median}\t{wrong}")' \
-        "$map" "$method" >>"$results"
+print(f"{who}\t{map}\t{method}\t{median}\t{wrong}")' "$who" "$map" "$method" >>"$results"
+      done
     done
   done
 done
@@ -93,10 +95,15 @@ for line in open(path):
     bad += int(wrong)
 print(f"median µs per query over {rounds} alternating rounds (every path checked against the optimal length)")
 print()
-print("| map | Warthog A* | our A* | Warthog jump points | our jump points |")
-print("|---|---|---|---|---|")
+before = any(key[0] == "before" for key in runs)
+names = {"warthog": "Warthog {}", "before": "our {} before", "ours": "our {}"}
+columns = [(who, method) for method in ("astar", "jps") for who in ("warthog", "before", "ours")
+           if who != "before" or before]
+print("| map | " + " | ".join(names[who].format("A*" if method == "astar" else "jump points")
+                            for who, method in columns) + " |")
+print("|---" * (len(columns) + 1) + "|")
 for map in ("arena", "den312d", "den901d", "ost003d"):
-    cells = [statistics.median(runs[who, map, method]) for method in ("astar", "jps") for who in ("warthog", "ours")]
+    cells = [statistics.median(runs[who, map, method]) for who, method in columns]
     print(f"| {map} | " + " | ".join(f"{c:.1f}" if c >= 10 else f"{c:.2f}" for c in cells) + " |")
 if bad:
     print(f"\n{bad} paths were not optimal", file=sys.stderr)

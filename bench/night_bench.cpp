@@ -1,8 +1,15 @@
 // One frame of a night match, headless as the tests and simulations run it: the night is started as a
 // player would (the side chosen, the booster shop closed), then each iteration is one 60 fps frame of
 // the running countdown with every system the game adds (physics, path-finding, input, UI events,
-// audio, headless rendering that draws only for screenshots).
+// audio, headless rendering that draws only for screenshots). Instruction counts, steadier than times on
+// a busy machine: valgrind --tool=callgrind night_bench --benchmark_repetitions=1
 #include <benchmark/benchmark.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -64,7 +71,10 @@ void BM_NightFrame(benchmark::State& state) {
     SceneManager::LoadSceneAsync("GamePlayMenu");
     while (!script->finished() && !engine.quitRequested()) engine.StepHeadless();
     if (script->failed()) return state.SkipWithError(script->failure().c_str());
+    // Under callgrind the counts cover only the frames of the running night.
+    CALLGRIND_ZERO_STATS;
     for (auto _ : state) engine.StepHeadless();
+    CALLGRIND_DUMP_STATS;
 }
 // 1 500 frames: 25 s of the 45 s countdown, so every iteration is a frame of the running night.
 BENCHMARK(BM_NightFrame)

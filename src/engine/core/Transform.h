@@ -20,20 +20,11 @@ public:
     GameObject& gameObject() const { return owner_; }
 
     Vector2 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector2 p) {
-        localPosition_ = p;
-        Moved();
-    }
+    void SetLocalPosition(Vector2 p) { Change(localPosition_, p); }
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) {
-        localRotation_ = degrees;
-        Moved();
-    }
+    void SetLocalRotation(float degrees) { Change(localRotation_, degrees); }
     Vector2 localScale() const { return localScale_; }
-    void SetLocalScale(Vector2 s) {
-        localScale_ = s;
-        Moved();
-    }
+    void SetLocalScale(Vector2 s) { Change(localScale_, s); }
 
     Vector2 position() const { return TransformPoint({}); }
     void SetPosition(Vector2 world);
@@ -66,8 +57,11 @@ public:
 private:
     friend class GameObject;
 
-    void Moved() {
-        if (countsMoves_) ++SceneChanges::moves;
+    // Setting what a value already is moves nothing (layout passes set the same places every frame).
+    template <class V>
+    void Change(V& field, V value) {
+        if (countsMoves_ && !(field == value)) ++SceneChanges::moves;
+        field = value;
     }
 
     GameObject& owner_;

@@ -24,6 +24,7 @@
 #include "engine/pathfinding/PathfindingSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/SdlRuntime.h"
+#include "engine/render/DarknessLayer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Random.h"
@@ -43,7 +44,11 @@ constexpr char kStartTheNight[] = R"([
     {"wait": 4}
 ])";
 
-void BM_NightFrame(benchmark::State& state) {
+enum class Drawing { None, Software, SoftwareWithoutDarkness };
+
+// Drawn frames go to the software renderer at 1280 × 720, as a window without a GPU draws them;
+// without the darkness layer shows what the night's darkness and lights cost.
+void NightFrames(benchmark::State& state, Drawing drawing) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "tikkel-night-bench";
     std::filesystem::remove_all(data);
     setenv("TIKKEL_OFFLINE", "1", 1);
@@ -67,15 +72,39 @@ void BM_NightFrame(benchmark::State& state) {
     SoundBackend::Install(std::make_unique<EngineSoundBackend>());
     RenderSystem* render = engine.AddSystem(RenderSystem::CreateHeadless(1280, 720));
     if (!render) return state.SkipWithError("no headless renderer");
-    render->SetDrawOnlyForCaptures(true);
+    render->SetDrawOnlyForCaptures(drawing == Drawing::None);
     SceneManager::LoadSceneAsync("GamePlayMenu");
     while (!script->finished() && !engine.quitRequested()) engine.StepHeadless();
     if (script->failed()) return state.SkipWithError(script->failure().c_str());
+    if (drawing == Drawing::SoftwareWithoutDarkness)
+        for (DarknessLayer* darkness : engine.FindObjectsOfType<DarknessLayer>()) darkness->SetEnabled(false);
     // Under callgrind the counts cover only the frames of the running night.
     CALLGRIND_ZERO_STATS;
     for (auto _ : state) engine.StepHeadless();
     CALLGRIND_DUMP_STATS;
 }
+
+void BM_NightFrame(benchmark::State& state) {
+    NightFrames(state, Drawing::None);
+}
+void BM_NightFrameDrawn(benchmark::State& state) {
+    NightFrames(state, Drawing::Software);
+}
+void BM_NightFrameDrawnWithoutDarkness(benchmark::State& state) {
+    NightFrames(state, Drawing::SoftwareWithoutDarkness);
+}
+
+// Drawn: 300 frames, 5 s of the night.
+BENCHMARK(BM_NightFrameDrawn)
+    ->Iterations(300)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NightFrameDrawnWithoutDarkness)
+    ->Iterations(300)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 // 1 500 frames: 25 s of the 45 s countdown, so every iteration is a frame of the running night.
 BENCHMARK(BM_NightFrame)
     ->Iterations(1500)

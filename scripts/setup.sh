@@ -3,6 +3,7 @@
 set -euo pipefail
 
 repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+log_dir="$repo_root/build/logs"
 
 missing_packages() {
   local pkg
@@ -14,6 +15,26 @@ missing_packages() {
   done < "$repo_root/scripts/debian-packages.txt"
 }
 
+# Prints the path of an emptied log file of that name under build/logs.
+new_log() {
+  mkdir -p "$log_dir"
+  : >"$log_dir/$1"
+  printf '%s\n' "$log_dir/$1"
+}
+
+# Runs "$@" with its output kept in the log file $1 names; on failure prints where the whole story is.
+run_logged() {
+  local log="$1"
+  shift
+  if "$@" >>"$log" 2>&1; then
+    return 0
+  fi
+  echo "setup: '$*' failed; its last lines:" >&2
+  tail -n 15 "$log" >&2
+  echo "setup: the full log is $log" >&2
+  return 1
+}
+
 ensure_packages() {
   if ! command -v dpkg-query >/dev/null 2>&1; then
     echo "setup: this is not a Debian-based system; install the packages in scripts/debian-packages.txt by hand." >&2
@@ -22,24 +43,44 @@ ensure_packages() {
   local missing
   missing="$(missing_packages | tr '\n' ' ')"
   [[ -z "${missing// /}" ]] && return 0
-  echo "setup: installing missing packages: $missing"
-  local apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
+  local log
+  log="$(new_log packages.log)"
+  echo "setup: installing the packages the build needs: $missing(log: ${log#"$repo_root"/})"
+  local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -y -q -o Dpkg::Use-Pty=0)
   local command="apt-get update && apt-get install -y $missing"
-  if [[ "$(id -u)" -eq 0 ]]; then
-    "${apt[@]}" update -qq && "${apt[@]}" install -y -qq $missing && return 0
-  elif command -v sudo >/dev/null 2>&1; then
-    sudo "${apt[@]}" update -qq && sudo "${apt[@]}" install -y -qq $missing && return 0
+  local sudo=()
+  if [[ "$(id -u)" -ne 0 ]]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "setup: cannot install packages without root or sudo. Run this as root, then try again:" >&2
+      echo "  $command" >&2
+      exit 1
+    fi
+    sudo=(sudo)
     command="sudo $command"
-  else
-    command="sudo $command"
+  fi
+  # shellcheck disable=SC2086 # the package names are words
+  if run_logged "$log" "${sudo[@]}" "${apt[@]}" update && run_logged "$log" "${sudo[@]}" "${apt[@]}" install $missing; then
+    echo "setup: packages installed"
+    return 0
   fi
   echo "setup: could not install the packages. Run this, then try again:" >&2
   echo "  $command" >&2
   exit 1
 }
 
+# configure_preset PRESET [CMAKE ARGS...]: configures quietly; the output goes to the preset's log.
+configure_preset() {
+  local preset="$1"
+  shift
+  local log
+  log="$(new_log "configure-$preset.log")"
+  run_logged "$log" cmake --preset "$preset" -S "$repo_root" "$@"
+}
+
+# build_preset PRESET [CMAKE ARGS...]: configures, then builds every target of the preset.
 build_preset() {
   local preset="$1"
-  cmake --preset "$preset" -S "$repo_root" >/dev/null
+  shift
+  configure_preset "$preset" "$@"
   cmake --build --preset "$preset"
 }

@@ -19,9 +19,10 @@ bool ParseSize(std::string_view text, int& width, int& height) {
 }  // namespace
 
 const char* Usage() {
-    return "usage: tikkel [--headless] [--demo] [--data-dir DIR] [--seed N] [--script FILE] [--scene NAME]\n"
-           "              [--screenshot FILE] [--size WxH]\n"
+    return "usage: tikkel [--headless | --window] [--demo] [--data-dir DIR] [--seed N] [--script FILE]\n"
+           "              [--scene NAME] [--screenshot FILE] [--size WxH]\n"
            "  --headless        run without a window on a fixed 60 fps clock, as fast as the machine allows\n"
+           "  --window          open a window even under a script (a script alone runs headless)\n"
            "  --demo            with --headless and no script: play the start of the game and report it\n"
            "  --data-dir DIR    keep saves and settings in DIR (also TIKKEL_DATA_DIR)\n"
            "  --seed N          seed the game's random generator, for reproducible runs\n"
@@ -44,6 +45,8 @@ bool ParseCommandLine(int argc, char** argv, AppOptions& options, std::string& e
         };
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--window") {
+            options.window = true;
         } else if (arg == "--demo") {
             options.demo = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -78,6 +81,10 @@ bool ParseCommandLine(int argc, char** argv, AppOptions& options, std::string& e
             error = "unknown argument '" + std::string(arg) + "'";
             return false;
         }
+    }
+    if (options.headless && options.window) {
+        error = "--headless and --window cannot both be given";
+        return false;
     }
     return true;
 }

@@ -8,6 +8,7 @@ namespace tikkel {
 
 struct AppOptions {
     bool headless = false;
+    bool window = false;  // a window even under a script (which otherwise runs headless)
     bool demo = false;
     bool help = false;
     std::optional<std::string> dataDir;

@@ -61,11 +61,13 @@ int RunHeadless(Engine& engine, const AppOptions& options, const ScriptRunner* s
         std::printf("demo: scenes %s; now in %s\n", path.empty() ? "(none)" : path.c_str(),
                     SceneManager::GetActiveScene().name.c_str());
     }
-    if (script && script->failed()) {
-        std::fprintf(stderr, "tikkel: script %s\n", script->failure().c_str());
-        return engine.exitCode();
-    }
+    if (script && script->failed()) return ScriptExitCode(engine, script);
     if (options.screenshot && !TakeScreenshot(engine, *render, *options.screenshot)) return 1;
+    return engine.exitCode();
+}
+
+int ScriptExitCode(Engine& engine, const ScriptRunner* script) {
+    if (script && script->failed()) std::fprintf(stderr, "tikkel: script %s\n", script->failure().c_str());
     return engine.exitCode();
 }
 

@@ -3,15 +3,18 @@
 #include <cstdio>
 
 #include "app/GameLoops.h"
+#include "engine/automation/ScriptRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/system/AppIdentity.h"
 
 namespace tikkel {
 
-int RunWindow(Engine& engine, const AppOptions& options) {
-    SDL_Window* window = GameWindow::Open("Tikkel Nights", options.width, options.height, options.sizeGiven);
+int RunWindow(Engine& engine, const AppOptions& options, const ScriptRunner* script) {
+    SDL_Window* window =
+        GameWindow::Open(AppIdentity::Get().title.c_str(), options.width, options.height, options.sizeGiven);
     std::string error = window ? "" : SDL_GetError();
     auto device = window ? RenderDevice::CreateForWindow(window, true, error) : nullptr;
     if (!device) {
@@ -28,6 +31,7 @@ int RunWindow(Engine& engine, const AppOptions& options) {
         engine.Step(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
         last = now;
         startFrames.Frame(engine);
+        if (script && script->finished()) break;
         // A minimised window presents without waiting for vsync: do not spin.
         if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) SDL_Delay(20);
         if (options.screenshot && !screenshotRequested && startFrames.settled()) {
@@ -35,7 +39,7 @@ int RunWindow(Engine& engine, const AppOptions& options) {
             screenshotRequested = true;
         }
     }
-    return engine.exitCode();
+    return ScriptExitCode(engine, script);
 }
 
 }  // namespace tikkel

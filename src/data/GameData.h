@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "data/catalogues/SkinResourceData.h"
 #include "data/save/GameDataSave.h"
 #include "engine/routine/Routine.h"
+#include "engine/system/Preferences.h"
 #include "framework/save/ISaveData.h"
 #include "framework/singletons/ManualSingletonMono.h"
 
@@ -118,7 +120,9 @@ public:
 
     // The save provider's side.
     std::string GetData() override;
-    void SetData(const std::string& data) override;
+    // A stored record with more members of the wrong type than this is refused as damaged.
+    static constexpr size_t kMostWrongMembersRepaired = 1;
+    bool SetData(const std::string& data) override;
     void OnAllDataLoaded() override;
     void RegisterSaveData() override;
     bool DataChanged() const override { return dataChanged_; }
@@ -163,6 +167,22 @@ public:
     void SetCoin(int32_t value) { Store(Data.Coin, value); }
     int32_t Diamond() const { return Data.Diamond; }
     void SetDiamond(int32_t value) { Store(Data.Diamond, value); }
+    // The largest balance the save holds: a grant beyond it stops there.
+    static constexpr int32_t kMaxBalance = std::numeric_limits<int32_t>::max();
+    static int32_t SaturatingAdd(int32_t balance, int32_t amount) {
+        return amount > kMaxBalance - balance ? kMaxBalance : balance + amount;
+    }
+    // Grants to the saved balance (and saves), up to kMaxBalance; a negative amount is refused (false).
+    bool AddCoin(int32_t amount) { return AddTo(Data.Coin, amount); }
+    bool AddDiamond(int32_t amount) { return AddTo(Data.Diamond, amount); }
+    // The same for the display balance, which never saves.
+    bool AddCoinFake(int32_t amount) { return AddTo(DataFake.Coin, amount, false); }
+    bool AddDiamondFake(int32_t amount) { return AddTo(DataFake.Diamond, amount, false); }
+    // The player's switch against moving effects (rewards land at once, without their fly-in); kept in
+    // the settings store beside the window's, not in the progress record.
+    static constexpr const char* kReduceMotionKey = "ReduceMotion";
+    static bool ReduceMotion() { return Preferences::GetInt(kReduceMotionKey) == 1; }
+    static void SetReduceMotion(bool on) { Preferences::SetInt(kReduceMotionKey, on ? 1 : 0); }
     ModeGameType CurrentNight() const { return Data.CurrentNight; }
     void SetCurrentNight(ModeGameType value) { Store(Data.CurrentNight, value); }
     int32_t CountGamePlay() const { return Data.CountGamePlay; }
@@ -279,12 +299,16 @@ public:
     static ModeGameType IndexOfModeGameType(ModeGameType mode) { return mode; }
 
 private:
+    // Adds up to kMaxBalance; a negative amount is refused and logged.
+    bool AddTo(int32_t& balance, int32_t amount, bool save = true);
     template <class T, class V>
     void Store(T& field, V&& value) {
         field = std::forward<V>(value);
         Save();
     }
     const SkillInfo* SkillInfoOf(SkillNameType type) const;
+    // Moves a stored night index the game has no night for to the nearest one it has.
+    void KeepNightPlayable();
 
     bool dataChanged_ = false;
     // The audio manager saves its switches through this (installed while this is the service).

@@ -1,6 +1,6 @@
 #include "match/MatchUi.h"
 
-#include "engine/core/SceneManager.h"
+#include "framework/scene/SceneRequests.h"
 #include "framework/ui/CanvasManager.h"
 
 namespace tikkel {
@@ -15,6 +15,10 @@ void MatchUi::Push(std::string_view identifier, const std::vector<std::any>& par
     CanvasManager::Push(identifier, params);
 }
 
+void MatchUi::Close(std::string_view identifier) {
+    CanvasManager::Pop(identifier);
+}
+
 void MatchUi::PopAllMenus() {
     CanvasManager::PopAllLayer(eUILayer::Menu);
 }
@@ -24,10 +28,11 @@ void MatchUi::PopAllPopups() {
 }
 
 void MatchUi::LoadGamePlayScene() {
-    if (loadGamePlayScene_)
-        loadGamePlayScene_();
-    else
-        SceneManager::LoadSceneAsync("GamePlayMenu");
+    SceneRequests::LoadGamePlay();
+}
+
+void MatchUi::LoadHomeScene(bool useLoading) {
+    SceneRequests::LoadHome(useLoading);
 }
 
 }  // namespace tikkel

@@ -1,8 +1,8 @@
 #include "scenes/GameScenes.h"
 
 #include "engine/core/Engine.h"
+#include "framework/scene/SceneRequests.h"
 #include "framework/ui/CanvasManager.h"
-#include "match/MatchUi.h"
 #include "match/build/GamePlayScene.h"
 #include "match/build/MatchAutomation.h"
 #include "scenes/SceneBuilders.h"
@@ -28,7 +28,8 @@ void RegisterGameScenes(SceneManager& scenes) {
     RegisterMenuTemplates();
     RegisterGameScene(scenes, "SplashScene", BuildSplashScene);
     RegisterGameScene(scenes, "HomeScene", BuildHomeScene);
-    MatchUi::SetGamePlaySceneLoader([] { SceneLoadManager::Instance().LoadSceneGamePlay(); });
+    SceneRequests::SetLoaders([](bool useLoading) { SceneLoadManager::Instance().LoadSceneHome(useLoading); },
+                              [] { SceneLoadManager::Instance().LoadSceneGamePlay(); });
     RegisterGameScene(scenes, "GamePlayMenu", [] {
         BuildUICanvas();
         BuildGamePlayScene();

@@ -1,10 +1,20 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "framework/ui/CanvasManager.h"
+#include "match/GameController.h"
 #include "match/ui/GamePlayMenu.h"
+#include "match/ui/results/LosePopup.h"
+#include "match/ui/results/MoreTimePopup.h"
+#include "match/ui/results/RevivePopup.h"
 #include "match/ui/shop/ShopBoosterPopup.h"
+#include "meta/currency/CurrencyManager.h"
+#include "meta/currency/NotEnoughtCoinPopup.h"
+#include "meta/settings/FirstEditProfilePopup.h"
+#include "meta/settings/SettingPopup.h"
+#include "minitasks/MiniTaskStandIn.h"
 #include "scenes/HomeSceneManager.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/home/HomeMenu.h"
@@ -23,8 +33,24 @@ void BuildHomeScene() {
 void RegisterMenuTemplates() {
     Resources::Register(std::string("Prefabs/UI/") + HomeMenu::kIdentifier, HomeMenu::BuildTemplate);
     Resources::Register(std::string("Prefabs/UI/") + GamePlayMenu::kIdentifier, GamePlayMenu::BuildTemplate);
-    Resources::Register(std::string("Prefabs/UI/") + ShopBoosterPopup::kIdentifier,
-                        ShopBoosterPopup::BuildTemplate);
+    // The shop shows the player's coins and diamonds: the header joins it here, where both layers meet.
+    Resources::Register(std::string("Prefabs/UI/") + ShopBoosterPopup::kIdentifier, [](GameObject& root) {
+        ShopBoosterPopup::BuildTemplate(root);
+        if (GameObject* panel = UiFactory::FindChild(root, "mainContent"))
+            CurrencyManager::Build(root).keepClearOf = panel->GetComponent<RectTransform>();
+    });
+    Resources::Register(std::string("Prefabs/UI/") + NotEnoughtCoinPopup::kIdentifier,
+                        NotEnoughtCoinPopup::BuildTemplate);
+    Resources::Register(std::string("Prefabs/UI/") + MoreTimePopup::kIdentifier,
+                        MoreTimePopup::BuildTemplate);
+    Resources::Register(std::string("Prefabs/UI/") + RevivePopup::kIdentifier, RevivePopup::BuildTemplate);
+    Resources::Register(std::string("Prefabs/UI/") + LosePopup::kIdentifier, LosePopup::BuildTemplate);
+    Resources::Register(std::string("Prefabs/UI/") + SettingPopup::kIdentifier, SettingPopup::BuildTemplate);
+    Resources::Register(std::string("Prefabs/UI/") + FirstEditProfilePopup::kIdentifier,
+                        FirstEditProfilePopup::BuildTemplate);
+    MiniTaskStandIn::RegisterTemplates();
+    // A task solved after the night was lost counts for nothing.
+    MiniTaskPopup::nightLost = [] { return GameController::Exists() && GameController::Instance().isLose; };
 }
 
 }  // namespace tikkel

@@ -1,8 +1,7 @@
 #include "scenes/HomeSceneManager.h"
 
-#include <ctime>
-
 #include "data/GameData.h"
+#include "engine/system/WallClock.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/ui/CanvasManager.h"
 #include "scenes/SplashSceneManager.h"
@@ -21,10 +20,7 @@ void HomeSceneManager::Start() {
 }
 
 int HomeSceneManager::Today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_yday + 1;
+    return WallClock::Calendar().tm_yday + 1;
 }
 
 bool HomeSceneManager::ShouldShowDaily(int firstDay, int dayClamReward, int indexOfDayDaily,

@@ -4,13 +4,16 @@
 #include "data/PersistentServices.h"
 #include "engine/core/Engine.h"
 #include "framework/scene/DontDestroyObject.h"
+#include "framework/ui/SaveProblemNotice.h"
 #include "framework/ui/ToastMgr.h"
 #include "scenes/OrvaneSceneManager.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneLoadManager.h"
+#include "scenes/SplashSceneManager.h"
 #include "services/ads/API.h"
 #include "services/analytics/TrackingManager.h"
 #include "services/appopen/AppOpenAdManager.h"
+#include "services/backends/DesktopReviewFlow.h"
 #include "services/backends/HouseAdsManager.h"
 #include "services/connectivity/MoregameManager.h"
 #include "services/remoteconfig/RemoteConfig.h"
@@ -59,7 +62,11 @@ void CreateLongLivedServices() {
     services->AddComponent<SceneLoadManager>();
     services->AddComponent<TrackingManager>();
     services->AddComponent<ToastMgr>();
-    // The desktop has no ad network: rewarded videos are the game's own house ads.
+    services->AddComponent<SaveProblemNotice>();
+    // The first launch lets the home scene open the first-profile popup.
+    API::OnFirstOpen = [] { SplashSceneManager::canShowProfile = true; };
+    API::reviewFlow = DesktopReviewFlow();
+    // The desktop has no ad network: every ad is the game's own house ad.
     services->AddComponent<API>()->SetAdsManager(std::make_unique<HouseAdsManager>());
     services->AddComponent<AppOpenAdManager>();
     services->AddComponent<MoregameManager>();

@@ -17,10 +17,14 @@ struct GameRun {
     std::string output;  // stdout and stderr together
 };
 
-// Runs the real game binary with its own data folder and device id, as a player's machine would.
-inline GameRun RunGame(const std::string& arguments, const std::filesystem::path& dataDir) {
-    const std::string command = "TIKKEL_DEVICE_ID=test-device TIKKEL_DATA_DIR='" + dataDir.string() + "' '" +
-                                TIKKEL_GAME_BINARY + "' " + arguments + " 2>&1";
+// Runs the real game binary (the build's, unless told another) with its own data folder and device id, as a
+// player's machine would; `launcher` goes before it, inside that environment ("xvfb-run -a", "env -u
+// DISPLAY", "VAR=value").
+inline GameRun RunGame(const std::string& arguments, const std::filesystem::path& dataDir,
+                       const std::string& launcher = "",
+                       const std::filesystem::path& binary = TIKKEL_GAME_BINARY) {
+    const std::string command = "TIKKEL_DEVICE_ID=test-device TIKKEL_DATA_DIR='" + dataDir.string() + "' " +
+                                launcher + " '" + binary.string() + "' " + arguments + " 2>&1";
     GameRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;

@@ -49,15 +49,21 @@ TEST(ScriptedRunTest, FailuresGiveTheirExitStatusAndNameTheStep) {
     const auto broken = dir.Write("broken.json", R"([{"wait":"soon"}])");
     const auto unknown = dir.Write("unknown.json", R"([{"fly":true}])");
     const auto notArray = dir.Write("object.json", R"({"wait":1})");
+    const auto extra = dir.Write("extra.json", R"([{"wait":0.1},{"wait":0.1,"quit":true}])");
+    const auto deep = dir.Write("deep.json", "[" + std::string(50000, '[') + std::string(50000, ']') + "]");
     const Case cases[] = {
         {"unmet until", "--headless --script " + unmet.string(), 3, "step 2"},
         {"bad step value", "--headless --script " + broken.string(), 2, "step 1"},
         {"unknown step", "--headless --script " + unknown.string(), 2, "step 1"},
         {"not an array", "--headless --script " + notArray.string(), 2, "JSON array"},
+        {"extra member", "--headless --script " + extra.string(), 2,
+         "step 2 (wait): unknown member \"quit\""},
+        {"nested 50 000 deep", "--headless --script " + deep.string(), 2, "nests deeper than 64 levels"},
         {"missing script", "--headless --script " + (dir.path() / "none.json").string(), 2, "cannot read"},
         {"unknown argument", "--fast", 2, "unknown argument"},
         {"bad seed", "--headless --seed x1", 2, "--seed"},
         {"unknown scene", "--headless --scene Nowhere", 2, "Nowhere"},
+        {"headless and window", "--headless --window", 2, "cannot both"},
     };
     for (const Case& c : cases) {
         const auto run = RunGame(c.arguments, dir.path() / "data");
@@ -82,6 +88,29 @@ TEST(ScriptedRunTest, HeadlessDemoReportsWhatItDid) {
     const auto run = RunGame("--headless --demo", dir.path() / "data");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("demo: ran"), std::string::npos) << run.output;
+}
+
+// A script alone runs headless; --window plays it in a window, on the wall clock. Without a display
+// that window cannot open, and the run says so instead of quietly going headless.
+TEST(ScriptedRunTest, WindowRunsAScriptInAWindow) {
+    ScratchDir dir("window");
+    const auto dump = dir.path() / "d.json";
+    const auto script = dir.Write("s.json", R"([{"until":{"scene":"HouseAdCheck"},"timeout":5},{"dump":")" +
+                                                dump.string() + R"("},{"quit":true}])");
+    const std::string arguments = "--window --size 640x360 --scene HouseAdCheck --script " + script.string();
+    const auto noDisplay = RunGame(arguments, dir.path() / "data", "env -u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_EQ(noDisplay.exitCode, 1) << noDisplay.output;
+    EXPECT_NE(noDisplay.output.find("--window needs a display"), std::string::npos) << noDisplay.output;
+    EXPECT_FALSE(std::filesystem::exists(dump));
+
+    if (std::system("command -v xvfb-run > /dev/null") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    // The display's own libraries (D-Bus, the GL driver) keep a few allocations to the end; the sanitizer
+    // build checks the game's leaks in its headless runs.
+    const auto windowed = RunGame(arguments, dir.path() / "data",
+                                  "xvfb-run -a env ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
+    ASSERT_EQ(windowed.exitCode, 0) << windowed.output;
+    std::ifstream in(dump);
+    EXPECT_EQ(Json::parse(in, nullptr, false)["scene"], "HouseAdCheck");
 }
 
 }  // namespace

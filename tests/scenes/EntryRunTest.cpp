@@ -28,6 +28,8 @@ TEST(EntryRunTest, AFreshPlayerGoesFromTheSplashHomeAndIntoTheFirstNight) {
         {"until": {"ui": "MainUI/HomeMenu"}, "timeout": 3},
         {"wait": 2.5},
         {"dump": ")" + home.string() + R"("},
+        {"until": {"ui": "Popup/FirstEditProfilePopup"}, "timeout": 3},
+        {"tap": "okButton"},
         {"tap": "Night1"},
         {"until": {"scene": "GamePlayMenu"}, "timeout": 5},
         {"dump": ")" + match.string() + R"("}
@@ -41,6 +43,8 @@ TEST(EntryRunTest, AFreshPlayerGoesFromTheSplashHomeAndIntoTheFirstNight) {
     const auto atHome = ReadJson(home);
     EXPECT_EQ(atHome["ui"]["Menu"], nlohmann::json::array({"MainUI/HomeMenu"}));
     EXPECT_EQ(atHome["ui"]["Background"], nlohmann::json::array());
+    EXPECT_EQ(atHome["ui"]["Popup"], nlohmann::json::array({"Popup/FirstEditProfilePopup"}))
+        << "the very first launch asks for the player's name";
     const auto inMatch = ReadJson(match);
     EXPECT_EQ(inMatch["scene"], "GamePlayMenu");
     EXPECT_EQ(inMatch["save"]["CurrentNight"], 0);

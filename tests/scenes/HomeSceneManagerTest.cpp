@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/HomeSceneManager.h"
+#include "services/ads/API.h"
 #include "tests/scenes/SceneFixture.h"
 
 namespace tikkel {
@@ -61,11 +62,18 @@ protected:
     }
 };
 
-TEST_F(HomeSceneManagerTest, TheHomeSceneOpensTheHomeMenuAndTheDailyRewardWhenDue) {
+// The very first launch marks itself in the save and lets the home scene open the first profile, ahead
+// of the daily reward that is also due; the next check offers the daily reward.
+TEST_F(HomeSceneManagerTest, TheFirstLaunchOpensTheFirstProfileAndThenTheDailyRewardIsDue) {
     StartIn("HomeScene");
     engine.StepHeadless();
     EXPECT_EQ(CanvasManager::GetCurrentMenuByLayer(eUILayer::Menu)->UIIdentifier(), "MainUI/HomeMenu");
+    EXPECT_TRUE(GameData::I()->FirstOpen());
+    EXPECT_TRUE(API::isFirstOpenTime);
+    EXPECT_THAT(Popups(), ::testing::ElementsAre("Popup/FirstEditProfilePopup"));
+    CanvasManager::PopAllLayer(eUILayer::Popup);
     // A fresh record started on no day of this year and has claimed nothing.
+    FindObjectOfType<HomeSceneManager>()->CheckShowPopup();
     EXPECT_THAT(Popups(), ::testing::ElementsAre("Popup/DailyRewardPopup"));
 }
 

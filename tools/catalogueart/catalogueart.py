@@ -5,7 +5,8 @@
 
 writes assets/catalogues/*.json and assets/art/catalogues/**.svg: skin icons composed from the Tikkel
 rig (player skins Char/B0..B26, bot looks Char/A0..A8), the boosters with their unavailable looks,
-the mini-task pictures, the key-item sets with their victory icons and the night tiles. Names and
+the mini-task pictures, the key-item sets with their victory icons, the night tiles and the reward
+items (coin, diamond, skin). Names and
 texts are in the tables below."""
 
 import json
@@ -136,7 +137,10 @@ def main():
          "ModeText": name, "isUnlockFree": free, "isMostPlayer": most, "isCommingSoon": soon,
          "isSkipCheckUnlockFirst": False}
         for i, (name, free, most, soon) in enumerate(NIGHTS)]})
-    print(f"assets/catalogues: 5 catalogues, {out.count} pictures")
+    out.json("ItemResourceData.json", {"listItemResource": [
+        {"type": kind, "icon": out.svg(f"{art}items/resource_{kind.lower()}.svg", pictures.item_resource(kind))}
+        for kind in pictures.ITEMS]})
+    print(f"assets/catalogues: 6 catalogues, {out.count} pictures")
 
 
 if __name__ == "__main__":

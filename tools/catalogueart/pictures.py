@@ -252,3 +252,35 @@ def night(index, coming_soon):
         s.rect(235, 152, 10, 24, 5, "#1a1230", None)
     return s
 
+
+
+# ---- reward items (128 × 128): the coin, the diamond and a skin, for banners, counters and fly-ins ---
+
+def _coin(s):
+    s.circle(64, 64, 54, "#ffc93c")
+    s.circle(64, 64, 34, "#e0a020", None)
+    s.rect(54, 40, 20, 48, 6, "#ffc93c", None)
+    s.circle(46, 44, 8, "#fff1a8", None)
+
+
+def _diamond(s):
+    s.polygon([(16, 48), (40, 16), (88, 16), (112, 48), (64, 116)], "#4fe3ff")
+    s.polygon([(16, 48), (112, 48), (64, 116)], "#22a9d6", None)
+    s.path("M40 16 L52 48 L64 16 L76 48 L88 16", None, sw=5)
+    s.polygon([(16, 48), (40, 16), (88, 16), (112, 48), (64, 116)], None)
+
+
+def _skin(s):
+    s.path("M40 24 L24 36 L12 60 L30 70 L36 60 L36 112 L92 112 L92 60 L98 70 L116 60 L104 36 L88 24 "
+           "C84 36 44 36 40 24 Z", "#ff8fc7")
+    s.path("M40 24 C44 36 84 36 88 24", None, sw=6)
+    s.circle(64, 78, 10, "#fff4e0", None)
+
+
+ITEMS = {"Coin": _coin, "Diamond": _diamond, "Skin": _skin}
+
+
+def item_resource(kind):
+    s = Svg(128 / 200, 128 / 200)
+    ITEMS[kind](s)
+    return s

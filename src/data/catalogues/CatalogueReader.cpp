@@ -178,6 +178,24 @@ MissionIngameData CatalogueReader::ReadMissions(std::string_view text) {
     return data;
 }
 
+ItemResourceData CatalogueReader::ReadItemResources(std::string_view text) {
+    const Json root = Parse(text, file_, errors_);
+    ItemResourceData data;
+    if (root.is_discarded()) return data;
+    data.listItemResource =
+        ReadList<ItemResourceInfo>(file_, root, "listItemResource", errors_, [](Entry& entry, const Json&) {
+            ItemResourceInfo info;
+            const auto kind = entry.Get<std::string>("type", "", true);
+            if (const auto parsed = ParseItemResourceType(kind))
+                info.type = *parsed;
+            else
+                entry.Fail("unknown type \"" + kind + "\"");
+            info.icon = entry.Picture("icon");
+            return std::optional(info);
+        });
+    return data;
+}
+
 ItemsIngameData CatalogueReader::ReadItems(std::string_view text) {
     const Json root = Parse(text, file_, errors_);
     ItemsIngameData data;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/catalogues/ItemResourceData.h"
 #include "data/catalogues/ItemsIngameData.h"
 #include "data/catalogues/MapModeResourceData.h"
 #include "data/catalogues/MissionIngameData.h"
@@ -23,6 +24,7 @@ public:
     MissionIngameData ReadMissions(std::string_view text);
     ItemsIngameData ReadItems(std::string_view text);
     MapModeResourceData ReadMapModes(std::string_view text);
+    ItemResourceData ReadItemResources(std::string_view text);
 
 private:
     std::string file_;

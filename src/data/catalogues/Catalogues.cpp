@@ -28,6 +28,7 @@ Catalogues Catalogues::Load() {
     c.missionIngameData = ReadFile(MissionFile, c.errors, &CatalogueReader::ReadMissions);
     c.itemsIngameData = ReadFile(ItemsFile, c.errors, &CatalogueReader::ReadItems);
     c.mapModeResourceData = ReadFile(MapModeFile, c.errors, &CatalogueReader::ReadMapModes);
+    c.itemResourceData = ReadFile(ItemResourceFile, c.errors, &CatalogueReader::ReadItemResources);
     for (const std::string& error : c.errors) Log::Error(error);
     return c;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/catalogues/ItemResourceData.h"
 #include "data/catalogues/ItemsIngameData.h"
 #include "data/catalogues/MapModeResourceData.h"
 #include "data/catalogues/MissionIngameData.h"
@@ -20,6 +21,7 @@ struct Catalogues {
     MissionIngameData missionIngameData;
     ItemsIngameData itemsIngameData;
     MapModeResourceData mapModeResourceData;
+    ItemResourceData itemResourceData;
 
     // Problems found while loading, each naming the file and the item; the item is left out.
     std::vector<std::string> errors;
@@ -29,6 +31,7 @@ struct Catalogues {
     static constexpr std::string_view MissionFile = "catalogues/MissionIngameData.json";
     static constexpr std::string_view ItemsFile = "catalogues/ItemsIngameData.json";
     static constexpr std::string_view MapModeFile = "catalogues/MapModeResourceData.json";
+    static constexpr std::string_view ItemResourceFile = "catalogues/ItemResourceData.json";
 
     // Reads every catalogue file and logs each problem.
     static Catalogues Load();

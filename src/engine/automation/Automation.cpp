@@ -1,13 +1,19 @@
 #include "engine/automation/Automation.h"
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 
 namespace tikkel {
 namespace {
 
+struct StepKind {
+    ScriptStepFactory factory;
+    std::vector<std::string> options;
+};
+
 struct Registry {
-    std::map<std::string, ScriptStepFactory> steps;
+    std::map<std::string, StepKind> steps;
     std::map<std::string, DumpSection> sections;
     std::map<std::string, UntilCondition> conditions;
 };
@@ -25,11 +31,17 @@ const typename Map::mapped_type* FindIn(const Map& map, const std::string& key) 
 
 }  // namespace
 
-void Automation::RegisterStep(std::string kind, ScriptStepFactory factory) {
-    GetRegistry().steps[std::move(kind)] = std::move(factory);
+void Automation::RegisterStep(std::string kind, ScriptStepFactory factory, std::vector<std::string> options) {
+    GetRegistry().steps[std::move(kind)] = {std::move(factory), std::move(options)};
 }
 const ScriptStepFactory* Automation::FindStep(const std::string& kind) {
-    return FindIn(GetRegistry().steps, kind);
+    const StepKind* found = FindIn(GetRegistry().steps, kind);
+    return found ? &found->factory : nullptr;
+}
+bool Automation::StepTakes(const std::string& kind, const std::string& member) {
+    const StepKind* found = FindIn(GetRegistry().steps, kind);
+    return found && (member == kind ||
+                     std::find(found->options.begin(), found->options.end(), member) != found->options.end());
 }
 
 void Automation::RegisterDumpSection(std::string name, DumpSection section) {

@@ -29,8 +29,12 @@ using UntilCondition = std::function<bool(const nlohmann::ordered_json& expected
 // state dump ("ui", "save", "events") and conditions that "until" can wait for ("ui").
 class Automation {
 public:
-    static void RegisterStep(std::string kind, ScriptStepFactory factory);
+    // `options` are the other members the step reads ("timeout", "hold"...); a script whose step has a
+    // member outside them is refused, so a slip such as {"wait": 1, "quit": true} is not silently lost.
+    static void RegisterStep(std::string kind, ScriptStepFactory factory,
+                             std::vector<std::string> options = {});
     static const ScriptStepFactory* FindStep(const std::string& kind);
+    static bool StepTakes(const std::string& kind, const std::string& member);
     static void RegisterDumpSection(std::string name, DumpSection section);
     static const DumpSection* FindDumpSection(const std::string& name);
     // Every registered section's name, in alphabetical order.

@@ -41,12 +41,14 @@ void Resources::Unregister(std::string_view path) {
 }
 
 namespace {
-GameObject* Build(const Prefab& prefab, GameObject* parent, const Vector2* worldPosition) {
+GameObject* Build(const Prefab& prefab, GameObject* parent, const Vector2* worldPosition,
+                  bool active = true) {
     Engine& engine = Engine::Get();
     engine.BeginConstruction();
     GameObject* root = engine.CreateGameObject(prefab.name, parent);
     if (worldPosition) root->transform().SetPosition(*worldPosition);
     if (prefab.builder) prefab.builder(*root);
+    if (!active) root->SetActive(false);
     engine.EndConstruction();
     return root;
 }
@@ -58,6 +60,10 @@ GameObject* Instantiate(const Prefab& prefab, GameObject* parent) {
 
 GameObject* Instantiate(const Prefab& prefab, Vector2 position, GameObject* parent) {
     return Build(prefab, parent, &position);
+}
+
+GameObject* InstantiateInactive(const Prefab& prefab, GameObject* parent) {
+    return Build(prefab, parent, nullptr, false);
 }
 
 }  // namespace tikkel

@@ -29,5 +29,7 @@ public:
 // Makes a copy of a template; its components wake once the whole copy is built.
 GameObject* Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
 GameObject* Instantiate(const Prefab& prefab, Vector2 position, GameObject* parent = nullptr);
+// A copy that stays inactive, so nothing of it wakes or is enabled until it is first switched on.
+GameObject* InstantiateInactive(const Prefab& prefab, GameObject* parent = nullptr);
 
 }  // namespace tikkel

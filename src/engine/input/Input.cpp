@@ -58,13 +58,13 @@ int Input::ScancodeFor(std::string_view name) {
 }
 
 bool Input::GetKey(std::string_view name) const {
-    return keysHeld_.contains(ScancodeFor(name));
+    return keys_.held(ScancodeFor(name));
 }
 bool Input::GetKeyDown(std::string_view name) const {
-    return keysDown_.contains(ScancodeFor(name));
+    return keys_.down(ScancodeFor(name));
 }
 bool Input::GetKeyUp(std::string_view name) const {
-    return keysUp_.contains(ScancodeFor(name));
+    return keys_.up(ScancodeFor(name));
 }
 
 Vector2 Input::stick() const {
@@ -72,11 +72,9 @@ Vector2 Input::stick() const {
         const Vector2 v = *stickOverride_;
         return v.Magnitude() > 1.0f ? v.Normalized() : v;
     }
-    auto held = [&](SDL_Scancode a, SDL_Scancode b) {
-        return keysHeld_.contains(a) || keysHeld_.contains(b);
-    };
-    auto button = [&](SDL_GameControllerButton b) { return buttonsHeld_.contains(b); };
-    Vector2 v = padStick_;
+    auto held = [&](SDL_Scancode a, SDL_Scancode b) { return keys_.held(a) || keys_.held(b); };
+    auto button = [&](SDL_GameControllerButton b) { return buttons_.held(b); };
+    Vector2 v = padStickThisFrame_;
     v.x +=
         (held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) || button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) ? 1.0f : 0.0f) -
         (held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A) || button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) ? 1.0f : 0.0f);
@@ -86,18 +84,18 @@ Vector2 Input::stick() const {
 }
 
 bool Input::backPressed() const {
-    return keysDown_.contains(SDL_SCANCODE_ESCAPE) || keysDown_.contains(SDL_SCANCODE_AC_BACK) ||
-           buttonsDown_.contains(SDL_CONTROLLER_BUTTON_B);
+    return keys_.down(SDL_SCANCODE_ESCAPE) || keys_.down(SDL_SCANCODE_AC_BACK) ||
+           buttons_.down(SDL_CONTROLLER_BUTTON_B);
 }
 
 bool Input::backHeld() const {
-    return keysHeld_.contains(SDL_SCANCODE_ESCAPE) || keysHeld_.contains(SDL_SCANCODE_AC_BACK) ||
-           buttonsHeld_.contains(SDL_CONTROLLER_BUTTON_B);
+    return keys_.held(SDL_SCANCODE_ESCAPE) || keys_.held(SDL_SCANCODE_AC_BACK) ||
+           buttons_.held(SDL_CONTROLLER_BUTTON_B);
 }
 
 bool Input::confirmPressed() const {
-    return keysDown_.contains(SDL_SCANCODE_SPACE) || keysDown_.contains(SDL_SCANCODE_RETURN) ||
-           keysDown_.contains(SDL_SCANCODE_KP_ENTER) || buttonsDown_.contains(SDL_CONTROLLER_BUTTON_A);
+    return keys_.down(SDL_SCANCODE_SPACE) || keys_.down(SDL_SCANCODE_RETURN) ||
+           keys_.down(SDL_SCANCODE_KP_ENTER) || buttons_.down(SDL_CONTROLLER_BUTTON_A);
 }
 
 const Pointer* Input::GetPointer(int id) const {
@@ -107,7 +105,7 @@ const Pointer* Input::GetPointer(int id) const {
 }
 
 void Input::InjectKey(std::string_view name, bool pressed) {
-    if (const int code = ScancodeFor(name); code != SDL_SCANCODE_UNKNOWN) SetKey(code, pressed);
+    if (const int code = ScancodeFor(name); code != SDL_SCANCODE_UNKNOWN) keys_.Set(code, pressed);
 }
 
 void Input::InjectPointer(int id, Vector2 position, bool pressed) {
@@ -115,17 +113,18 @@ void Input::InjectPointer(int id, Vector2 position, bool pressed) {
 }
 
 void Input::InjectGamepadButton(SDL_GameControllerButton button, bool pressed) {
-    SetButton(button, pressed);
+    buttons_.Set(button, pressed);
 }
 
-void Input::SetKey(int scancode, bool pressed) {
-    if (pressed && keysHeld_.insert(scancode).second) keysDown_.insert(scancode);
-    if (!pressed && keysHeld_.erase(scancode)) keysUp_.insert(scancode);
-}
-
-void Input::SetButton(int button, bool pressed) {
-    if (pressed && buttonsHeld_.insert(button).second) buttonsDown_.insert(button);
-    if (!pressed) buttonsHeld_.erase(button);
+void Input::SetPadAxis(float& axis, float value) {
+    axis = value;
+    // A flick that springs back before the frame is read still pushes the stick for this frame.
+    if (padStick_ != Vector2{}) {
+        padStickThisFrame_ = padStick_;
+        padPushedThisFrame_ = true;
+    } else if (!padPushedThisFrame_) {
+        padStickThisFrame_ = {};
+    }
 }
 
 void Input::SetPointer(int id, Vector2 position, bool pressed, bool moved) {
@@ -144,7 +143,7 @@ void Input::SetPointer(int id, Vector2 position, bool pressed, bool moved) {
     }
 }
 
-Vector2 Input::OutputSize() const {
+Vector2 Input::outputSize() const {
     const RenderSystem* render = RenderSystem::TryGet();
     return render ? render->outputSize() : Vector2{1280.0f, 720.0f};
 }
@@ -159,9 +158,10 @@ void Input::RemoveEventHook(int id) {
 }
 
 void Input::OnFrameStart() {
-    keysDown_.clear();
-    keysUp_.clear();
-    buttonsDown_.clear();
+    keys_.NextFrame();
+    buttons_.NextFrame();
+    padStickThisFrame_ = padStick_;
+    padPushedThisFrame_ = false;
     // Fingers lifted last frame are gone; the mouse stays, for its position.
     std::erase_if(pointers_, [](const Pointer& p) { return p.id != Pointer::kMouse && !p.held && !p.down; });
     for (Pointer& p : pointers_) p.down = p.up = false;
@@ -182,7 +182,7 @@ void Input::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (!event.key.repeat) SetKey(event.key.keysym.scancode, event.type == SDL_KEYDOWN);
+            if (!event.key.repeat) keys_.Set(event.key.keysym.scancode, event.type == SDL_KEYDOWN);
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)
@@ -198,7 +198,7 @@ void Input::HandleEvent(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const Vector2 size = OutputSize();
+            const Vector2 size = outputSize();
             const int id = FingerPointerId(event.tfinger.fingerId, fingerIds_);
             const bool pressed = event.type != SDL_FINGERUP;
             SetPointer(id, {event.tfinger.x * size.x, event.tfinger.y * size.y}, pressed, true);
@@ -213,16 +213,18 @@ void Input::HandleEvent(const SDL_Event& event) {
             if (auto it = pads_.find(event.cdevice.which); it != pads_.end()) {
                 SDL_GameControllerClose(it->second);
                 pads_.erase(it);
-                padStick_ = {};
+                padStick_ = padStickThisFrame_ = {};
             }
             break;
         case SDL_CONTROLLERAXISMOTION:
-            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) padStick_.x = AxisValue(event.caxis.value);
-            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) padStick_.y = -AxisValue(event.caxis.value);
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                SetPadAxis(padStick_.x, AxisValue(event.caxis.value));
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                SetPadAxis(padStick_.y, -AxisValue(event.caxis.value));
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            SetButton(event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
+            buttons_.Set(event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         default:
             break;

@@ -3,23 +3,28 @@
 #include <SDL_events.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/input/Pointer.h"
+#include "engine/input/PressState.h"
 #include "engine/math/Vector2.h"
 
 typedef struct _SDL_GameController SDL_GameController;
 
 namespace tikkel {
 
+class ScriptStep;
+
 // Mouse, touch, keyboard and gamepads, read once at the start of every frame. Arrows, WASD, the
 // d-pad and the left stick feed one stick axis; Escape and the B button are "back"; Space, Enter
-// and the A button are "confirm". Scripts and tests inject the same inputs.
+// and the A button are "confirm". Scripts and tests inject the same inputs. Presses are queued, not
+// sampled: a key, button or stick push that begins and ends within one frame counts as held for that
+// frame, so no quick tap is lost.
 class Input : public EngineSystem {
 public:
     // An event hook sees every SDL event before the game does; returning true keeps it from the game.
@@ -56,29 +61,33 @@ public:
     void RemoveEventHook(int id);
     // Window coordinates to output pixels (more than 1 on high-DPI screens).
     void SetPixelScale(Vector2 scale) { pixelScale_ = scale; }
+    // The drawing surface in output pixels, the space pointers are reported in.
+    Vector2 outputSize() const;
 
     // Starts the frame: forgets last frame's downs and ups, then reads every pending event.
     void OnFrameStart() override;
     void HandleEvent(const SDL_Event& event);
 
-    // The "key" and "stick" script steps.
+    // The "key", "stick" and "drag" script steps.
     static void RegisterScriptSteps();
+    // A scripted finger put down at `from`, moved every frame to `to` over `seconds` of real time and
+    // lifted (fractions of the window from its top-left): a "drag", or with no movement a tap at a place.
+    static std::unique_ptr<ScriptStep> MakeGestureStep(Vector2 from, Vector2 to, double seconds);
 
 private:
-    void SetKey(int scancode, bool pressed);
     void SetPointer(int id, Vector2 position, bool pressed, bool moved);
-    void SetButton(int button, bool pressed);
-    Vector2 OutputSize() const;
+    void SetPadAxis(float& axis, float value);
 
     static inline Input* current_ = nullptr;
 
-    std::unordered_set<int> keysHeld_, keysDown_, keysUp_;
-    std::unordered_set<int> buttonsHeld_, buttonsDown_;
+    PressState keys_, buttons_;
     std::vector<Pointer> pointers_;
     std::unordered_map<SDL_JoystickID, SDL_GameController*> pads_;
     std::unordered_map<SDL_FingerID, int> fingerIds_;
     std::optional<Vector2> stickOverride_;
     Vector2 padStick_;
+    Vector2 padStickThisFrame_;  // the pad's stick, or its last push this frame when it sprang back
+    bool padPushedThisFrame_ = false;
     Vector2 pixelScale_ = Vector2::One();
     std::vector<std::pair<int, EventHook>> hooks_;
     int nextHook_ = 1;

@@ -6,7 +6,8 @@ namespace tikkel {
 
 // A mouse button or a finger, in output pixels (origin top-left, y down).
 struct Pointer {
-    static constexpr int kMouse = 0;  // the mouse's left button; fingers count up from 1
+    static constexpr int kMouse = 0;      // the mouse's left button; fingers count up from 1
+    static constexpr int kScripted = 64;  // the finger a script's drags and taps at a place put down
 
     int id = kMouse;
     Vector2 position;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/system/AppIdentity.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Random.h"
 
@@ -59,10 +60,11 @@ std::string StoredRandomId() {
 }  // namespace
 
 std::string DeviceInfo::UniqueIdentifier() {
-    if (const char* env = std::getenv("TIKKEL_DEVICE_ID"); env && *env) return env;
+    if (const char* env = AppIdentity::Environment("DEVICE_ID")) return env;
+    // Salted with the app's folder name, so two apps on one machine get unrelated identifiers.
     static const std::string cached = [] {
         const auto machine = MachineId();
-        return HexDigest("tikkel-nights:" + (machine ? *machine : StoredRandomId()));
+        return HexDigest(AppIdentity::Get().dataFolder + ":" + (machine ? *machine : StoredRandomId()));
     }();
     return cached;
 }

@@ -5,11 +5,13 @@
 #include <map>
 #include <string>
 
+#include "engine/system/AppIdentity.h"
+
 namespace tikkel {
 namespace {
 
 LogLevel LevelFromEnvironment() {
-    const char* value = std::getenv("TIKKEL_LOG_LEVEL");
+    const char* value = AppIdentity::Environment("LOG_LEVEL");
     if (!value) return LogLevel::Info;
     const std::string level = value;
     if (level == "debug") return LogLevel::Debug;

@@ -6,10 +6,13 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/system/AppIdentity.h"
+
 namespace tikkel {
 
 bool NetworkReachability::IsReachable() {
-    if (const char* offline = std::getenv("TIKKEL_OFFLINE"); offline && std::string_view(offline) == "1")
+    if (const char* offline = AppIdentity::Environment("OFFLINE");
+        offline && std::string_view(offline) == "1")
         return false;
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/system/AppIdentity.h"
+
 namespace tikkel {
 namespace {
 
@@ -35,7 +37,7 @@ std::string MatchFamily(const char* family) {
 }  // namespace
 
 std::string FontLocator::Find() {
-    if (const char* override = std::getenv("TIKKEL_FONT"); override && *override) return override;
+    if (const char* override = AppIdentity::Environment("FONT")) return override;
     if (std::string matched = MatchFamily(kFamily); !matched.empty()) return matched;
     return kFallbackPath;
 }

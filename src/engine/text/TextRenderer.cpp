@@ -8,6 +8,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
+#include "engine/system/AppIdentity.h"
 #include "engine/system/Log.h"
 #include "engine/text/FontLocator.h"
 #include "engine/text/LineBreaker.h"
@@ -55,7 +56,7 @@ TTF_Font* TextRenderer::Font(int size, int outline) {
     if (!font && !reportedMissing_) {
         Log::Error("Font " + fontPath_ +
                    " cannot be opened: " + (TTF_WasInit() ? TTF_GetError() : "SDL_ttf is not started") +
-                   " (set TIKKEL_FONT to a font file)");
+                   " (set " + AppIdentity::Get().environmentPrefix + "_FONT to a font file)");
         reportedMissing_ = true;
     }
     if (font && outline > 0) TTF_SetFontOutline(font, outline);

@@ -31,17 +31,18 @@ bool Contains(const std::vector<GameObject*>& chain, GameObject* o) {
     return std::find(chain.begin(), chain.end(), o) != chain.end();
 }
 
-// Interactable widgets that a pointer could reach at their centre (nothing covers them).
+// An interactable widget that a pointer could reach at its centre (nothing covers it), and where.
+bool IsReachable(const Selectable& s, Vector2& centre) {
+    const RectTransform* rt = s.GetComponent<RectTransform>();
+    if (!s.isActiveAndEnabled() || !s.IsInteractable() || !rt || !rt->CenterOnScreen(centre)) return false;
+    const GameObject* hit = UiRaycaster::Raycast(centre);
+    return hit && (hit == &s.gameObject() || hit->transform().IsChildOf(s.transform()));
+}
+
 std::vector<std::pair<Selectable*, Vector2>> Reachable() {
     std::vector<std::pair<Selectable*, Vector2>> found;
-    for (Selectable* s : Engine::Get().FindObjectsOfType<Selectable>()) {
-        const RectTransform* rt = s->GetComponent<RectTransform>();
-        Vector2 centre;
-        if (!s->isActiveAndEnabled() || !s->IsInteractable() || !rt || !rt->CenterOnScreen(centre)) continue;
-        const GameObject* hit = UiRaycaster::Raycast(centre);
-        if (hit && (hit == &s->gameObject() || hit->transform().IsChildOf(s->transform())))
-            found.emplace_back(s, centre);
-    }
+    for (Selectable* s : Engine::Get().FindObjectsOfType<Selectable>())
+        if (Vector2 centre; IsReachable(*s, centre)) found.emplace_back(s, centre);
     return found;
 }
 
@@ -105,7 +106,12 @@ void EventSystem::Navigate(Vector2 direction) {
     const auto here =
         std::find_if(candidates.begin(), candidates.end(), [&](const auto& c) { return c.first == current; });
     Selectable* best = nullptr;
-    if (here == candidates.end()) {
+    const auto start = std::find_if(candidates.begin(), candidates.end(), [&](const auto& c) {
+        return navigationStart_ && &c.first->gameObject() == navigationStart_.Get();
+    });
+    if (here == candidates.end() && start != candidates.end()) {
+        best = start->first;
+    } else if (here == candidates.end()) {
         // Nothing selected yet: start at the top-left widget.
         float bestScore = -1e30f;
         for (const auto& [s, centre] : candidates)
@@ -138,6 +144,9 @@ void EventSystem::Submit() {
     GameObject* target = selected_.Get();
     auto* handler = HandlerOn<IPointerClickHandler>(target);
     if (!handler) return;
+    // Confirm reaches only what a pointer could: a widget under a full-screen cover stays out of reach.
+    const Selectable* selectable = HandlerOn<Selectable>(target);
+    if (Vector2 centre; selectable && !IsReachable(*selectable, centre)) return;
     PointerEventData data;
     data.pointerId = kNavigationPointer;
     data.hit = target;

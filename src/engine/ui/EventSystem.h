@@ -55,6 +55,9 @@ public:
     // Turning it off lets go of a selection made by keys, so no ring stays on a screen played by stick.
     bool navigationEnabled() const { return navigationEnabled_; }
     void SetNavigationEnabled(bool enabled);
+    // Where the first key press lands while nothing is selected (a screen's main button); without one, the
+    // top-left widget.
+    void SetNavigationStart(GameObject* object) { navigationStart_ = object; }
     void Navigate(Vector2 direction);
     void Submit();
     // Whether that pointer is over an element that takes raycasts (so the game ignores the touch).
@@ -84,6 +87,7 @@ private:
 
     bool HandleSdlEvent(const void* sdlEvent);
     bool navigationEnabled_ = false;
+    Ref<GameObject> navigationStart_;
     static constexpr double kFirstRepeat = 0.4;
     static constexpr double kRepeat = 0.15;
 

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "engine/automation/Automation.h"
+#include "engine/automation/StepMembers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/system/Format.h"
 #include "engine/system/Log.h"
 #include "engine/ui/EventHandlers.h"
@@ -32,43 +34,53 @@ bool Interactable(GameObject& o) {
            EventSystem::HandlerOn<IPointerDownHandler>(&o) || EventSystem::HandlerOn<IDragHandler>(&o);
 }
 
+// Taps an element by name once it can take the tap: it is there, interactable, and a finger at its
+// centre would reach it rather than whatever is drawn over it (a scene transition fading out, a popup
+// still opening). Until the timeout it waits; then the run fails, naming what would take the tap,
+// unless the tap is optional and the element never appeared at all.
 class TapStep : public ScriptStep {
 public:
-    TapStep(std::string target, double timeout) : target_(std::move(target)), timeout_(timeout) {}
+    TapStep(std::string target, double timeout, bool optional)
+        : target_(std::move(target)), timeout_(timeout), optional_(optional) {}
 
     StepStatus Tick(std::string& failure) override {
-        EventSystem& events = EventSystem::Get();
-        if (pressed_) {
-            events.ProcessPointer(EventSystem::kScriptPointer, at_, false);
-            return StepStatus::Done;
-        }
         if (end_ < 0.0) end_ = Time::unscaledTime() + timeout_;
+        const bool waiting = Time::unscaledTime() + 1e-7 < end_;
         GameObject* element = FindTapTarget(target_);
         const RectTransform* rt = element ? element->GetComponent<RectTransform>() : nullptr;
-        if (!rt || !rt->CenterOnScreen(at_)) {
-            if (Time::unscaledTime() + 1e-7 < end_) return StepStatus::Running;
-            failure = Format("no active, interactable element '{0}' to tap", target_);
+        Vector2 at;
+        if (!rt || !rt->CenterOnScreen(at)) {
+            if (waiting) return StepStatus::Running;
+            if (optional_) {
+                Log::Info(Format("optional tap on '{0}' passed over: it did not appear within {1} s", target_,
+                                 timeout_));
+                return StepStatus::Done;
+            }
+            failure = Format("no active, interactable element '{0}' to tap within {1} s", target_, timeout_);
             return StepStatus::Failed;
         }
-        // Something drawn over it (a scene transition fading out, a popup opening) is waited out for
-        // as long as the step may take; after that the tap lands where a finger would.
-        const bool waiting = Time::unscaledTime() + 1e-7 < end_;
-        if (GameObject* hit = UiRaycaster::Raycast(at_);
-            hit && !hit->transform().IsChildOf(element->transform()) && hit != element) {
+        GameObject* hit = UiRaycaster::Raycast(at);
+        if (!hit || (hit != element && !hit->transform().IsChildOf(element->transform()))) {
             if (waiting) return StepStatus::Running;
-            Log::Info(Format("tap on '{0}' landed on '{1}', which covers it", target_, hit->Path()));
+            failure = hit ? Format("'{0}' could not take the tap within {1} s: '{2}' would take it",
+                                   element->Path(), timeout_, hit->Path())
+                          : Format("'{0}' could not take the tap within {1} s: it does not take pointer hits",
+                                   element->Path(), timeout_);
+            return StepStatus::Failed;
         }
-        events.ProcessPointer(EventSystem::kScriptPointer, at_, true);
-        pressed_ = true;
-        return StepStatus::Running;
+        // Down and up in this same frame, so nothing that opens in between can take the release.
+        EventSystem& events = EventSystem::Get();
+        events.ProcessPointer(EventSystem::kScriptPointer, at, true);
+        events.ProcessPointer(EventSystem::kScriptPointer, at, false);
+        return StepStatus::Done;
     }
+    int failureExitCode() const override { return 3; }
 
 private:
     std::string target_;
     double timeout_;
+    bool optional_;
     double end_ = -1.0;
-    Vector2 at_;
-    bool pressed_ = false;
 };
 
 }  // namespace
@@ -84,22 +96,30 @@ GameObject* FindTapTarget(std::string_view nameOrPath) {
 
 void RegisterScriptSteps() {
     Automation::RegisterStep(
-        "tap", [](const nlohmann::ordered_json& step, std::string& error) -> std::unique_ptr<ScriptStep> {
+        "tap",
+        [](const nlohmann::ordered_json& step, std::string& error) -> std::unique_ptr<ScriptStep> {
             const auto& target = step["tap"];
-            if (!target.is_string() || target.get<std::string>().empty()) {
-                error = "\"tap\" needs an object name or path";
-                return nullptr;
-            }
             double timeout = 5.0;
-            if (step.contains("timeout")) {
-                if (!step["timeout"].is_number()) {
-                    error = "\"timeout\" of a tap must be a number of seconds";
+            bool optional = false;
+            if (!StepMembers::Seconds(step, "timeout", 5.0, timeout, error) ||
+                !StepMembers::Flag(step, "optional", false, optional, error))
+                return nullptr;
+            if (Vector2 at; StepMembers::WindowPoint(target, at)) {
+                if (step.contains("timeout") || step.contains("optional")) {
+                    error =
+                        "a tap at a place happens at once: \"timeout\" and \"optional\" are for a tap on a "
+                        "name";
                     return nullptr;
                 }
-                timeout = step["timeout"].get<double>();
+                return Input::MakeGestureStep(at, at, 0.0);
             }
-            return std::make_unique<TapStep>(target.get<std::string>(), timeout);
-        });
+            if (!target.is_string() || target.get<std::string>().empty()) {
+                error = "\"tap\" needs an object name or path, or [x, y] in fractions of the window";
+                return nullptr;
+            }
+            return std::make_unique<TapStep>(target.get<std::string>(), timeout, optional);
+        },
+        {"timeout", "optional"});
 }
 
 }  // namespace tikkel::UiAutomation

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tikkel {
 
@@ -58,5 +60,7 @@ inline constexpr int32_t kEventIDCount = 45;
 
 // The member's name ("PauseGame"); the number for a value outside the list.
 std::string EventIDName(EventID value);
+// The member of that name (as dumps and scripts write it); nothing for a name outside the list.
+std::optional<EventID> EventIDFromName(std::string_view name);
 
 }  // namespace tikkel

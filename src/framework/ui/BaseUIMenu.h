@@ -9,6 +9,8 @@
 
 namespace tikkel {
 
+class GameObject;
+
 // What a caller hands a menu when it opens it; possibly nothing.
 using MenuParams = std::vector<std::any>;
 
@@ -29,6 +31,8 @@ public:
     // Whether keys and pads move a selection over its buttons while it is on top. A screen played with
     // the stick (the match HUD) says no, so walking never wanders over its buttons.
     virtual bool UsesNavigation() const { return true; }
+    // The widget the first key press selects on this screen; none: the top-left one.
+    virtual GameObject* NavigationStart() const { return nullptr; }
 
     eUILayer UILayer() const { return _UILayer; }
     bool IsUnique() const { return _Unique; }

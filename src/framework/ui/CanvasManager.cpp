@@ -52,6 +52,8 @@ void CanvasManager::Awake() {
         layerRects_[static_cast<size_t>(i)] =
             &AddStretchedRect(std::string(kUILayerNames[static_cast<size_t>(i)]), ui.gameObject());
 
+    DrawBanner();
+
     const Vector2 pixels = Canvas::ScreenSize();
     const float scale = canvas->scaleFactor();
     ScreenScale = scale > 0.0f ? pixels.y / scale / 1080.0f : 1.0f;
@@ -70,10 +72,14 @@ void CanvasManager::OnDestroy() {
 void CanvasManager::Update() {
     if (BaseUIMenu* top = GetCurrentMenuByLayer(eUILayer::Menu))
         top->UpdateActiveTime(Time::unscaledDeltaTime());
-    // Keys and pads work the top menu unless it is played with the stick.
+    // Keys and pads work the top menu unless it is played with the stick; a cover (its close button)
+    // is always worked by keys.
     if (EventSystem* events = EventSystem::TryGet()) {
+        HoldSelectionUnderCover(*events);
         const BaseUIMenu* top = GetCurrentMenu(eUILayer::AlwaysOnTop);
-        events->SetNavigationEnabled(top && top->UsesNavigation());
+        const bool covered = IsCovered();
+        events->SetNavigationEnabled(covered || (top && top->UsesNavigation()));
+        events->SetNavigationStart(top && !covered ? top->NavigationStart() : nullptr);
     }
 
     const Input* input = Input::TryGet();
@@ -86,8 +92,25 @@ void CanvasManager::Update() {
     if (BaseUIMenu* top = GetCurrentMenu(eUILayer::AlwaysOnTop)) top->HandleSafeChoice();
 }
 
+void CanvasManager::HoldSelectionUnderCover(EventSystem& events) {
+    const bool covered = IsCovered();
+    if (covered == selectionHeld_) return;
+    selectionHeld_ = covered;
+    if (covered) {
+        // What the keys had selected waits under the cover, so confirm cannot reach it.
+        heldSelection_ = events.selected();
+        heldSelectionShown_ = events.selectionShown();
+        events.SetSelected(nullptr);
+    } else if (GameObject* held = heldSelection_.Get(); held && held->activeInHierarchy()) {
+        events.SetSelected(held, heldSelectionShown_);
+    }
+    if (!covered) heldSelection_.Reset();
+}
+
 void CanvasManager::AddCover(Component& cover) {
     covers_.emplace_back(&cover);
+    // At once, so nothing in the next frame's input can select or reach what lies beneath.
+    if (EventSystem* events = EventSystem::TryGet()) HoldSelectionUnderCover(*events);
 }
 
 void CanvasManager::RemoveCover(Component& cover) {
@@ -127,15 +150,15 @@ BaseUIMenu* CanvasManager::TryCacheUI(std::string_view identifier) {
         Log::Error("CanvasManager: there is no menu at " + path);
         return nullptr;
     }
-    // The layer comes from the template, so build the copy first and move it under its layer.
-    GameObject* copy = Instantiate(*prefab);
+    // The layer comes from the template, so build the copy first and move it under its layer. It stays
+    // asleep until it is pushed: a menu's opening work runs once per opening, not also when it is cached.
+    GameObject* copy = InstantiateInactive(*prefab);
     BaseUIMenu* menu = copy->GetComponent<BaseUIMenu>();
     if (!menu) {
         Log::Error("CanvasManager: " + path + " has no menu component");
         Destroy(copy);
         return nullptr;
     }
-    copy->SetActive(false);
     if (GameObject* container = LayerContainer(menu->UILayer()))
         copy->transform().SetParent(&container->transform(), false);
     menu->SetUIIdentifier(std::string(identifier));
@@ -293,6 +316,31 @@ void CanvasManager::SetAdsBannerSizeByRatio(bool top, float ratioByWidth) {
     if (RectTransform* ui = _UIRectTrans.Get()) SetAdsBannerSize(top, std::ceil(ui->size().x * ratioByWidth));
 }
 
+void CanvasManager::ReserveBanner(BannerStrip banner) {
+    banner_ = std::move(banner);
+    DrawBanner();
+}
+
+void CanvasManager::ReleaseBanner() {
+    banner_.reset();
+    if (RectTransform* ui = _UIRectTrans.Get()) {
+        ui->Stretch();
+        ui->SetAnchoredPosition({0.0f, 0.0f});
+    }
+    if (RectTransform* ads = _AdsRectTrans.Get()) {
+        for (GameObject* child : std::vector<GameObject*>(ads->transform().children())) Destroy(child);
+        ads->SetSizeDelta({0.0f, 0.0f});
+    }
+}
+
+void CanvasManager::DrawBanner() {
+    RectTransform* ads = _AdsRectTrans.Get();
+    if (!banner_ || !ads) return;
+    SetAdsBannerSize(banner_->top, banner_->height);
+    for (GameObject* child : std::vector<GameObject*>(ads->transform().children())) Destroy(child);
+    if (banner_->draw) banner_->draw(*ads);
+}
+
 void CanvasManager::SetBannerBackgroundColor(Color input) {
     if (RectTransform* ads = _AdsRectTrans.Get())
         if (Image* strip = ads->GetComponent<Image>()) strip->SetColor(input);
@@ -340,6 +388,9 @@ void CanvasManager::ResetForTests() {
     EventOnMenuPopped = nullptr;
     sSystemLoadingPopup.Reset();
     covers_.clear();
+    heldSelection_.Reset();
+    selectionHeld_ = false;
+    banner_.reset();
     DefaultDataPath.clear();
 }
 

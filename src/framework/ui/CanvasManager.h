@@ -2,9 +2,10 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -15,6 +16,7 @@
 namespace tikkel {
 
 class Canvas;
+class EventSystem;
 class GameObject;
 class RectTransform;
 
@@ -31,7 +33,8 @@ public:
     static inline Ref<RectTransform> _UIRectTrans;
     static inline Ref<RectTransform> _AdsRectTrans;
     static inline std::string DefaultDataPath;
-    static inline std::unordered_map<std::string, MenuList> UICached;
+    // Ordered, so cached menus are destroyed in the same order on every run.
+    static inline std::map<std::string, MenuList, std::less<>> UICached;
     static inline std::array<MenuList, kUILayerCount> OpenedUIStack;
     static inline MenuCallback EventOnMenuPushed;
     static inline MenuCallback EventOnMenuPopped;
@@ -68,6 +71,15 @@ public:
     static void SetAdsBannerSize(bool top, float height);
     static void SetAdsBannerSize(bool top, float height, eUILayer layer);
     static void SetAdsBannerSizeByRatio(bool top, float ratioByWidth);
+    // A banner a backend draws in the "Ads" strip: the room stays reserved, and the banner is drawn again
+    // in every scene's strip, until it is released.
+    struct BannerStrip {
+        bool top = false;
+        float height = 0.0f;
+        std::function<void(RectTransform& strip)> draw;
+    };
+    static void ReserveBanner(BannerStrip banner);
+    static void ReleaseBanner();
     static void SetBannerBackgroundColor(Color input);
     static void SetBannerBackgroundSprite(std::string input);
 
@@ -98,7 +110,16 @@ private:
     static GameObject* LayerContainer(eUILayer layer);
     static void ApplyBannerStrip(RectTransform& shortened, bool top, float height);
 
+    // The key selection waits under a cover and comes back where it was when the cover goes.
+    static void HoldSelectionUnderCover(EventSystem& events);
+
+    static void DrawBanner();
+
     static inline std::array<Ref<RectTransform>, kUILayerCount> layerRects_;
+    static inline std::optional<BannerStrip> banner_;
+    static inline Ref<GameObject> heldSelection_;
+    static inline bool heldSelectionShown_ = false;
+    static inline bool selectionHeld_ = false;
     int focusListener_ = 0;
 };
 

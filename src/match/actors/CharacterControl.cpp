@@ -46,6 +46,12 @@ bool RopeOut(const Ref<Rope>& rope) {
 Vector2 HandPosition(const Ref<GameObject>& hand, Vector2 fallback) {
     return hand ? hand->transform().position() : fallback;
 }
+// The cabinet of a "Cabinet" shape: the locker itself or its hiding area.
+CabinetItem* CabinetOf(GameObject& object) {
+    if (auto* cabinet = object.GetComponent<CabinetItem>()) return cabinet;
+    Transform* parent = object.transform().parent();
+    return parent ? parent->gameObject().GetComponent<CabinetItem>() : nullptr;
+}
 
 }  // namespace
 
@@ -108,6 +114,8 @@ void CharacterControl::GetIndexJoystick() {
     if (stick.x == 0.0f && stick.y == 0.0f) {
         if (const Input* input = Input::TryGet()) stick = input->stick();
     }
+    // A tap shorter than a physics step still walks that one step before the character stops.
+    if (stick.SqrMagnitude() < 1e-10f && isMove && !steppedSinceMoveStart_) return;
     move_arrow = stick;
     if (move_arrow.SqrMagnitude() < 1e-10f) {
         if (isMove) {
@@ -121,6 +129,7 @@ void CharacterControl::GetIndexJoystick() {
     }
     if (!isMove) {
         isMove = true;
+        steppedSinceMoveStart_ = false;
         SetAnimation();
     }
 }
@@ -131,6 +140,7 @@ void CharacterControl::FixedUpdate() {
 
 void CharacterControl::Move_rb2D() {
     if (move_arrow.x == 0.0f && move_arrow.y == 0.0f) return;
+    steppedSinceMoveStart_ = true;
     if (rb2D) rb2D->SetVelocity(move_arrow.Normalized() * (currentSpeed + plusSpeed));
     if (move_arrow.x != 0.0f) {
         dir_face.x = move_arrow.x > 0.0f ? 1.0f : -1.0f;
@@ -230,12 +240,21 @@ void CharacterControl::HandAttack() {
     GameObject& target = *targetAction;
     const Vector2 at = target.transform().position();
     if (target.CompareTag("ItemPullDrag") || target.CompareTag("Machine")) {
-        if (RopeOut(ropeRight) || currentBox >= totalBox || !ropeRight) return;
+        if (RopeOut(ropeRight) || currentBox >= totalBox) return;
         Show(warningRed, false);
+        // Without its rope arm the hand still reaches what is in sight: a machine or a switch is hit at once.
+        if (!ropeRight) {
+            if (target.CompareTag("Machine")) HitTarget(target);
+            return;
+        }
         ropeRight->ShootTo(at);
     } else if (target.CompareTag("ItemActivated")) {
-        if (RopeOut(ropeLeft) || !ropeLeft) return;
+        if (RopeOut(ropeLeft)) return;
         Show(warningBlue, false);
+        if (!ropeLeft) {
+            HitTarget(target);
+            return;
+        }
         ropeLeft->ShootTo(at);
     }
 }
@@ -252,8 +271,10 @@ void CharacterControl::CheckHandDragDone() {
 void CharacterControl::OnContactEnter(GameObject& other) {
     CharacterManager::OnContactEnter(other);
     if (other.CompareTag("Cabinet")) {
-        cabinet_Item = other.GetComponent<CabinetItem>();
-        if (cabinet_Item && !isCabinetHide && !cabinet_Item->occupied) {
+        CabinetItem* cabinet = CabinetOf(other);
+        if (!cabinet || isCabinetHide) return;
+        cabinet_Item = cabinet;
+        if (!cabinet_Item->occupied()) {
             isCabinetHide = true;
             ShowCabinetButton(true);
         }
@@ -273,8 +294,8 @@ void CharacterControl::OnContactEnter(GameObject& other) {
 
 void CharacterControl::OnContactExit(GameObject& other) {
     if (other.CompareTag("Cabinet")) {
-        if (isWin || isLose || !isCabinetHide || timeImmortal > 0.0f) return;
-        if (cabinet_Item && cabinet_Item->occupied) return;
+        if (isWin || isLose || !isCabinetHide || timeImmortal > 0.0f || hidden_) return;
+        if (cabinet_Item && CabinetOf(other) != cabinet_Item.Get()) return;
         isCabinetHide = false;
         ShowCabinetButton(false);
         ComeOutOfCabinet();
@@ -298,7 +319,16 @@ void CharacterControl::ComeOutOfCabinet() {
     Show(shadow, true);
     Show(arrowDisplay, true);
     ShowName(true);
-    if (cabinet_Item) cabinet_Item->occupied = false;
+    // Only the one inside frees the cabinet (walking past one that a bot holds leaves it shut), and
+    // steps out beside it rather than inside the locker.
+    if (hidden_ && cabinet_Item) {
+        cabinet_Item->Init(true);
+        const Vector2 out = cabinet_Item->ExitPoint(kBodyRadius);
+        transform().SetPosition(out);
+        if (rb2D) rb2D->SetPosition(out);
+    }
+    hidden_ = false;
+    SetAnimation();
 }
 
 void CharacterControl::CabinetHide() {
@@ -307,7 +337,7 @@ void CharacterControl::CabinetHide() {
         ComeOutOfCabinet();
         return;
     }
-    if (!cabinet_Item || cabinet_Item->occupied) return;
+    if (!cabinet_Item || cabinet_Item->occupied()) return;
     ShowMarkers(false, false);
     ShowHands(false);
     Show(shadow, false);
@@ -317,7 +347,8 @@ void CharacterControl::CabinetHide() {
     if (rb2D) rb2D->SetVelocity({});
     Show(arrowDisplay, false);
     ShowName(false);
-    cabinet_Item->occupied = true;
+    hidden_ = true;
+    cabinet_Item->Init(false);
     SetAnimation();
     transform().SetPosition(cabinet_Item->transform().position());
     if (rb2D) rb2D->SetPosition(cabinet_Item->transform().position());

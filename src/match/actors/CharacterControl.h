@@ -25,6 +25,7 @@ public:
     static constexpr float kReviveProtection = 5.0f;
     static constexpr float kBlinkInterval = 0.2f;
     static constexpr float kBlinkAlpha = 0.6f;
+    static constexpr float kBodyRadius = 0.4f;
 
     Ref<GameObject> warningBlue;  // over a door switch in reach
     Ref<GameObject> warningRed;   // over a key item or a machine in reach
@@ -88,7 +89,8 @@ private:
     Routine DelayStunned();
     Routine ReloadData();
     RoutineHandle stunRoutine_;
-    Vector2 templateScale_{1.0f, 1.0f};  // the size it was made at, restored after being carried
+    Vector2 templateScale_{1.0f, 1.0f};   // the size it was made at, restored after being carried
+    bool steppedSinceMoveStart_ = false;  // a physics step has moved the character since it set off
 };
 
 }  // namespace tikkel

@@ -60,7 +60,7 @@ void AvatarSlotController::UpdateState(bool caught, int value) {
     Text* count = txtItemCollectValue.Get();
     totalValue = caught ? 0 : totalValue + value;
     if (count) {
-        count->text = "x" + std::to_string(totalValue);
+        count->text = std::string("x").append(std::to_string(totalValue));
         count->gameObject().SetActive(!caught);
     }
     if (Image* frame = border.Get()) frame->sprite = caught ? unalive : alive;

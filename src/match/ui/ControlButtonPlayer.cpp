@@ -43,8 +43,8 @@ void ControlButtonPlayer::OnSkillDummy(Component*, const std::any&) {
 }
 
 void ControlButtonPlayer::Update() {
-    // A popup over the match takes the keys.
-    if (!hotkey.empty() && !CanvasManager::IsPopupShow())
+    // A popup or a full-screen ad over the match takes the keys.
+    if (!hotkey.empty() && !CanvasManager::IsPopupShow() && !CanvasManager::IsCovered())
         if (const Input* input = Input::TryGet(); input && input->GetKeyDown(hotkey)) Press();
     if (currentCountDown <= 0.0f) return;
     currentCountDown -= Time::deltaTime();

@@ -47,7 +47,7 @@ void RankSlot::UpdateRank(int rankValue) {
     currentRank = rankValue;
     textColor32 = RankColor(IsPlayer(), rankValue);
     if (Text* rank = txtRank.Get()) {
-        rank->text = "#" + std::to_string(rankValue);
+        rank->text = std::string("#").append(std::to_string(rankValue));
         rank->SetColor(textColor32);
     }
     if (Text* name = txtName.Get()) name->SetColor(textColor32);

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Component.h"
+#include "engine/core/Time.h"
 #include "engine/routine/Routine.h"
 #include "framework/ui/ToastMgr.h"
 #include "services/ads/API.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kMaxBackOffExponent = 4;
 constexpr std::string_view kNoVideoMessage = "Video Ads are unavailable at the moment";
+constexpr std::string_view kClosedEarlyMessage = "Closed early: no reward";
 
 Routine RunAfterRealtime(double seconds, std::function<void()> then) {
     co_await WaitForSecondsRealtime{seconds};
@@ -57,24 +59,63 @@ void AdsManager::AfterRealtime(double seconds, std::function<void()> then) {
 }
 
 void AdsManager::ShowAdsReward(AdCallback callback, RewardPlaceID rewardPlaceID) {
+    // The video on its way or on screen keeps its request: its reward only goes where it was asked for.
+    if (rewardBusy_) {
+        if (callback) callback(false);
+        return;
+    }
     mHaveRewarded = false;
     mRewardedAdCallback = std::move(callback);
     mRewardPlaceID = rewardPlaceID;
-    if (showPending_) return;  // the video already on its way answers the new request
     if (!IsRewardAdReady()) {
         if (ToastMgr::Exists()) ToastMgr::Instance().Show(kNoVideoMessage);
         if (auto answer = std::exchange(mRewardedAdCallback, nullptr)) answer(false);
         return;
     }
-    showPending_ = true;
-    auto present = WhileAlive([this] {
-        showPending_ = false;
-        PresentRewardAd();
-    });
+    rewardBusy_ = true;
+    ShowAfterLoading(WhileAlive([this] { PresentRewardAd(); }));
+}
+
+void AdsManager::ShowAdsBanner(BannerPosition position, BannerPlaceID bannerPlaceID) {
+    mBannerPosition = position;
+    mBannerPlaceID = bannerPlaceID;
+}
+
+void AdsManager::ShowAdsInterstitial(AdCallback callback, InterPlaceID interPlaceID,
+                                     int interstitialInterval) {
+    if (interBusy_) {
+        if (callback) callback(false);
+        return;
+    }
+    mInterstitialAdCallback = std::move(callback);
+    mInterPlaceID = interPlaceID;
+    TrackInterStep(AnalyticParam::AdRequest);
+    if (!IsInterAdReady() || !CanShowFull(interstitialInterval)) {
+        AnswerInterstitial(false);
+        LoadInterstitial();
+        return;
+    }
+    interBusy_ = true;
+    ShowAfterLoading(WhileAlive([this] { PresentInterstitial(); }));
+}
+
+bool AdsManager::CanShowFull(int interval) {
+    if (!startAds) {
+        startAds = true;
+        return true;
+    }
+    return Time::time() - _lastTimeShowInterstitial >= interval;
+}
+
+void AdsManager::ShowAfterLoading(std::function<void()> present) {
     if (API* api = API::I())
         api->ShowLoading(std::move(present));
     else
         present();
+}
+
+void AdsManager::AnswerInterstitial(bool shown) {
+    if (auto answer = std::exchange(mInterstitialAdCallback, nullptr)) answer(shown);
 }
 
 void AdsManager::TrackRewardStep(std::string_view step) const {
@@ -105,6 +146,8 @@ void AdsManager::OnRewardedAdClicked() {
 
 void AdsManager::OnRewardedAdClosed() {
     MuteMaster(false);
+    rewardBusy_ = false;
+    if (!mHaveRewarded && ToastMgr::Exists()) ToastMgr::Instance().Show(kClosedEarlyMessage);
     // The answer is bound now: a request made during the delay waits for its own video.
     if (auto answer = std::exchange(mRewardedAdCallback, nullptr))
         AfterRealtime(kRewardAnswerDelay,
@@ -114,10 +157,72 @@ void AdsManager::OnRewardedAdClosed() {
 
 void AdsManager::OnRewardedAdShowFailed() {
     TrackRewardStep(AnalyticParam::AdFailedToDisplay);
+    rewardBusy_ = false;
     ++retryAttempt2;
     AfterRealtime(RetryDelay(retryAttempt2), [this] { LoadRewardAd(); });
     MuteMaster(false);
     if (auto answer = std::exchange(mRewardedAdCallback, nullptr)) answer(false);
+}
+
+void AdsManager::TrackInterStep(std::string_view step) const {
+    if (TrackingManager* tracking = Tracking())
+        tracking->TrackEvent(AnalyticEvent::InterstitialAd,
+                             AnalyticParameters{{std::string(step), std::string(ToString(mInterPlaceID))}});
+}
+
+void AdsManager::OnInterstitialReady() {
+    retryAttempt = 0;
+}
+
+void AdsManager::OnInterstitialLoadFailed() {
+    ++retryAttempt;
+    AfterRealtime(RetryDelay(retryAttempt), [this] { LoadInterstitial(); });
+    TrackInterStep(AnalyticParam::AdLoadFailed);
+}
+
+void AdsManager::OnInterstitialOpened() {
+    MuteMaster(true);
+    retryAttempt = 0;
+    _lastTimeShowInterstitial = Time::time();
+    TrackInterStep(AnalyticParam::AdDisplayed);
+    if (TrackingManager* tracking = Tracking()) {
+        tracking->TrackEvent(AnalyticEvent::InterImpression);
+        tracking->TrackEvent(AnalyticEvent::AdsImpression);
+        tracking->TrackLimitedEvent(AnalyticEvent::InterImpression);
+        tracking->TrackLimitedEvent(AnalyticEvent::AdsImpression);
+    }
+}
+
+void AdsManager::OnInterstitialClicked() {
+    if (TrackingManager* tracking = Tracking()) {
+        tracking->TrackLimitedEvent(AnalyticEvent::InterClick);
+        tracking->TrackLimitedEvent(AnalyticEvent::AdsClick);
+        tracking->TrackEvent(AnalyticEvent::InterClick);
+        tracking->TrackEvent(AnalyticEvent::AdsClick);
+    }
+    TrackInterStep(AnalyticParam::AdClicked);
+}
+
+void AdsManager::OnInterstitialClosed() {
+    MuteMaster(false);
+    interBusy_ = false;
+    AnswerInterstitial(true);
+    TrackInterStep(AnalyticParam::AdHidden);
+}
+
+void AdsManager::OnInterstitialShowFailed() {
+    MuteMaster(false);
+    interBusy_ = false;
+    ++retryAttempt;
+    AnswerInterstitial(true);
+    AfterRealtime(RetryDelay(retryAttempt), [this] { LoadInterstitial(); });
+}
+
+void AdsManager::OnBannerClicked() {
+    if (TrackingManager* tracking = Tracking())
+        tracking->TrackEvent(AnalyticEvent::BannerAd,
+                             AnalyticParameters{{std::string(AnalyticParam::AdLoadFailed),
+                                                 std::string(ToString(mBannerPlaceID))}});
 }
 
 void AdsManager::MuteMaster(bool mute) {

@@ -2,6 +2,14 @@
 
 namespace tikkel {
 
-enum class BannerPosition { Top, Bottom };
+enum class BannerPosition {
+    Top = 0,
+    Bottom = 1,
+    TopLeft = 2,
+    TopRight = 3,
+    BottomLeft = 4,
+    BottomRight = 5,
+    Center = 6
+};
 
 }  // namespace tikkel

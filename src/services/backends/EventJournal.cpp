@@ -5,12 +5,14 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 
+#include "engine/system/WallClock.h"
+
 namespace tikkel {
 namespace {
 
 // UTC with milliseconds, e.g. "2026-12-23T01:40:00.123Z".
 std::string Now() {
-    const auto now = std::chrono::system_clock::now();
+    const auto now = WallClock::Now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     const auto millis =
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;

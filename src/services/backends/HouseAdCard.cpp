@@ -42,7 +42,7 @@ Text& Label(const char* name, GameObject& parent, Vector2 size, const char* text
 
 }  // namespace
 
-HouseAdCard& HouseAdCard::Build(double countdownSeconds) {
+HouseAdCard& HouseAdCard::Build(Kind kind, double countdownSeconds) {
     Canvas& canvas = UiFactory::CreateCanvas("HouseAdCard", kSortingOrder);
     GameObject& root = canvas.gameObject();
     DontDestroyOnLoad(&root);
@@ -80,7 +80,8 @@ HouseAdCard& HouseAdCard::Build(double countdownSeconds) {
     cross.rectTransform().SetAnchoredPosition({0.0f, 0.0f});  // a fresh child starts at the corner pivot
 
     HouseAdCard* card = root.AddComponent<HouseAdCard>();
-    card->countdownSeconds = countdownSeconds;
+    card->kind_ = kind;
+    card->countdownSeconds = kind == Kind::Rewarded ? countdownSeconds : 0.0;
     card->countdownText = &countdown;
     card->closeButton = &close;
     card->ShowCountdown();
@@ -103,7 +104,7 @@ double HouseAdCard::remainingSeconds() const {
 }
 
 void HouseAdCard::Update() {
-    if (closed_ || rewarded_) return;
+    if (closed_ || rewarded_ || kind_ == Kind::Interstitial) return;
     elapsed_ += Time::unscaledDeltaTime();
     if (elapsed_ >= countdownSeconds) {
         rewarded_ = true;
@@ -114,6 +115,10 @@ void HouseAdCard::Update() {
 
 void HouseAdCard::ShowCountdown() {
     if (!countdownText) return;
+    if (kind_ == Kind::Interstitial) {
+        countdownText->text = "Ad";
+        return;
+    }
     countdownText->text =
         rewarded_ ? std::string("Reward earned!")
                   : "Reward in " + std::to_string(static_cast<int>(std::ceil(remainingSeconds())));

@@ -10,9 +10,10 @@ namespace tikkel {
 class Button;
 class Text;
 
-// The full-screen card of a house ad: the game's own cross-promotion with a countdown to the reward
-// and a close button that is there from the start. It counts in real time and holds the game clock
-// at 0 while it is up, so nothing in play moves on behind it.
+// The full-screen card of a house ad: the game's own cross-promotion with a close button that is there
+// from the start; a rewarded card also counts down to its reward. It counts in real time and holds the
+// game clock at 0 while it is up, so nothing in play moves on behind it; as a cover it takes every
+// input (the back key and confirm reach nothing below it).
 class HouseAdCard : public Component {
 public:
     static constexpr const char* kCloseButtonName = "btnCloseAd";
@@ -24,8 +25,10 @@ public:
     Ref<Text> countdownText;
     Ref<Button> closeButton;
 
+    enum class Kind { Rewarded, Interstitial };
+
     // A new card on its own canvas, kept across scenes until it is closed.
-    static HouseAdCard& Build(double countdownSeconds);
+    static HouseAdCard& Build(Kind kind, double countdownSeconds);
 
     bool rewarded() const { return rewarded_; }
     double remainingSeconds() const;
@@ -40,6 +43,7 @@ public:
 private:
     void ShowCountdown();
 
+    Kind kind_ = Kind::Rewarded;
     double elapsed_ = 0.0;
     bool rewarded_ = false;
     bool closed_ = false;

@@ -3,14 +3,9 @@
 #include <atomic>
 #include <string>
 
-namespace tikkel {
+#include "services/backends/HttpTransfer.h"
 
-struct HttpResult {
-    bool ok = false;  // a 2xx answer arrived in time
-    long status = 0;  // the HTTP status, 0 when none arrived
-    std::string body;
-    std::string error;  // why it failed, for the log
-};
+namespace tikkel {
 
 // One blocking GET with a total time-out, for worker threads only. The answer is cut off (and the
 // request fails) past maxBytes; setting `cancel` aborts the transfer within a fraction of a second.

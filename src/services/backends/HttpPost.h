@@ -3,7 +3,7 @@
 #include <atomic>
 #include <string>
 
-#include "services/backends/HttpGet.h"
+#include "services/backends/HttpTransfer.h"
 
 namespace tikkel {
 

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/system/JsonText.h"
+
 namespace tikkel {
 namespace {
 
@@ -92,6 +94,8 @@ TIKKEL_RECORD_MEMBERS(SelectModeConfig, DiamondUnlockNight)
 TIKKEL_RECORD_MEMBERS(DataConfig, ListNamePlayer)
 TIKKEL_RECORD_MEMBERS(BoosterNormalConfig, MoreTimeBooster)
 TIKKEL_RECORD_MEMBERS(ModeRunTopDown, ListTypeReward, ListValueReward)
+TIKKEL_RECORD_MEMBERS(ApiInfor, IsEnableDebug, IsUseBanner, IsUseInterstitial, IsUseReward, IsMuteMaxAds,
+                      UseGDPR, useAdaptiveBanner, InterstitialInterval, TimeLoading)
 std::optional<std::string> ReadMembers(const json&, GamePlayConfig&) {
     return std::nullopt;
 }
@@ -99,11 +103,8 @@ void WriteMembers(ordered_json&, const GamePlayConfig&) {}
 
 template <class Record>
 bool Parse(std::string_view text, Record& record, std::string& error) {
-    const json j = json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        error = "not valid JSON";
-        return false;
-    }
+    json j;
+    if (!ParseJsonText(text, j, error)) return false;
     if (!j.is_object()) {
         error = "not a JSON object";
         return false;
@@ -134,6 +135,7 @@ std::string ToJson(const Record& record) {
         return ToJson(record);                                                        \
     }
 TIKKEL_REMOTE_RECORDS(TIKKEL_DEFINE_RECORD_JSON)
+TIKKEL_DEFINE_RECORD_JSON(ApiInfor, apiInfor)
 #undef TIKKEL_DEFINE_RECORD_JSON
 
 }  // namespace tikkel

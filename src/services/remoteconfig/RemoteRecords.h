@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "services/ads/ApiInfor.h"
 #include "services/remoteconfig/records/BoosterNormalConfig.h"
 #include "services/remoteconfig/records/DailyRewardConfig.h"
 #include "services/remoteconfig/records/DataConfig.h"
@@ -38,6 +39,8 @@ namespace tikkel {
     bool ParseRemoteRecord(std::string_view text, Type& record, std::string& error); \
     std::string RemoteRecordToJson(const Type& record);
 TIKKEL_REMOTE_RECORDS(TIKKEL_DECLARE_RECORD_JSON)
+// The ads facade's own record, kept under its own key ("api_infor").
+TIKKEL_DECLARE_RECORD_JSON(ApiInfor, apiInfor)
 #undef TIKKEL_DECLARE_RECORD_JSON
 
 }  // namespace tikkel

@@ -26,6 +26,8 @@ OrvaneSettings OrvaneSettings::Parse(std::string_view json, std::string_view sou
         file->Read("buildVersion", settings.buildVersion, {nullptr, kWrongType});
         file->Read("useGDPR", settings.useGDPR, kWrongType);
         file->Read("isUseBanner", settings.isUseBanner, kWrongType);
+        file->Read("isUseInterstitial", settings.isUseInterstitial, kWrongType);
+        file->Read("interstitialInterval", settings.interstitialInterval, {nullptr, kWrongType});
         file->Read("timeLoading", settings.timeLoading, {nullptr, kWrongType});
     }
     return settings;

@@ -11,6 +11,9 @@ struct OrvaneSettings {
     int buildVersion = 0;
     bool useGDPR = false;
     bool isUseBanner = true;
+    bool isUseInterstitial = true;
+    // Seconds of game time between two interstitials.
+    int interstitialInterval = 60;
     // Seconds the loading overlay shows before a full-screen ad.
     float timeLoading = 1.0f;
 

@@ -53,6 +53,8 @@ TEST_F(ShippedCatalogues, HoldEveryBoosterTaskKindKeyItemAndNight) {
     for (int night = 0; night <= 9; ++night)
         EXPECT_NE(catalogues->mapModeResourceData.GetInfoMap(static_cast<ModeGameType>(night)), nullptr)
             << night;
+    for (ItemResourceType kind : {ItemResourceType::Coin, ItemResourceType::Diamond, ItemResourceType::Skin})
+        EXPECT_NE(catalogues->itemResourceData.GetItemResourceInfo(kind), nullptr) << ToString(kind);
 }
 
 TEST_F(ShippedCatalogues, EveryPictureExists) {
@@ -75,6 +77,8 @@ TEST_F(ShippedCatalogues, EveryPictureExists) {
     }
     for (const InfoMap& night : catalogues->mapModeResourceData.ListInfoMap)
         pictures.push_back(night.ModeIMG);
+    for (const ItemResourceInfo& item : catalogues->itemResourceData.listItemResource)
+        pictures.push_back(item.icon);
     for (const std::string& picture : pictures) {
         EXPECT_FALSE(picture.empty());
         EXPECT_TRUE(std::filesystem::is_regular_file(FileSystem::AssetsDirectory() / picture)) << picture;

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/platform/SdlRuntime.h"
+#include "tests/support/KeyTap.h"
 
 namespace tikkel {
 namespace {
@@ -73,12 +74,58 @@ TEST_F(InputFixture, ArrowsAndWasdFeedOneStickInsideTheUnitCircle) {
         EXPECT_NEAR(input->stick().x, c.expected.x, 1e-3f);
         EXPECT_NEAR(input->stick().y, c.expected.y, 1e-3f);
         for (const char* key : c.keys) input->InjectKey(key, false);
+        engine.StepHeadless();  // a key let go in the frame it went down is held to the frame's end
     }
     input->InjectKey("left", true);
     input->SetStickOverride(Vector2{0, 3});
     EXPECT_EQ(input->stick(), (Vector2{0, 1})) << "an override wins and is clamped";
     input->SetStickOverride(std::nullopt);
     EXPECT_EQ(input->stick(), (Vector2{-1, 0}));
+}
+
+// What a player does with a quick tap: the key goes down and up between two frames, so both events
+// arrive in one read. The tap must count as held for that frame, for everything that reads held keys.
+TEST_F(InputFixture, AKeyTappedWithinOneFrameIsHeldForThatFrameAndUpTheNext) {
+    const struct {
+        const char* name;
+        SDL_Scancode code;
+        std::function<bool(const Input&)> seen;
+    } cases[] = {
+        {"left", SDL_SCANCODE_LEFT,
+         [](const Input& in) {
+             return in.stick() == Vector2{-1, 0};
+         }},
+        {"w", SDL_SCANCODE_W,
+         [](const Input& in) {
+             return in.stick() == Vector2{0, 1};
+         }},
+        {"escape", SDL_SCANCODE_ESCAPE, [](const Input& in) { return in.backHeld() && in.backPressed(); }},
+        {"space", SDL_SCANCODE_SPACE, [](const Input& in) { return in.confirmPressed(); }},
+    };
+    for (const auto& c : cases) {
+        test::PushKeyTap(c.code);
+        engine.StepHeadless();
+        EXPECT_TRUE(input->GetKey(c.name) && input->GetKeyDown(c.name)) << c.name;
+        EXPECT_FALSE(input->GetKeyUp(c.name)) << c.name;
+        EXPECT_TRUE(c.seen(*input)) << c.name;
+        engine.StepHeadless();
+        EXPECT_FALSE(input->GetKey(c.name) || input->GetKeyDown(c.name)) << c.name;
+        EXPECT_TRUE(input->GetKeyUp(c.name)) << c.name;
+        EXPECT_FALSE(c.seen(*input)) << c.name;
+    }
+    // Down, up and down again within a frame: still held after the frame.
+    input->InjectKey("right", true);
+    input->InjectKey("right", false);
+    input->InjectKey("right", true);
+    engine.StepHeadless();
+    EXPECT_TRUE(input->GetKey("right"));
+    EXPECT_FALSE(input->GetKeyUp("right"));
+    // Pad buttons queue the same way.
+    input->InjectGamepadButton(SDL_CONTROLLER_BUTTON_B, true);
+    input->InjectGamepadButton(SDL_CONTROLLER_BUTTON_B, false);
+    EXPECT_TRUE(input->backHeld());
+    engine.StepHeadless();
+    EXPECT_FALSE(input->backHeld());
 }
 
 TEST_F(InputFixture, KeyStepHoldsTheKeyForItsTime) {
@@ -217,6 +264,15 @@ TEST_F(InputFixture, GameControllerStickAndButtonsArriveThroughSdl) {
     EXPECT_TRUE(input->confirmPressed());
     SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 3000);  // inside the dead zone
     SDL_JoystickUpdate();
+    engine.StepHeadless();
+    EXPECT_EQ(input->stick(), Vector2{});
+    // A flick that springs back before the frame reads it still pushes the stick for one frame.
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, -32767);
+    SDL_JoystickUpdate();
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 0);
+    SDL_JoystickUpdate();
+    engine.StepHeadless();
+    EXPECT_NEAR(input->stick().x, -1.0f, 1e-3f);
     engine.StepHeadless();
     EXPECT_EQ(input->stick(), Vector2{});
     SDL_JoystickClose(joystick);

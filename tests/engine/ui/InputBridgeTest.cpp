@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "tests/support/KeyTap.h"
 
 namespace tikkel {
 namespace {
@@ -99,12 +100,7 @@ TEST_F(InputBridge, KeysMoveTheSelectionOverUncoveredWidgetsAndConfirmClicks) {
         Frames();
     };
     const auto confirm = [&] {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.scancode = SDL_SCANCODE_RETURN;
-        SDL_PushEvent(&e);
-        e.type = SDL_KEYUP;
-        SDL_PushEvent(&e);
+        test::PushKeyTap(SDL_SCANCODE_RETURN);
         Frames();
     };
     EventSystem& events = EventSystem::Get();
@@ -121,6 +117,13 @@ TEST_F(InputBridge, KeysMoveTheSelectionOverUncoveredWidgetsAndConfirmClicks) {
     EXPECT_EQ(c.GetComponent<Image>()->stateTint(), c.colors.selected);
     confirm();
     EXPECT_EQ(clicked, "C");
+    // A tap quicker than a frame (down and up read together) moves the selection all the same.
+    for (const auto& [code, expected] :
+         {std::pair{SDL_SCANCODE_RIGHT, "B"}, std::pair{SDL_SCANCODE_DOWN, "C"}}) {
+        test::PushKeyTap(code);
+        Frames(2);
+        EXPECT_EQ(events.selected()->name(), expected);
+    }
     // Holding a direction moves once, then repeats after a pause.
     input->InjectKey("up", true);
     Frames();
@@ -132,6 +135,12 @@ TEST_F(InputBridge, KeysMoveTheSelectionOverUncoveredWidgetsAndConfirmClicks) {
     EXPECT_EQ(clicked, "CC");
     EXPECT_EQ(events.selected()->name(), "C");
     EXPECT_EQ(c.GetComponent<Image>()->stateTint(), c.colors.normal);
+
+    // A screen that names its main button starts there instead of at the top left.
+    events.SetSelected(nullptr);
+    events.SetNavigationStart(&c.gameObject());
+    press("right");
+    EXPECT_EQ(events.selected()->name(), "C");
 }
 
 }  // namespace

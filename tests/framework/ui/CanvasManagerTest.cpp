@@ -1,7 +1,11 @@
+#include <SDL.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/automation/Automation.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "tests/framework/ui/UiStackFixture.h"
 
 namespace tikkel {
@@ -246,6 +250,132 @@ TEST_F(CanvasManagerTest, TheDumpListsEachLayerBottomFirstAndUntilWaitsForAnIden
     const UntilCondition& until = *Automation::FindCondition("ui");
     EXPECT_TRUE(until("Popup/Daily"));
     EXPECT_FALSE(until("Popup/Spin"));
+}
+
+// A banner keeps its strip out of the UI: every layer ends above it, the banner is drawn in it again in
+// the next scene's canvas, and releasing it gives the room back.
+TEST_F(CanvasManagerTest, ABannerKeepsItsStripOutOfTheUiAcrossScenesUntilReleased) {
+    int drawn = 0;
+    CanvasManager::ReserveBanner({.top = false, .height = 110.0f, .draw = [&drawn](RectTransform& strip) {
+                                      ++drawn;
+                                      UiFactory::CreatePanel("Banner", strip.gameObject(), {}, Color::White())
+                                          .rectTransform()
+                                          .Stretch();
+                                  }});
+    engine.StepHeadless();
+    const auto bottomOf = [](const RectTransform* rt) { return rt->GetWorldCorners()[0].y; };
+    const auto topOf = [](const RectTransform* rt) { return rt->GetWorldCorners()[1].y; };
+    RectTransform* ui = CanvasManager::_UIRectTrans.Get();
+    RectTransform* ads = CanvasManager::_AdsRectTrans.Get();
+    ASSERT_TRUE(ui && ads);
+    EXPECT_EQ(drawn, 1);
+    EXPECT_NEAR(topOf(ads) - bottomOf(ads), ads->canvas()->scaleFactor() * 110.0f, 0.5f);
+    EXPECT_NEAR(bottomOf(ui), topOf(ads), 0.5f) << "the UI ends where the banner begins";
+
+    // The next scene's canvas keeps the room and draws the banner again.
+    Destroy(&CanvasManager::I().gameObject());
+    engine.StepHeadless();
+    UiFactory::CreateCanvas("NextCanvas").gameObject().AddComponent<CanvasManager>();
+    engine.StepHeadless();
+    EXPECT_EQ(drawn, 2);
+    ui = CanvasManager::_UIRectTrans.Get();
+    ads = CanvasManager::_AdsRectTrans.Get();
+    EXPECT_NEAR(bottomOf(ui), topOf(ads), 0.5f);
+    EXPECT_GT(topOf(ads) - bottomOf(ads), 1.0f);
+
+    CanvasManager::ReleaseBanner();
+    engine.StepHeadless();
+    EXPECT_NEAR(bottomOf(ui), bottomOf(ads), 0.5f) << "the UI reaches the bottom again";
+    EXPECT_EQ(ads->transform().childCount(), 0);
+}
+
+}  // namespace
+}  // namespace tikkel
+
+namespace tikkel {
+namespace {
+
+// A popup with one button, as the booster shop's "Try" row is, counting its clicks.
+class CoverTest : public test::UiStackFixture {
+protected:
+    void SetUp() override {
+        UiStackFixture::SetUp();
+        clicks = 0;
+        templates.push_back("Test/Popup/Shop");
+        Resources::Register(templates.back(), [](GameObject& root) {
+            root.AddComponent<RectTransform>()->Stretch();
+            root.AddComponent<test::RecordingMenu>()->_UILayer = eUILayer::Popup;
+            UiFactory::CreateButton("tryButton", root, {300.0f, 120.0f}, "Try", Color::White())
+                .onClick.AddListener([] { ++clicks; });
+        });
+        CanvasManager::Push("Popup/Shop");
+        engine.StepHeadless();
+        tryButton = GameObject::Find("tryButton");
+        ASSERT_NE(tryButton, nullptr);
+        EventSystem::Get().SetSelected(tryButton, true);  // ringed by keys
+        engine.StepHeadless();
+    }
+    // A full-screen card over everything, made in the middle of a frame as an ad's is.
+    GameObject& RaiseCover() {
+        Canvas& canvas = UiFactory::CreateCanvas("AdCard", 1100);
+        Image& backdrop = UiFactory::CreatePanel("Backdrop", canvas.gameObject(), {}, Color::Black());
+        backdrop.rectTransform().Stretch();
+        CanvasManager::AddCover(canvas);
+        return canvas.gameObject();
+    }
+    static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
+    static inline int clicks = 0;
+    GameObject* tryButton = nullptr;
+};
+
+// While a cover is up it takes the keys, the pad and the pointer: confirm does not reach the ringed
+// button beneath, even in the first frame of the cover; when it goes, the ring is back where it was.
+TEST_F(CoverTest, ACoverTakesEveryInputAndTheRingComesBackWhenItGoes) {
+    Vector2 centre;
+    ASSERT_TRUE(tryButton->GetComponent<RectTransform>()->CenterOnScreen(centre));
+    const Vector2 tapAt{centre.x, Canvas::ScreenSize().y - centre.y};
+    const struct {
+        const char* name;
+        std::function<void(bool)> press;
+    } inputs[] = {
+        {"Enter",
+         [](bool down) {
+             SDL_Event e{};
+             e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+             e.key.keysym.scancode = SDL_SCANCODE_RETURN;
+             Push(e);
+         }},
+        {"pad A",
+         [](bool down) {
+             SDL_Event e{};
+             e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+             e.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+             Push(e);
+         }},
+        {"pointer", [this, tapAt](bool down) { input->InjectPointer(7, tapAt, down); }},
+    };
+    EventSystem& events = EventSystem::Get();
+    for (const auto& in : inputs) {
+        SCOPED_TRACE(in.name);
+        clicks = 0;
+        GameObject& cover = RaiseCover();
+        in.press(true);
+        engine.StepHeadless();
+        in.press(false);
+        engine.StepHeadless();
+        EXPECT_EQ(clicks, 0) << "nothing reaches the button under the cover";
+        EXPECT_EQ(events.selected(), nullptr) << "the ring waits under the cover";
+        Destroy(&cover);
+        engine.StepHeadless();
+        engine.StepHeadless();
+        EXPECT_EQ(events.selected(), tryButton);
+        EXPECT_TRUE(events.selectionShown()) << "the ring is back where it was";
+        in.press(true);
+        engine.StepHeadless();
+        in.press(false);
+        engine.StepHeadless();
+        EXPECT_EQ(clicks, 1) << "and the same input works the button again";
+    }
 }
 
 }  // namespace

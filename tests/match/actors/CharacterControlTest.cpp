@@ -10,6 +10,7 @@
 #include "match/ui/SingleJoystick.h"
 #include "match/world/CabinetItem.h"
 #include "tests/match/actors/CharacterFixture.h"
+#include "tests/support/KeyTap.h"
 
 namespace tikkel {
 namespace {
@@ -60,6 +61,19 @@ TEST_F(PlayerControl, StickAndKeysWalkEightUnitsASecondAndStopOnRelease) {
         Seconds(0.5);
         EXPECT_NEAR(X(), stopped, 1e-3f) << c.how << ": no coasting";
         EXPECT_EQ(player->stateAnim, STATE_ANIM_CHARACTER::IDLE) << c.how;
+    }
+}
+
+// Arrow taps quicker than a frame, at every phase of the frame against the physics step (six frames
+// make five steps): each one moves the player, and it stops again.
+TEST_F(PlayerControl, EveryQuickArrowTapMovesThePlayer) {
+    for (int tap = 0; tap < 12; ++tap) {
+        const float before = X();
+        test::PushKeyTap(SDL_SCANCODE_RIGHT);
+        Frames(4);
+        EXPECT_GT(X(), before + 0.1f) << "tap " << tap;
+        EXPECT_EQ(player->rb2D->velocity().x, 0.0f) << "tap " << tap;
+        Frames(tap % 3);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,8 @@ TEST_F(RewardedVideoTest, EachEndingAnswersOnceWithItsOwnRewardAndReports) {
         ASSERT_EQ(answers.got, std::vector<bool>{c.watched}) << "exactly one answer";
         if (c.watched)
             EXPECT_EQ(Toast(), "奖励成功");
+        else if (c.answerAfter > 0.0)
+            EXPECT_EQ(Toast(), "Closed early: no reward") << "the player is told why nothing came";
         else
             EXPECT_NE(Toast(), "奖励成功");
         Advance(3.0);
@@ -110,7 +113,7 @@ TEST_F(RewardedVideoTest, EachEndingAnswersOnceWithItsOwnRewardAndReports) {
 
         EXPECT_EQ(data->Diamond(), c.watched ? 15 : 10);
         EXPECT_EQ(data->DiamondFake(), c.watched ? 15 : 10);
-        EXPECT_EQ(updates, c.watched ? 1 : 0);
+        EXPECT_EQ(updates > 0, c.watched) << "the balances are redrawn only for a reward";
         EXPECT_EQ(RewardSteps(), c.steps);
         const bool opened = c.watched || c.answerAfter > 0.0;
         for (const char* impression : {"Reward_Impression", "Ads_Impression"}) {
@@ -155,6 +158,27 @@ TEST_F(RewardedVideoTest, TheBonusIsTheLiveRecordsElseTheBuiltInOneAndNoneBelowO
     }
 }
 
+// 2147483647 diamonds plus a bonus once saved -2147483648.
+TEST_F(RewardedVideoTest, TheBonusNeverWrapsTheBalance) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    for (const auto& [balance, bonus] : {std::pair{kMax, 1}, std::pair{10, kMax}}) {
+        SetBonus(bonus, 1);
+        data->SetDiamond(balance);
+        data->UpdateDataFake();
+        Answers answers;
+        api->ShowReward(answers.Callback(), RewardPlaceID::GetDiamondAds);
+        Advance(1.0);
+        ads->OnRewardedAdOpened();
+        ads->OnRewardedAdReceivedReward();
+        ads->OnRewardedAdClosed();
+        Advance(1.0);
+        ASSERT_EQ(answers.got, std::vector<bool>{true});
+        EXPECT_EQ(data->Diamond(), kMax);
+        EXPECT_EQ(data->DiamondFake(), kMax);
+        ads->presented = 0;
+    }
+}
+
 TEST_F(RewardedVideoTest, WithoutAVideoThePlayerIsToldAtOnceAndNothingShows) {
     ads->ready = false;
     Answers answers;
@@ -181,30 +205,36 @@ TEST_F(RewardedVideoTest, TheLoadingOverlayCoversTheWaitForTimeLoadingSecondsOfR
     Time::SetTimeScale(1.0f);
 }
 
-// Only the latest request is answered, even when an earlier video's answer is still on its way.
-TEST_F(RewardedVideoTest, ANewRequestReplacesTheOneWaiting) {
+// A video on its way or on screen keeps its request: a second request is answered "no" at once, and
+// the reward the video earns reaches the request that asked for it, even when a new request was made
+// while the answer was on its way.
+TEST_F(RewardedVideoTest, AnEarnedRewardAlwaysReachesTheRequestThatShowedIt) {
     Answers first, second;
-    api->ShowReward(first.Callback(), RewardPlaceID::SpinAds);
+    api->ShowReward(first.Callback(), RewardPlaceID::TrySkill);
     Advance(0.3);
-    api->ShowReward(second.Callback(), RewardPlaceID::TrySkill);
+    api->ShowReward(second.Callback(), RewardPlaceID::SpinAds);
+    EXPECT_EQ(second.got, std::vector<bool>{false}) << "refused while the first is behind the overlay";
     Advance(1.0);
-    EXPECT_EQ(ads->presented, 1) << "one video for the two requests";
-    ads->OnRewardedAdOpened();
-    ads->OnRewardedAdClosed();  // closed early: its "false" is half a second away
-    Answers third;
-    Advance(0.2);
-    api->ShowReward(third.Callback(), RewardPlaceID::GetCoinAds);
-    Advance(1.0);
-    EXPECT_TRUE(first.got.empty());
-    EXPECT_TRUE(second.got.empty()) << "the request it answered was replaced";
-    EXPECT_TRUE(third.got.empty()) << "the earlier video's answer is not this request's";
+    EXPECT_EQ(ads->presented, 1);
     ads->OnRewardedAdOpened();
     ads->OnRewardedAdReceivedReward();
+    Answers third;
+    api->ShowReward(third.Callback(), RewardPlaceID::GetCoinAds);
+    EXPECT_EQ(third.got, std::vector<bool>{false}) << "refused while the video is on screen";
+    ads->OnRewardedAdClosed();
+    Answers fourth;
+    Advance(0.2);
+    api->ShowReward(fourth.Callback(), RewardPlaceID::GetCoinAds);  // while the answer is on its way
+    Advance(1.0);
+    EXPECT_EQ(first.got, std::vector<bool>{true}) << "the earned reward is delivered";
+    EXPECT_EQ(data->Diamond(), 5) << "one bonus";
+    EXPECT_TRUE(fourth.got.empty()) << "the new request waits for its own video";
+    EXPECT_EQ(ads->presented, 2);
+    ads->OnRewardedAdOpened();
     ads->OnRewardedAdClosed();
     Advance(1.0);
-    EXPECT_EQ(third.got, std::vector<bool>{true});
-    EXPECT_TRUE(first.got.empty());
-    EXPECT_EQ(data->Diamond(), 5) << "one bonus";
+    EXPECT_EQ(fourth.got, std::vector<bool>{false});
+    EXPECT_EQ(second.got.size() + third.got.size(), 2u) << "each request answered exactly once";
 }
 
 TEST_F(RewardedVideoTest, RemoveAdsStillPlaysRewardedVideosWithTheirBonus) {

@@ -4,32 +4,24 @@
 #include <cassert>
 
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiLayoutLoader.h"
+#include "engine/ui/WidgetBinding.h"
 #include "framework/ui/PopupAnimatorController.h"
+#include "framework/ui/PopupTemplate.h"
 #include "match/GameController.h"
 #include "match/ui/GamePlayMenu.h"
-#include "match/ui/WidgetBinding.h"
 #include "match/ui/shop/BoosterItemShopController.h"
 
 namespace tikkel {
 
 void ShopBoosterPopup::BuildTemplate(GameObject& root) {
-    root.AddComponent<RectTransform>()->Stretch();
-    UiLayoutLoader::Load(kLayout, root);
-    root.AddComponent<CanvasGroup>();
+    PopupAnimatorController& animator = BuildPopupTemplate(root, kLayout);
     ShopBoosterPopup* popup = root.AddComponent<ShopBoosterPopup>();
     popup->_UILayer = eUILayer::Popup;
     popup->closeButton = BoundWidget<Button>(root, "closeButton");
     if (GameObject* list = UiFactory::FindChild(root, "listContent"))
         for (size_t i = 0; i < popup->listSkillInfo.size(); ++i)
             popup->listItem.emplace_back(&BoosterItemShopController::Create(*list));
-
-    PopupAnimatorController* animator = root.AddComponent<PopupAnimatorController>();
-    animator->blockClickObj = BoundObject(root, "blockClickObj");
-    animator->mainContentRect = BoundWidget<RectTransform>(root, "mainContent");
-    popup->popupAnimator = animator;
+    popup->popupAnimator = &animator;
 }
 
 void ShopBoosterPopup::Awake() {

@@ -18,60 +18,20 @@
 #include "services/analytics/AnalyticEvents.h"
 #include "services/analytics/TrackingManager.h"
 #include "services/remoteconfig/RemoteConfig.h"
-#include "tests/match/rules/MatchFixture.h"
+#include "tests/match/ui/PopupFixture.h"
 #include "tests/services/analytics/RecordingAnalytic.h"
 
 namespace tikkel {
 namespace {
 
-// An ad backend that answers every rewarded video as the test says and notes where it was asked from.
-struct AdAnswers {
-    bool watched = true;
-    std::vector<RewardPlaceID> asked;
-};
-
-class ScriptedAds : public AdsManager {
-public:
-    explicit ScriptedAds(AdAnswers& answers) : answers_(answers) {}
-    void ShowAdsReward(AdCallback callback, RewardPlaceID place) override {
-        answers_.asked.push_back(place);
-        if (callback) callback(answers_.watched);
-    }
-
-private:
-    AdAnswers& answers_;
-};
-
 // The match on the fixture level with the UI stack, the shop's template, scripted ads, recorded
 // analytics and the remote records in place.
-class ShopBoosterPopupTest : public test::MatchFixture {
+class ShopBoosterPopupTest : public test::PopupFixture {
 protected:
-    static constexpr const char* kTemplate = "Prefabs/UI/Popup/ShopBoosterPopup";
-
-    AdAnswers ads;
-    std::vector<test::RecordingAnalytic::Event> events;
-    RemoteConfig* remote = nullptr;
-
     void SetUp() override {
         hudFromTemplate = true;  // the skill button the straw booster shows
-        test::MatchFixture::SetUp();
+        SetUpPopups({{ShopBoosterPopup::kIdentifier, ShopBoosterPopup::BuildTemplate}});
         data->skillInfoData = &Catalogues::Shared().skillInfoData;
-        CanvasManager::ResetForTests();
-        Resources::Register(kTemplate, ShopBoosterPopup::BuildTemplate);
-        UiFactory::CreateCanvas("Canvas").gameObject().AddComponent<CanvasManager>();
-        GameObject* services = CreateGameObject("Services");
-        services->AddComponent<API>()->SetAdsManager(std::make_unique<ScriptedAds>(ads));
-        TrackingManager* tracking = services->AddComponent<TrackingManager>();
-        tracking->Analytics.clear();
-        tracking->Analytics.push_back(std::make_unique<test::RecordingAnalytic>(events));
-        remote = services->AddComponent<RemoteConfig>();
-        for (int frame = 0; frame < 600 && !remote->IsRemoteDataApplied; ++frame) engine.StepHeadless();
-        ASSERT_TRUE(remote->IsRemoteDataApplied);
-    }
-    void TearDown() override {
-        Resources::Unregister(kTemplate);
-        CanvasManager::ResetForTests();
-        test::MatchFixture::TearDown();
     }
 
     bool ShopOpen() const { return CanvasManager::IsPopupShow(ShopBoosterPopup::kIdentifier); }

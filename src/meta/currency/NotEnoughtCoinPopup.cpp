@@ -1,0 +1,107 @@
+#include "meta/currency/NotEnoughtCoinPopup.h"
+
+#include <any>
+
+#include "engine/core/GameObject.h"
+#include "engine/system/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiLayoutLoader.h"
+#include "framework/ui/PopupAnimatorController.h"
+#include "services/ads/API.h"
+#include "services/analytics/AnalyticEvents.h"
+#include "services/currency/CurrencyWallet.h"
+#include "services/remoteconfig/RemoteConfig.h"
+
+namespace tikkel {
+namespace {
+
+template <class T>
+Ref<T> Bound(GameObject& root, const char* name) {
+    GameObject* found = UiFactory::FindChild(root, name);
+    return found ? Ref<T>(found->GetComponent<T>()) : Ref<T>();
+}
+
+}  // namespace
+
+void NotEnoughtCoinPopup::BuildTemplate(GameObject& root) {
+    root.AddComponent<RectTransform>()->Stretch();
+    UiLayoutLoader::Load(kLayout, root);
+    root.AddComponent<CanvasGroup>();
+    NotEnoughtCoinPopup* popup = root.AddComponent<NotEnoughtCoinPopup>();
+    popup->_UILayer = eUILayer::Popup;
+    popup->moneyContent = UiFactory::FindChild(root, "moneyContent");
+    popup->diamondContent = UiFactory::FindChild(root, "diamondContent");
+    popup->closeButton = Bound<Button>(root, "closeButton");
+    popup->coinAdsButton = Bound<Button>(root, "btnCoinAds");
+    popup->diamondAdsButton = Bound<Button>(root, "btnDiamondAds");
+    popup->txtcoin = Bound<Text>(root, "txtcoin");
+    popup->txtDiamond = Bound<Text>(root, "txtDiamond");
+    PopupAnimatorController* animator = root.AddComponent<PopupAnimatorController>();
+    animator->blockClickObj = UiFactory::FindChild(root, "blockClickObj");
+    animator->mainContentRect = Bound<RectTransform>(root, "mainContent");
+    popup->popupAnimatorController = animator;
+}
+
+void NotEnoughtCoinPopup::Init(const MenuParams& initParams) {
+    const bool* page = initParams.empty() ? nullptr : std::any_cast<bool>(&initParams.front());
+    isMoney = page ? *page : true;
+    if (GameObject* money = moneyContent.Get()) money->SetActive(isMoney);
+    if (GameObject* diamond = diamondContent.Get()) diamond->SetActive(!isMoney);
+}
+
+void NotEnoughtCoinPopup::Awake() {
+    if (Button* button = closeButton.Get()) button->onClick.AddListener([this] { CloseButtonClick(); });
+    if (Button* button = coinAdsButton.Get()) button->onClick.AddListener([this] { WatchFor(true); });
+    if (Button* button = diamondAdsButton.Get()) button->onClick.AddListener([this] { WatchFor(false); });
+    if (PopupAnimatorController* animator = popupAnimatorController.Get())
+        animator->SetEventEndAnimClosePopup([this] { Pop(); });
+}
+
+void NotEnoughtCoinPopup::Start() {
+    if (!RemoteConfig::Exists()) return;
+    const RemoteConfig& remote = RemoteConfig::Instance();
+    const GameRemote& record = RemoteConfig::Read(remote.gameRemote, remote.gameRemoteDF);
+    coinGetInReward = record.CoinGetInReward;
+    diamondGetInReward = record.DiamondGetInReward;
+    ShowAmounts();
+}
+
+void NotEnoughtCoinPopup::OnEnable() {
+    if (PopupAnimatorController* animator = popupAnimatorController.Get()) animator->OpenAnimator();
+    ShowAmounts();
+}
+
+void NotEnoughtCoinPopup::ShowAmounts() {
+    if (Text* text = txtcoin.Get(); text && coinGetInReward > 0)
+        text->text = Format("Watch a video for +{0} coins", coinGetInReward);
+    if (Text* text = txtDiamond.Get(); text && diamondGetInReward > 0)
+        text->text = Format("Watch a video for +{0} diamonds", diamondGetInReward);
+}
+
+void NotEnoughtCoinPopup::CloseButtonClick() {
+    if (PopupAnimatorController* animator = popupAnimatorController.Get())
+        animator->CloseAnimator();
+    else
+        Pop();
+}
+
+void NotEnoughtCoinPopup::WatchFor(bool coins) {
+    API* ads = API::I();
+    if (!ads) return;
+    Button* button = coins ? coinAdsButton.Get() : diamondAdsButton.Get();
+    Vector2 from;
+    if (button) button->GetComponent<RectTransform>()->CenterOnScreen(from);
+    const CurrencyType type = coins ? CurrencyType::Coin : CurrencyType::Diamond;
+    const int32_t amount = coins ? coinGetInReward : diamondGetInReward;
+    ads->ShowReward(
+        [type, amount, from](bool watched) {
+            if (watched) CurrencyWallet::GrantWithEffect(type, amount, AnalyticPlacement::AdsShop, from);
+        },
+        coins ? RewardPlaceID::GetCoinAds : RewardPlaceID::GetDiamondAds);
+}
+
+}  // namespace tikkel

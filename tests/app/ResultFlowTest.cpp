@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/app/GameProcess.h"
+
+namespace tikkel {
+namespace {
+
+using test::RunGame;
+using test::ScratchDir;
+using Json = nlohmann::ordered_json;
+
+// A night on the Tikkel side left to run out of time, then the result popups played to their end (an
+// interstitial that may show on the way home is closed).
+struct Ending {
+    const char* name;
+    const char* houseAdsFail;  // how the video backend fails, or null for a working one
+    const char* afterTimeOut;  // the steps from the more-time offer on
+    const char* finalScene;
+    int lossesCounted;
+};
+
+const Ending kEndings[] = {
+    // "No, thanks" waits 3 s; declining leads to the lose popup, and "Continue" home.
+    {"DeclineMoreTime", nullptr,
+     R"({"wait":3.2},{"tap":"closeButton"},{"until":{"ui":"Popup/LosePopup"},"timeout":3},)"
+     R"({"wait":0.5},{"tap":"continueButton"},{"wait":1},{"tap":"btnCloseAd","optional":true},)",
+     "HomeScene", 1},
+    // The back key never skips the offer unseen: it declines only once "No, thanks" shows.
+    {"BackKeyDeclinesOnceOffered", nullptr,
+     R"({"wait":0.5},{"key":"escape","hold":0.1},{"wait":0.5},{"until":{"ui":"Popup/MoreTimePopup"},"timeout":0.1},)"
+     R"({"wait":2.5},{"key":"escape","hold":0.1},{"until":{"ui":"Popup/LosePopup"},"timeout":3},)"
+     R"({"wait":0.5},{"key":"escape","hold":0.1},{"wait":1},{"tap":"btnCloseAd","optional":true},)",
+     "HomeScene", 1},
+    // A video watched buys more time: the night runs on, runs out again, and then no second offer comes.
+    {"WatchedMoreTimeThenLoseAgain", nullptr,
+     R"({"wait":0.5},{"tap":"getAdsButton"},{"wait":7},{"tap":"btnCloseAd"},)"
+     R"({"until":{"match":{"countdownRunning":true,"isLose":false}},"timeout":3},)"
+     R"({"until":{"match":{"isLose":true}},"timeout":20},{"until":{"ui":"Popup/LosePopup"},"timeout":3},)"
+     R"({"wait":0.5},{"tap":"continueButton"},{"wait":1},{"tap":"btnCloseAd","optional":true},)",
+     "HomeScene", 1},
+    // A video that cannot load leaves the offer usable: declining still works.
+    {"FailedVideoLeavesTheOfferUsable", "load",
+     R"({"wait":0.5},{"tap":"getAdsButton"},{"wait":3},{"until":{"ui":"Popup/MoreTimePopup"},"timeout":0.1},)"
+     R"({"tap":"closeButton"},{"until":{"ui":"Popup/LosePopup"},"timeout":3},)"
+     R"({"wait":0.5},{"tap":"continueButton"},{"wait":1},{"tap":"btnCloseAd","optional":true},)",
+     "HomeScene", 1},
+};
+
+class ResultFlowTest : public ::testing::TestWithParam<Ending> {};
+
+TEST_P(ResultFlowTest, EndsWhereAPlayerExpects) {
+    const Ending& ending = GetParam();
+    ScratchDir dir(std::string("result-") + ending.name);
+    const auto dump = dir.path() / "end.json";
+    const auto script = dir.Write(
+        "s.json",
+        std::string(R"([{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":3},{"wait":0.5},)"
+                    R"({"tap":"btnChooseTikkel"},{"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},)"
+                    R"({"tap":"closeButton"},{"until":{"match":{"isLose":true}},"timeout":50},)"
+                    R"({"until":{"ui":"Popup/MoreTimePopup"},"timeout":3},)") +
+            ending.afterTimeOut + R"({"until":{"scene":")" + ending.finalScene +
+            R"("},"timeout":10},{"dump":")" + dump.string() + R"("},{"quit":true}])");
+    const std::string launcher =
+        ending.houseAdsFail ? std::string("TIKKEL_HOUSE_ADS_FAIL=") + ending.houseAdsFail : std::string();
+    const auto run = RunGame("--headless --seed 5 --scene GamePlayMenu --script " + script.string(),
+                             dir.path() / "data", launcher);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::ifstream in(dump);
+    const Json state = Json::parse(in, nullptr, false);
+    ASSERT_TRUE(state.is_object()) << run.output;
+    EXPECT_EQ(state["scene"], ending.finalScene);
+    const Json& nights = state["save"]["ListNightGamePlayData"];
+    ASSERT_TRUE(nights.is_array() && !nights.empty()) << state["save"].dump();
+    EXPECT_EQ(nights[0]["modeGameType"], 0);
+    EXPECT_EQ(nights[0]["CountLoseNights"], ending.lossesCounted) << "a loss is counted once per night";
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, ResultFlowTest, ::testing::ValuesIn(kEndings),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// The back key in a night opens the settings and closes them again; their home button leaves the night.
+TEST(NightExitTest, TheSettingsPopupResumesOrLeadsHome) {
+    ScratchDir dir("settings-home");
+    const auto resumed = dir.path() / "resumed.json";
+    const auto home = dir.path() / "home.json";
+    const auto script = dir.Write(
+        "s.json",
+        R"([{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":3},{"wait":0.5},{"tap":"btnChooseTikkel"},)"
+        R"({"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},{"tap":"closeButton"},)"
+        R"({"until":{"match":{"countdownRunning":true}},"timeout":2},{"key":"escape","hold":0.1},)"
+        R"({"until":{"ui":"Popup/SettingPopup"},"timeout":2},{"wait":0.5},{"key":"escape","hold":0.1},)"
+        R"({"wait":1},{"dump":")" +
+            resumed.string() +
+            R"("},{"tap":"settingButton"},{"until":{"ui":"Popup/SettingPopup"},"timeout":2},)"
+            R"({"tap":"homeButton"},{"wait":1},{"tap":"btnCloseAd","optional":true},{"until":{"scene":"HomeScene"},"timeout":10},{"dump":")" +
+            home.string() + R"("},{"quit":true}])");
+    const auto run =
+        RunGame("--headless --seed 5 --scene GamePlayMenu --script " + script.string(), dir.path() / "data");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream resumedIn(resumed), homeIn(home);
+    const Json during = Json::parse(resumedIn, nullptr, false);
+    const Json after = Json::parse(homeIn, nullptr, false);
+    ASSERT_TRUE(during.is_object() && after.is_object()) << run.output;
+    EXPECT_TRUE(during["ui"]["Popup"].empty()) << during["ui"].dump();
+    EXPECT_TRUE(during["match"]["countdownRunning"].get<bool>());
+    EXPECT_FALSE(during["match"]["isLose"].get<bool>());
+    EXPECT_EQ(after["scene"], "HomeScene");
+    EXPECT_TRUE(after["save"]["ListNightGamePlayData"][0]["FirstQuitNights"].get<bool>());
+}
+
+}  // namespace
+}  // namespace tikkel

@@ -138,5 +138,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     SceneManager::LoadSceneAsync(startScene);
-    return headless ? RunHeadless(engine, options, script) : RunWindow(engine, options, script);
+    const int exitCode = headless ? RunHeadless(engine, options, script) : RunWindow(engine, options, script);
+    // The process ends next: the sound device is left for it to close rather than waited on.
+    SdlRuntime::LeaveAudioToProcessExit();
+    return exitCode;
 }

@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "engine/platform/SdlRuntime.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
 
@@ -53,10 +54,12 @@ AudioSystem::~AudioSystem() {
     if (open_) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
+        // Paused, the device's thread no longer mixes, so the sounds can go before it stops.
+        if (SdlRuntime::audioLeftToExit()) SDL_PauseAudio(1);
     }
     if (music_ && music_->music) Mix_FreeMusic(music_->music);
     clips_.clear();
-    if (open_) {
+    if (open_ && !SdlRuntime::audioLeftToExit()) {
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }

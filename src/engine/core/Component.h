@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 
@@ -28,6 +29,11 @@ public:
 
     template <class T>
     T* GetComponent() const;
+    // This component as T, or null; see ComponentAs.
+    template <class T>
+    T* As() {
+        return ComponentAs<T>(this, typeIndex_);
+    }
 
     // Starts a routine owned by this component: it runs at once until its first wait, and is stopped
     // when the object is deactivated or the component destroyed.
@@ -58,8 +64,10 @@ private:
     friend class RoutineScheduler;
 
     GameObject* gameObject_ = nullptr;
-    uint32_t engineIndex_ = 0;   // slot in the engine's update list
-    uint32_t routineCount_ = 0;  // routines this component owns, so stopping them can be skipped when zero
+    uint32_t engineIndex_ = 0;  // slot in the engine's update list
+    uint32_t routineCount_ = 0;
+    uint32_t typeIndex_ = 0;  // of its concrete type, for ComponentAs  // routines this component owns, so
+                              // stopping them can be skipped when zero
     bool enabled_ = true;
     bool live_ = false;  // enabled, active in hierarchy, awake: receives updates
     bool awoken_ = false;

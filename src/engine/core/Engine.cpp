@@ -81,6 +81,7 @@ void Engine::RefreshComponent(Component& c) {
     const bool shouldLive = c.awoken_ && c.enabled_ && owner.activeInHierarchy_ && !c.destroying_;
     if (shouldLive == c.live_) return;
     c.live_ = shouldLive;
+    ++SceneChanges::liveness;
     if (shouldLive) {
         c.OnEnable();
         if (!c.started_ && !c.startQueued_) {
@@ -111,6 +112,7 @@ void Engine::Destroy(GameObject* object) {
         stack.pop_back();
         o->destroying_ = true;
         for (auto& c : o->components_) c->destroying_ = true;
+        ++SceneChanges::liveness;
         for (GameObject* child : o->transform().children()) stack.push_back(child);
     }
     destroyObjects_.emplace_back(object);
@@ -119,6 +121,7 @@ void Engine::Destroy(GameObject* object) {
 void Engine::Destroy(Component* component) {
     if (!component || component->destroying_) return;
     component->destroying_ = true;
+    ++SceneChanges::liveness;
     destroyComponents_.emplace_back(component);
 }
 

@@ -12,7 +12,10 @@ GameObject::~GameObject() {
     // A child's destructor takes itself out of this list.
     while (!transform_.children_.empty()) delete transform_.children_.back();
     components_.clear();
-    if (GameObject* parent = transform_.parent_) std::erase(parent->transform_.children_, this);
+    if (GameObject* parent = transform_.parent_) {
+        std::erase(parent->transform_.children_, this);
+        ++SceneChanges::parents;
+    }
     if (Engine* engine = Engine::TryGet()) engine->Unregister(*this);
 }
 
@@ -25,6 +28,7 @@ int GameObject::sceneSerial() const {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
+    c.typeIndex_ = component_types::IndexOf(typeid(c));
     c.destroying_ = destroying_;
     components_.push_back(std::move(component));
     Engine::Get().Register(c);
@@ -47,6 +51,7 @@ void GameObject::RefreshActiveInHierarchy() {
     const bool should = activeSelf_ && (!parent || parent->activeInHierarchy_);
     if (should == activeInHierarchy_) return;
     activeInHierarchy_ = should;
+    ++SceneChanges::liveness;
     Engine& engine = Engine::Get();
     // Callbacks may add components or children; indices and handles keep this safe.
     for (size_t i = 0; i < components_.size(); ++i) engine.RefreshComponent(*components_[i]);

@@ -47,7 +47,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : components_) {
             if (c->destroying_) continue;
-            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+            if (auto* typed = c->As<T>()) return typed;
         }
         return nullptr;
     }
@@ -55,7 +55,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_)
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroying_) found.push_back(typed);
+            if (auto* typed = c->As<T>(); typed && !c->destroying_) found.push_back(typed);
         return found;
     }
     template <class T>

@@ -31,7 +31,7 @@ Vector2 Transform::InverseTransformPoint(Vector2 world) const {
 }
 
 void Transform::SetPosition(Vector2 world) {
-    localPosition_ = parent_ ? parent()->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent()->InverseTransformPoint(world) : world);
 }
 
 float Transform::rotation() const {
@@ -41,7 +41,7 @@ float Transform::rotation() const {
 }
 
 void Transform::SetRotation(float worldDegrees) {
-    localRotation_ = worldDegrees - (parent_ ? parent()->rotation() : 0.0f);
+    SetLocalRotation(worldDegrees - (parent_ ? parent()->rotation() : 0.0f));
 }
 
 Vector2 Transform::lossyScale() const {
@@ -59,12 +59,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vector2 worldScale = lossyScale();
     if (parent_) std::erase(parent_->transform().children_, &owner_);
     parent_ = newOwner;
+    ++SceneChanges::parents;
     if (newParent) newParent->children_.push_back(&owner_);
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vector2 parentScale = newParent ? newParent->lossyScale() : Vector2::One();
-        localScale_ = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y)};
+        SetLocalScale({SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y)});
     }
     owner_.RefreshActiveInHierarchy();
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/SceneChanges.h"
 #include "engine/math/Vector2.h"
 
 namespace tikkel {
@@ -19,11 +20,11 @@ public:
     GameObject& gameObject() const { return owner_; }
 
     Vector2 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector2 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector2 p) { Change(localPosition_, p); }
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) { Change(localRotation_, degrees); }
     Vector2 localScale() const { return localScale_; }
-    void SetLocalScale(Vector2 s) { localScale_ = s; }
+    void SetLocalScale(Vector2 s) { Change(localScale_, s); }
 
     Vector2 position() const { return TransformPoint({}); }
     void SetPosition(Vector2 world);
@@ -50,8 +51,18 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     bool IsChildOf(const Transform& ancestor) const;
 
+    // From now on this transform's moves are counted in SceneChanges::moves.
+    void CountMoves() { countsMoves_ = true; }
+
 private:
     friend class GameObject;
+
+    // Setting what a value already is moves nothing (layout passes set the same places every frame).
+    template <class V>
+    void Change(V& field, V value) {
+        if (countsMoves_ && !(field == value)) ++SceneChanges::moves;
+        field = value;
+    }
 
     GameObject& owner_;
     GameObject* parent_ = nullptr;
@@ -59,6 +70,7 @@ private:
     Vector2 localPosition_;
     float localRotation_ = 0.0f;
     Vector2 localScale_ = Vector2::One();
+    bool countsMoves_ = false;
 };
 
 }  // namespace tikkel

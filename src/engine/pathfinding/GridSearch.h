@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "engine/pathfinding/BitLines.h"
 #include "engine/pathfinding/GridPoint.h"
+#include "engine/pathfinding/OpenList.h"
 
 namespace tikkel {
 
@@ -23,7 +26,7 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    bool IsWalkable(GridPoint p) const { return Inside(p) && open_[Index(p)] != 0; }
+    bool IsWalkable(GridPoint p) const { return Inside(p) && open_[static_cast<size_t>(Index(p))] != 0; }
     void SetWalkable(GridPoint p, bool walkable);
 
     // Cost of the shortest path, or a negative value when the goal cannot be reached.
@@ -39,40 +42,50 @@ public:
     int expanded() const { return expanded_; }
 
 private:
+    // Path costs in fixed point, so equal costs compare equal: a straight step is 2^32 and a diagonal
+    // one √2 · 2^32 rounded, which orders every path of up to a billion steps as the true costs do.
+    using Cost = int64_t;
+    static constexpr Cost kStraight = Cost{1} << 32;
+    static constexpr Cost kDiagonal = 6074001000;  // √2 · 2^32
+
     struct Node {
-        double g = 0.0;
+        Cost g = 0;
         int32_t parent = -1;
-        uint32_t stamp = 0;  // search that last touched the node
-        bool closed = false;
-    };
-    struct OpenEntry {
-        double f;
-        double g;
-        int32_t node;
+        uint32_t stamp = 0;  // 2 × search while open, one more once closed; older means untouched
     };
 
     bool Inside(GridPoint p) const { return p.x >= 0 && p.y >= 0 && p.x < width_ && p.y < height_; }
-    int32_t Index(GridPoint p) const { return (p.y + 1) * stride_ + p.x + 1; }
-    GridPoint PointOf(int32_t index) const { return {index % stride_ - 1, index / stride_ - 1}; }
-    double Heuristic(int32_t node) const;
+    // Cells sit on a padded grid with a blocked border all round and rows a power of two apart.
+    int32_t Index(GridPoint p) const { return ((p.y + 1) << shift_) | (p.x + 1); }
+    int PaddedX(int32_t index) const { return index & ((1 << shift_) - 1); }
+    int PaddedY(int32_t index) const { return index >> shift_; }
+    GridPoint PointOf(int32_t index) const { return {PaddedX(index) - 1, PaddedY(index) - 1}; }
+    // Octile distance; exact along the straight and diagonal runs of a jump.
+    static Cost Octile(int dx, int dy);
+    Cost Distance(int32_t a, int32_t b) const;
     bool Search(GridPoint start, GridPoint goal);
-    void Push(int32_t node, double g, int32_t parent);
-    // Octile distance between two cells; exact along the straight and diagonal runs of a jump.
-    double Distance(int32_t a, int32_t b) const;
+    void Relax(int32_t next, Cost g, int32_t parent);
+    void ExpandNeighbours(int32_t at, Cost g);
+    void ExpandJumps(int32_t at, Cost g);
     // The first cell worth queueing along a line from `from`, or -1 when the line is cut off.
     int32_t Jump(int32_t from, int dx, int dy) const;
-    int32_t JumpStraight(int32_t from, int32_t step, int32_t side) const;
+    int32_t JumpStraight(int32_t from, int dx, int dy) const;
+    // Cost of the path the last search found, summed from its straight and diagonal steps.
+    double FoundCost() const;
 
     int width_ = 0;
     int height_ = 0;
-    int stride_ = 0;             // width plus a blocked border column on each side
-    std::vector<uint8_t> open_;  // with a blocked border all round, so neighbours need no bounds checks
+    int shift_ = 0;              // log2 of the padded row length
+    int rows_ = 0;               // height plus the two border rows
+    std::vector<uint8_t> open_;  // 1 where walkable; neighbours need no bounds checks
+    // The same cells as bits for the jumps: rows walked east and west, columns walked north and south.
+    std::array<BitLines, 4> lines_;
     std::vector<Node> nodes_;
-    std::vector<OpenEntry> heap_;
+    OpenList<Cost> openList_{27};  // buckets of 1/32 of a step
     Method method_ = Method::JumpPoint;
     uint32_t stamp_ = 0;
     int32_t goal_ = -1;
-    int goalX_ = 0;
+    int goalX_ = 0;  // padded coordinates of the goal
     int goalY_ = 0;
     int expanded_ = 0;
 };

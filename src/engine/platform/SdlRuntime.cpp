@@ -31,7 +31,10 @@ SdlRuntime::~SdlRuntime() {
     if (!ok_) return;
     TTF_Quit();
     IMG_Quit();
-    SDL_Quit();
+    if (audioLeftToExit_)
+        SDL_QuitSubSystem(SDL_WasInit(SDL_INIT_EVERYTHING) & ~SDL_INIT_AUDIO);
+    else
+        SDL_Quit();
 }
 
 }  // namespace tikkel

@@ -14,7 +14,15 @@ public:
     bool ok() const { return ok_; }
     bool headless() const { return headless_; }
 
+    // For the end of the process: the sound device is paused and left open for the process's exit
+    // to close, so quitting does not wait on the audio thread (closing lets it play out two more
+    // buffers first, about 60 ms). Everything else still shuts down in order.
+    static void LeaveAudioToProcessExit(bool leave = true) { audioLeftToExit_ = leave; }
+    static bool audioLeftToExit() { return audioLeftToExit_; }
+
 private:
+    static inline bool audioLeftToExit_ = false;
+
     bool ok_ = false;
     bool headless_;
 };

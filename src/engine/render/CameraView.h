@@ -12,6 +12,8 @@ struct CameraView {
     float orthographicSize = 5.0f;
     Vector2 outputSize{1280.0f, 720.0f};
 
+    bool operator==(const CameraView&) const = default;
+
     float pixelsPerUnit() const { return outputSize.y / (2.0f * orthographicSize); }
     Vector2 WorldToScreen(Vector2 world) const {
         const float ppu = pixelsPerUnit();

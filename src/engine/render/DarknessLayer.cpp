@@ -48,9 +48,28 @@ void AddLight(std::vector<SDL_Vertex>& vertices, const ScreenLight& light, float
 
 }  // namespace
 
+// The light map and the glow over the frame, kept between frames. Both are soft, so they are drawn at
+// half the output's size and stretched with filtering: a quarter of the pixels to fill, where the
+// software renderer spends most of a night's frame.
 struct LightMapHolder {
-    std::unique_ptr<Texture> texture;
+    std::unique_ptr<Texture> map;
+    std::unique_ptr<Texture> glow;
 };
+
+namespace {
+
+constexpr int kShrink = 2;
+
+// A render target of that size in `slot`, made again when the size changed; null if it cannot be.
+SDL_Texture* Target(SDL_Renderer* r, std::unique_ptr<Texture>& slot, int w, int h) {
+    if (!slot || slot->width() != w || slot->height() != h) {
+        SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        slot = target ? std::make_unique<Texture>(target, w, h) : nullptr;
+    }
+    return slot ? slot->handle() : nullptr;
+}
+
+}  // namespace
 
 DarknessLayer::DarknessLayer() {
     sortingLayer = SortingLayer::kDarkness;
@@ -83,44 +102,55 @@ void DarknessLayer::SubmitAt(RenderContext& context, const Pose& pose, const Dra
     context.drawList.Add(
         KeyWith(override), CustomDraw{[holder = lightMap_, output, area, darkness, glow = glow,
                                        lights = std::move(lights)](SDL_Renderer* r) {
-            const int w = static_cast<int>(output.x), h = static_cast<int>(output.y);
-            if (!holder->texture || holder->texture->width() != w || holder->texture->height() != h) {
-                SDL_Texture* target =
-                    SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-                holder->texture = target ? std::make_unique<Texture>(target, w, h) : nullptr;
-                if (!holder->texture) return;
+            const int w = (static_cast<int>(output.x) + kShrink - 1) / kShrink,
+                      h = (static_cast<int>(output.y) + kShrink - 1) / kShrink;
+            SDL_Texture* map = Target(r, holder->map, w, h);
+            if (!map) return;
+            // Output pixels to the shrunken targets.
+            const Vector2 k{static_cast<float>(w) / output.x, static_cast<float>(h) / output.y};
+            std::vector<ScreenLight> shrunk = lights;
+            for (ScreenLight& light : shrunk) {
+                light.center = Vector2::Scale(light.center, k);
+                light.radius *= k.y;
             }
-            SDL_Texture* map = holder->texture->handle();
+            const SDL_FRect box{area.x * k.x, area.y * k.y, area.width * k.x, area.height * k.y};
+            const SDL_Rect clip{static_cast<int>(std::floor(box.x)), static_cast<int>(std::floor(box.y)),
+                                static_cast<int>(std::ceil(box.w)), static_cast<int>(std::ceil(box.h))};
+            // Lights added over a background, inside the darkness's box.
+            std::vector<SDL_Vertex> vertices;
+            auto paint = [&](SDL_Texture* target, SDL_Color background, float strength) {
+                SDL_SetRenderTarget(r, target);
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(r, background.r, background.g, background.b, 255);
+                SDL_RenderFillRectF(r, &box);
+                vertices.clear();
+                for (const ScreenLight& light : shrunk) AddLight(vertices, light, strength);
+                SDL_RenderSetClipRect(r, &clip);
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_ADD);
+                if (!vertices.empty())
+                    SDL_RenderGeometry(r, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                                       nullptr, 0);
+                SDL_RenderSetClipRect(r, nullptr);
+            };
             SDL_Texture* previous = SDL_GetRenderTarget(r);
+            // Outside the box the map leaves the frame as it is.
             SDL_SetRenderTarget(r, map);
-            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
             SDL_RenderClear(r);
-            const SDL_Color dark = ToSdl(darkness);
-            SDL_SetRenderDrawColor(r, dark.r, dark.g, dark.b, 255);
-            const SDL_FRect box{area.x, area.y, area.width, area.height};
-            SDL_RenderFillRectF(r, &box);
-            std::vector<SDL_Vertex> vertices;
-            for (const ScreenLight& light : lights) AddLight(vertices, light, 1.0f);
-            const SDL_Rect clip{static_cast<int>(std::floor(area.x)), static_cast<int>(std::floor(area.y)),
-                                static_cast<int>(std::ceil(area.width)),
-                                static_cast<int>(std::ceil(area.height))};
-            SDL_RenderSetClipRect(r, &clip);
-            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_ADD);
-            if (!vertices.empty())
-                SDL_RenderGeometry(r, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr,
-                                   0);
-            SDL_RenderSetClipRect(r, nullptr);
+            paint(map, ToSdl(darkness), 1.0f);
+            SDL_Texture* glowMap = glow > 0.0f && !lights.empty() ? Target(r, holder->glow, w, h) : nullptr;
+            if (glowMap) {
+                SDL_SetRenderTarget(r, glowMap);
+                SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+                SDL_RenderClear(r);
+                paint(glowMap, {0, 0, 0, 255}, glow);
+            }
             SDL_SetRenderTarget(r, previous);
             SDL_SetTextureBlendMode(map, SDL_BLENDMODE_MOD);
             SDL_RenderCopy(r, map, nullptr, nullptr);
-            if (glow > 0.0f && !lights.empty()) {
-                vertices.clear();
-                for (const ScreenLight& light : lights) AddLight(vertices, light, glow);
-                SDL_RenderSetClipRect(r, &clip);
-                SDL_RenderGeometry(r, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr,
-                                   0);
-                SDL_RenderSetClipRect(r, nullptr);
+            if (glowMap) {
+                SDL_SetTextureBlendMode(glowMap, SDL_BLENDMODE_ADD);
+                SDL_RenderCopy(r, glowMap, nullptr, nullptr);
             }
             SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         }});

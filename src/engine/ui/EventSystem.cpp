@@ -188,8 +188,17 @@ void EventSystem::ProcessPointer(int pointerId, Vector2 position, bool down) {
     PointerState& p = pointers_[pointerId];
     p.data.pointerId = pointerId;
     p.data.delta = p.down || pointerId == kMousePointer ? position - p.data.position : Vector2{};
+    const bool moved = position != p.data.position;
     p.data.position = position;
-    GameObject* hit = UiRaycaster::Raycast(position);
+    GameObject* hit;
+    const UiRaycaster::Stamp stamp = UiRaycaster::CurrentStamp();
+    if (!moved && down == p.down && p.lastHitStamp == stamp) {
+        hit = p.lastHit.Get();
+    } else {
+        hit = UiRaycaster::Raycast(position);
+        p.lastHit = hit;
+        p.lastHitStamp = stamp;
+    }
     p.data.hit = hit;
     if (down || pointerId == kMousePointer) UpdateHover(p, hit);
 

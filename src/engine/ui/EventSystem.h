@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/UiRaycaster.h"
 
 namespace tikkel {
 
@@ -73,6 +75,10 @@ private:
         PointerEventData data;
         bool down = false;
         Ref<GameObject> hovered;
+        // What the last raycast hit, and under which stamp: a mouse resting on an unchanged UI
+        // keeps hovering what it hovered without another raycast.
+        Ref<GameObject> lastHit;
+        std::optional<UiRaycaster::Stamp> lastHitStamp;
     };
     void Press(PointerState& p);
     void Move(PointerState& p);
@@ -101,7 +107,7 @@ H* EventSystem::HandlerOn(GameObject* object) {
     if (!object) return nullptr;
     for (const auto& c : object->components())
         if (c->isActiveAndEnabled())
-            if (H* handler = dynamic_cast<H*>(c.get())) return handler;
+            if (H* handler = c->As<H>()) return handler;
     return nullptr;
 }
 

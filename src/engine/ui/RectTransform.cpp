@@ -20,9 +20,13 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    const Rect parent = ParentRect();
-    const Vector2 size = Vector2::Scale(anchorMax_ - anchorMin_, parent.size()) + sizeDelta_;
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    if (rectShapes_ != shapeGeneration_ || rectParents_ != SceneChanges::parents) {
+        const Vector2 size = Vector2::Scale(anchorMax_ - anchorMin_, ParentRect().size()) + sizeDelta_;
+        rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+        rectShapes_ = shapeGeneration_;
+        rectParents_ = SceneChanges::parents;
+    }
+    return rect_;
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -65,35 +69,37 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
     transform().SetLocalPosition(reference_ + value);
 }
 
-void RectTransform::SetAnchorMin(Vector2 value) {
+void RectTransform::Reshape(Vector2& field, Vector2 value) {
     Refresh();
-    anchorMin_ = value;
+    if (field == value) return;
+    field = value;
+    ++shapeGeneration_;
     Refresh();
 }
 
+void RectTransform::SetAnchorMin(Vector2 value) {
+    Reshape(anchorMin_, value);
+}
+
 void RectTransform::SetAnchorMax(Vector2 value) {
-    Refresh();
-    anchorMax_ = value;
-    Refresh();
+    Reshape(anchorMax_, value);
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     Refresh();
+    if (min == anchorMin_ && max == anchorMax_) return;
     anchorMin_ = min;
     anchorMax_ = max;
+    ++shapeGeneration_;
     Refresh();
 }
 
 void RectTransform::SetPivot(Vector2 value) {
-    Refresh();
-    pivot_ = value;
-    Refresh();
+    Reshape(pivot_, value);
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
-    Refresh();
-    sizeDelta_ = value;
-    Refresh();
+    Reshape(sizeDelta_, value);
 }
 
 void RectTransform::SetSize(Vector2 size) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -21,6 +22,9 @@ class Canvas;
 // rectangle changes, the local position follows so that anchoredPosition stays the same.
 class RectTransform : public Component {
 public:
+    RectTransform() { ++shapeGeneration_; }
+    ~RectTransform() override { ++shapeGeneration_; }
+
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }
     Vector2 pivot() const { return pivot_; }
@@ -39,6 +43,7 @@ public:
     void Stretch();
 
     // This rectangle in its own local space (x, y is the bottom-left corner, relative to the pivot).
+    // Kept from the last call until some rectangle's anchors, pivot or size change, or some parent does.
     Rect rect() const;
     Vector2 size() const { return rect().size(); }
     // Corners in world space: bottom-left, top-left, top-right, bottom-right.
@@ -59,10 +64,20 @@ public:
 
     // Follows a change of the parent's rectangle (run by the canvas's layout pass every frame).
     void Refresh();
+    // Moves of a UI rectangle count as UI changes (see SceneChanges).
+    void Awake() override { transform().CountMoves(); }
+    void OnDestroy() override { ++shapeGeneration_; }
+
+    // Counts changes to any rectangle's anchors, pivot or size, and rectangles coming or going.
+    static uint64_t shapeGeneration() { return shapeGeneration_; }
 
 private:
     Vector2 AnchorReference() const;
     void Adopt();
+    // Sets one of the values the size and the anchor point follow, keeping the anchored position.
+    void Reshape(Vector2& field, Vector2 value);
+
+    static inline uint64_t shapeGeneration_ = 0;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -72,6 +87,10 @@ private:
     Vector2 reference_;
     Ref<GameObject> referenceParent_;
     bool adopted_ = false;
+    // rect() as last worked out, and the counts of changes it was worked out under.
+    mutable Rect rect_;
+    mutable uint64_t rectShapes_ = UINT64_MAX;
+    mutable uint64_t rectParents_ = UINT64_MAX;
 };
 
 }  // namespace tikkel

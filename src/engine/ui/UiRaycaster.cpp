@@ -1,6 +1,7 @@
 #include "engine/ui/UiRaycaster.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -36,6 +37,11 @@ bool Walk(GameObject& node, Canvas& canvas, const std::function<bool(GameObject&
 }
 
 }  // namespace
+
+Stamp CurrentStamp() {
+    return {SceneChanges::parents, SceneChanges::liveness, SceneChanges::moves,
+            RectTransform::shapeGeneration(), Canvas::WorldView()};
+}
 
 GameObject* Raycast(Vector2 screen) {
     const auto canvases = Canvas::AllInDrawOrder();

@@ -74,37 +74,75 @@ void ExpectLegalPath(const GridSearch& grid, const std::vector<GridPoint>& path,
     EXPECT_NEAR(total, cost, 1e-9);
 }
 
+// Every cell reached from start at the cost Dijkstra finds, by a legal path; unreachable ones get none.
+void ExpectMatchesDijkstra(GridSearch& grid, const std::vector<uint8_t>& cells, int w, int h,
+                           GridPoint start) {
+    const std::vector<double> reference = ReferenceDistances(cells, w, h, start);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double cost = 0.0;
+            const std::vector<GridPoint> path = grid.FindPath(start, {x, y}, &cost);
+            const double expected = reference[static_cast<size_t>(y * w + x)];
+            if (std::isinf(expected)) {
+                EXPECT_TRUE(path.empty()) << "goal (" << x << "," << y << ") is unreachable";
+                EXPECT_LT(cost, 0.0);
+                continue;
+            }
+            ASSERT_FALSE(path.empty()) << "no path to (" << x << "," << y << ")";
+            EXPECT_NEAR(cost, expected, 1e-9) << "to (" << x << "," << y << ")";
+            EXPECT_EQ(path.front(), start);
+            EXPECT_EQ(path.back(), (GridPoint{x, y}));
+            ExpectLegalPath(grid, path, cost);
+        }
+}
+
+std::vector<uint8_t> RandomCells(std::mt19937& rng, int w, int h, double blockedShare) {
+    std::vector<uint8_t> cells(static_cast<size_t>(w * h));
+    for (auto& c : cells) c = std::uniform_real_distribution<double>(0, 1)(rng) < blockedShare ? 0 : 1;
+    return cells;
+}
+
+GridPoint RandomWalkable(std::mt19937& rng, const GridSearch& grid) {
+    for (;;) {
+        const GridPoint p{static_cast<int>(rng() % static_cast<unsigned>(grid.width())),
+                          static_cast<int>(rng() % static_cast<unsigned>(grid.height()))};
+        if (grid.IsWalkable(p)) return p;
+    }
+}
+
 class RandomGridTest : public ::testing::TestWithParam<std::tuple<GridSearch::Method, unsigned>> {};
 
 TEST_P(RandomGridTest, MatchesDijkstraEverywhere) {
     std::mt19937 rng(std::get<1>(GetParam()));
     const int w = 4 + static_cast<int>(rng() % 14), h = 4 + static_cast<int>(rng() % 14);
     const double blockedShare = 0.15 + 0.3 * static_cast<double>(rng() % 100) / 100.0;
-    std::vector<uint8_t> cells(static_cast<size_t>(w * h));
-    for (auto& c : cells) c = std::uniform_real_distribution<double>(0, 1)(rng) < blockedShare ? 0 : 1;
+    const std::vector<uint8_t> cells = RandomCells(rng, w, h, blockedShare);
     GridSearch grid(w, h, cells);
     grid.SetMethod(std::get<0>(GetParam()));
     for (int q = 0; q < 12; ++q) {
         const GridPoint start{static_cast<int>(rng() % static_cast<unsigned>(w)),
                               static_cast<int>(rng() % static_cast<unsigned>(h))};
-        if (!grid.IsWalkable(start)) continue;
-        const std::vector<double> reference = ReferenceDistances(cells, w, h, start);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                double cost = 0.0;
-                const std::vector<GridPoint> path = grid.FindPath(start, {x, y}, &cost);
-                const double expected = reference[static_cast<size_t>(y * w + x)];
-                if (std::isinf(expected)) {
-                    EXPECT_TRUE(path.empty()) << "goal (" << x << "," << y << ") is unreachable";
-                    EXPECT_LT(cost, 0.0);
-                    continue;
-                }
-                ASSERT_FALSE(path.empty()) << "no path to (" << x << "," << y << ")";
-                EXPECT_NEAR(cost, expected, 1e-9) << "to (" << x << "," << y << ")";
-                EXPECT_EQ(path.front(), start);
-                EXPECT_EQ(path.back(), (GridPoint{x, y}));
-                ExpectLegalPath(grid, path, cost);
-            }
+        if (grid.IsWalkable(start)) ExpectMatchesDijkstra(grid, cells, w, h, start);
+    }
+}
+
+// Long open runs, in rows and in columns, cross several words of the jumps' bit rows; cells changed
+// after the grid was built must count as well.
+TEST_P(RandomGridTest, LongRunsAndLaterChangesMatchDijkstra) {
+    std::mt19937 rng(std::get<1>(GetParam()));
+    for (const auto& [w, h] : {std::pair{150, 7}, std::pair{9, 140}}) {
+        std::vector<uint8_t> cells = RandomCells(rng, w, h, 0.04);
+        GridSearch grid(w, h, cells);
+        grid.SetMethod(std::get<0>(GetParam()));
+        ExpectMatchesDijkstra(grid, cells, w, h, RandomWalkable(rng, grid));
+        for (int i = 0; i < 40; ++i) {
+            const int x = static_cast<int>(rng() % static_cast<unsigned>(w)),
+                      y = static_cast<int>(rng() % static_cast<unsigned>(h));
+            uint8_t& cell = cells[static_cast<size_t>(y * w + x)];
+            cell = cell ? 0 : 1;
+            grid.SetWalkable({x, y}, cell != 0);
+        }
+        ExpectMatchesDijkstra(grid, cells, w, h, RandomWalkable(rng, grid));
     }
 }
 
@@ -116,6 +154,29 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(param.param) == GridSearch::Method::AStar ? "AStar" : "JumpPoint") +
                "_" + std::to_string(std::get<1>(param.param));
     });
+
+// A corridor 200 cells long, along a row or a column, walked from one end: an opening beside it or a
+// wall across it at any cell must be seen, wherever that cell falls among the jumps' words of bits.
+TEST(GridSearchTest, LongCorridorsSeeEveryCell) {
+    constexpr int kLength = 200;
+    for (bool alongRow : {true, false})
+        for (auto method : {GridSearch::Method::AStar, GridSearch::Method::JumpPoint})
+            for (int k = 1; k < kLength - 1; ++k) {
+                auto at = [&](int along, int across) {
+                    return alongRow ? GridPoint{along, across} : GridPoint{across, along};
+                };
+                GridSearch grid(alongRow ? kLength : 3, alongRow ? 3 : kLength,
+                                std::vector<uint8_t>(kLength * 3, 0));
+                grid.SetMethod(method);
+                for (int i = 0; i < kLength; ++i) grid.SetWalkable(at(i, 1), true);
+                grid.SetWalkable(at(k, 2), true);
+                EXPECT_NEAR(grid.FindCost(at(0, 1), at(k, 2)), k + 1.0, 1e-9) << "opening at " << k;
+                EXPECT_NEAR(grid.FindCost(at(kLength - 1, 1), at(k, 2)), kLength - k, 1e-9)
+                    << "opening at " << k << ", walked back";
+                grid.SetWalkable(at(k, 1), false);
+                EXPECT_LT(grid.FindCost(at(0, 1), at(kLength - 1, 1)), 0.0) << "wall at " << k;
+            }
+}
 
 TEST(GridSearchTest, DiagonalNeedsBothSideCellsFree) {
     struct Case {

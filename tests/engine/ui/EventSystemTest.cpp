@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,79 @@ TEST_F(PointerEvents, EnterAndExitFollowTheMouseAndTouchesLeaveOnRelease) {
     EXPECT_EQ(TakeAll(), (Log{"A:enter", "B:enter", "B:exit", "A:exit"}));
     Tap(kCentre);
     EXPECT_EQ(TakeAll(), (Log{"A:enter", "B:enter", "B:down", "B:up", "B:click", "B:exit", "A:exit"}));
+}
+
+// A mouse resting in one place is not hit-tested again each frame, but whatever changes under it
+// must still make the elements it enters and leaves hear so.
+TEST_F(PointerEvents, AStillMouseHoversWhatTheUiBringsUnderIt) {
+    EventSystem& events = EventSystem::Get();
+    auto rest = [&] { events.ProcessPointer(EventSystem::kMousePointer, kCentre, false); };
+    rest();
+    Image& a = Panel("A", canvas->gameObject(), {100, 100});
+    Logged(a);
+    rest();
+    EXPECT_EQ(TakeAll(), Log{"A:enter"}) << "appeared under the mouse";
+    rest();
+    EXPECT_EQ(TakeAll(), Log{}) << "nothing changed";
+
+    struct Change {
+        const char* what;
+        std::function<void()> away, back;
+        Log heardAway{"A:exit"};  // an inactive element hears nothing
+    };
+    RectTransform& rt = a.rectTransform();
+    Transform& t = rt.transform();
+    Image& holder = Panel("Holder", canvas->gameObject(), {100, 100}, {400, 0});
+    const Change changes[] = {
+        {"anchored position",
+         [&] {
+             rt.SetAnchoredPosition({300, 0});
+         },
+         [&] { rt.SetAnchoredPosition({}); }},
+        {"moved as a tween does",
+         [&] {
+             t.SetLocalPosition(t.localPosition() + Vector2{300, 0});
+         },
+         [&] {
+             t.SetLocalPosition(t.localPosition() - Vector2{300, 0});
+         }},
+        {"pivot",
+         [&] {
+             rt.SetPivot({2.0f, 0.5f});
+         },
+         [&] {
+             rt.SetPivot({0.5f, 0.5f});
+         }},
+        {"size",
+         [&] {
+             rt.SetSizeDelta({400, 100});
+             rt.SetPivot({1.5f, 0.5f});
+         },
+         [&] {
+             rt.SetPivot({0.5f, 0.5f});
+             rt.SetSizeDelta({100, 100});
+         }},
+        {"graphic switched off", [&] { a.SetEnabled(false); }, [&] { a.SetEnabled(true); }},
+        {"moved to another parent", [&] { t.SetParent(&holder.transform(), false); },
+         [&] { t.SetParent(&canvas->transform(), false); }},
+        {"deactivated",
+         [&] { a.gameObject().SetActive(false); },
+         [&] { a.gameObject().SetActive(true); },
+         {}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.away();
+        rest();
+        EXPECT_EQ(TakeAll(), change.heardAway);
+        change.back();
+        rest();
+        EXPECT_EQ(TakeAll(), Log{"A:enter"});
+    }
+    // Covered by a panel made on top: the mouse leaves A for it.
+    Logged(Panel("Cover", canvas->gameObject(), {300, 300}));
+    rest();
+    EXPECT_EQ(TakeAll(), (Log{"A:exit", "Cover:enter"}));
 }
 
 TEST_F(PointerEvents, DraggingAButtonInsideAScrollViewScrollsInsteadOfClicking) {

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LinearLayoutGroup.h"
 
 namespace tikkel {
@@ -118,6 +119,43 @@ TEST_F(CanvasLayout, PivotAndReparentingKeepTheRightThings) {
     canvas.UpdateLayout();
     ExpectNear(panel.GetWorldCorners()[0], before);
     ExpectNear(panel.anchoredPosition(), {100 + 300, 50}, 1e-3f);
+}
+
+// A rectangle's size is kept between changes: it must follow every change up its chain of parents,
+// without a layout pass in between.
+TEST_F(CanvasLayout, RectanglesFollowChangesUpTheirParents) {
+    Canvas& canvas = UiFactory::CreateCanvas("Canvas");
+    RectTransform& outer =
+        UiFactory::CreatePanel("Outer", canvas.gameObject(), {400, 300}, Color::White()).rectTransform();
+    RectTransform& middle =
+        UiFactory::CreatePanel("Middle", outer.gameObject(), {0, 0}, Color::White()).rectTransform();
+    middle.SetAnchors({0, 0}, {0.5f, 1});  // half the width of its parent, all of its height
+    middle.SetSizeDelta({});
+    RectTransform& inner =
+        UiFactory::CreatePanel("Inner", middle.gameObject(), {0, 0}, Color::White()).rectTransform();
+    inner.Stretch();
+    ExpectNear(inner.size(), {200, 300});
+
+    outer.SetSizeDelta({600, 100});  // two levels up
+    ExpectNear(inner.size(), {300, 100});
+    middle.SetAnchorMax({1, 1});
+    ExpectNear(inner.size(), {600, 100});
+    middle.SetPivot({0, 0});
+    EXPECT_NEAR(inner.rect().x, -300.0f, 0.05f) << "the child keeps its own pivot";
+
+    // The middle one moves under another parent, and that parent's size now counts.
+    RectTransform& other =
+        UiFactory::CreatePanel("Other", canvas.gameObject(), {50, 80}, Color::White()).rectTransform();
+    middle.transform().SetParent(&other.transform());
+    ExpectNear(inner.size(), {50, 80});
+    // Without a rectangle above it, it has only its own size.
+    middle.transform().SetParent(nullptr);
+    ExpectNear(inner.size(), {0, 0});
+    // A screen of another size reaches it through its canvas.
+    middle.transform().SetParent(&canvas.transform());
+    SetScreen({960, 540});
+    canvas.UpdateLayout();
+    ExpectNear(inner.size(), canvas.rectTransform().size());
 }
 
 TEST_F(CanvasLayout, HorizontalAndVerticalGroupsLineChildrenUp) {

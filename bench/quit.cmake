@@ -1,0 +1,1 @@
+tikkel_bench(quit_bench quit_bench.cpp LIBS tikkel_engine)

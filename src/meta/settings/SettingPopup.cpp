@@ -159,7 +159,14 @@ void SettingPopup::Close() {
 }
 
 void SettingPopup::OnSelectModeClick() {
-    LeaveForHome();
+    // An interstitial on the way home; whatever came of it, the way home goes on.
+    API* ads = API::I();
+    if (!ads) return LeaveForHome();
+    ads->ShowFull(
+        [self = Ref<SettingPopup>(this)](bool) {
+            if (self) self->LeaveForHome();
+        },
+        InterPlaceID::BackHome);
 }
 
 void SettingPopup::LeaveForHome() {

@@ -160,7 +160,16 @@ void LosePopup::CountLoss() {
 }
 
 void LosePopup::ContinueClick() {
-    if (PopupAnimatorController* animator = popupAnimatorController.Get()) animator->CloseAnimator();
+    // An interstitial first; whatever came of it, the popup closes and the way home goes on.
+    const auto close = [self = Ref<LosePopup>(this)](bool) {
+        if (!self) return;
+        if (PopupAnimatorController* animator = self->popupAnimatorController.Get())
+            animator->CloseAnimator();
+    };
+    if (API* ads = API::I())
+        ads->ShowFull(close, InterPlaceID::Lose);
+    else
+        close(false);
 }
 
 void LosePopup::OnCloseEnded() {

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -22,6 +24,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/SdlRuntime.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/system/DataFolderLock.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
@@ -82,6 +85,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tikkel: %s\n", error.c_str());
         return 2;
     }
+
+    const DataFolderLock folderLock(FileSystem::DataDirectory());
+    if (folderLock.state() == DataFolderLock::State::HeldElsewhere) {
+        const std::string message =
+            folderLock.problem() + ". Close it first, or start this one with --data-dir.";
+        std::fprintf(stderr, "tikkel: %s\n", message.c_str());
+        if (!headless)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tikkel Nights", message.c_str(), nullptr);
+        return 1;
+    }
+    if (folderLock.state() == DataFolderLock::State::Unavailable)
+        Log::Warning(folderLock.problem() + "; a second copy of the game would not be noticed");
 
     SdlRuntime sdl(headless);
     if (!sdl.ok()) return 1;

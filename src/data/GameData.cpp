@@ -109,12 +109,39 @@ std::string GameData::GetData() {
     return GameDataSaveToJsonText(Data);
 }
 
-void GameData::SetData(const std::string& data) {
-    if (data.empty()) {
-        Data = GameDataSave{};
-    } else if (!GameDataSaveFromJsonText(data, Data)) {
-        Log::Error("The stored GameDataSave is not a JSON object; starting a new record");
+bool GameData::SetData(const std::string& data) {
+    Data = GameDataSave{};
+    if (data.empty()) return true;
+    GameDataSaveReadReport report;
+    if (!GameDataSaveFromJsonText(data, Data, &report)) {
+        Log::Error("The stored GameDataSave cannot be read (" + report.problem + ")");
+        return false;
     }
+    // One slip is repaired in place; a record that mostly does not fit is damaged, and its good
+    // backup must be read rather than overwritten by the next save.
+    const size_t wrong = report.wrongMembers.size();
+    if (wrong > kMostWrongMembersRepaired || (wrong > 0 && report.membersRead == 0)) {
+        Data = GameDataSave{};
+        Log::Error("The stored GameDataSave does not fit the record (" + std::to_string(wrong) +
+                   " members of the wrong type, the first \"" + report.wrongMembers.front() + "\")");
+        return false;
+    }
+    for (const std::string& member : report.wrongMembers)
+        Log::Warning("The stored GameDataSave member \"" + member +
+                     "\" has the wrong type; it starts at its default");
+    KeepNightPlayable();
+    return true;
+}
+
+void GameData::KeepNightPlayable() {
+    // Only the nights with a goal can be started; another index (an old or edited save) would open a
+    // night that can neither start nor be left.
+    const auto last = static_cast<int32_t>(NightTargetObjects.size()) - 1;
+    const auto stored = static_cast<int32_t>(Data.CurrentNight);
+    if (stored >= 0 && stored <= last) return;
+    Data.CurrentNight = static_cast<ModeGameType>(std::clamp(stored, 0, last));
+    Log::Warning("The stored CurrentNight " + std::to_string(stored) + " is not a night of the game; night " +
+                 std::to_string(static_cast<int32_t>(Data.CurrentNight) + 1) + " is chosen instead");
 }
 
 void GameData::OnAllDataLoaded() {
@@ -124,6 +151,16 @@ void GameData::OnAllDataLoaded() {
 void GameData::UpdateDataFake() {
     DataFake.Coin = Data.Coin;
     DataFake.Diamond = Data.Diamond;
+}
+
+bool GameData::AddTo(int32_t& balance, int32_t amount, bool save) {
+    if (amount < 0) {
+        Log::Error("A grant of " + std::to_string(amount) + " was refused");
+        return false;
+    }
+    balance = SaturatingAdd(std::max(balance, 0), amount);
+    if (save) Save();
+    return true;
 }
 
 void GameData::UnlockSkin(int32_t id) {

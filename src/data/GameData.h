@@ -120,7 +120,9 @@ public:
 
     // The save provider's side.
     std::string GetData() override;
-    void SetData(const std::string& data) override;
+    // A stored record with more members of the wrong type than this is refused as damaged.
+    static constexpr size_t kMostWrongMembersRepaired = 1;
+    bool SetData(const std::string& data) override;
     void OnAllDataLoaded() override;
     void RegisterSaveData() override;
     bool DataChanged() const override { return dataChanged_; }
@@ -297,18 +299,16 @@ public:
     static ModeGameType IndexOfModeGameType(ModeGameType mode) { return mode; }
 
 private:
-    bool AddTo(int32_t& balance, int32_t amount, bool save = true) {
-        if (amount < 0) return false;
-        balance = SaturatingAdd(std::max(balance, 0), amount);
-        if (save) Save();
-        return true;
-    }
+    // Adds up to kMaxBalance; a negative amount is refused and logged.
+    bool AddTo(int32_t& balance, int32_t amount, bool save = true);
     template <class T, class V>
     void Store(T& field, V&& value) {
         field = std::forward<V>(value);
         Save();
     }
     const SkillInfo* SkillInfoOf(SkillNameType type) const;
+    // Moves a stored night index the game has no night for to the nearest one it has.
+    void KeepNightPlayable();
 
     bool dataChanged_ = false;
     // The audio manager saves its switches through this (installed while this is the service).

@@ -45,7 +45,7 @@ void LevelController::Init() {
     if (GameController::Exists()) gameControl = &GameController::Instance();
     if (PathfindingSystem* paths = PathfindingSystem::Instance()) {
         GridGraph graph(gridWidth, gridDepth, 1.0f, {});
-        graph.Scan(MatchLayers::kWallMask | MatchLayers::kCabinetMask);
+        graph.Scan(MatchLayers::kGridObstacleMask);
         paths->SetGraph(std::move(graph));
     }
     GridCheck();
@@ -59,8 +59,19 @@ Vector2 LevelController::GetWorldPos(int x, int y) const {
             static_cast<float>(y * cellSize - gridDepth / 2)};
 }
 
+void LevelController::RefreshGrid(Vector2 centre, Vector2 size) {
+    PathfindingSystem* paths = PathfindingSystem::Instance();
+    if (!paths || !paths->hasGraph()) return;
+    // A node's probe reaches half a node past the shape, so the nodes just outside it are looked at too.
+    const Vector2 margin = Vector2{1.0f, 1.0f} * paths->graph().nodeSize();
+    const Vector2 half = size * 0.5f + margin;
+    paths->graph().Rescan(centre - half, centre + half, MatchLayers::kGridObstacleMask);
+}
+
 bool LevelController::GetRadiusPos(Vector2 position) const {
-    for (Collider2D* collider : Physics2D::OverlapCircleAll(position, viewRadius)) {
+    // Solid shapes only: a cabinet's hiding area is no obstacle.
+    for (Collider2D* collider :
+         Physics2D::OverlapCircleAll(position, viewRadius, Physics2D::kAllLayers, QueryTriggers::Ignore)) {
         const GameObject& object = collider->gameObject();
         if (object.CompareTag("Wall") || object.CompareTag("Cabinet")) return true;
     }
@@ -100,15 +111,22 @@ void LevelController::CompleteMissionFollowLoseCount() {
 void LevelController::LoadAllDataMap() {
     Instance_CharacterControl();
     GamePlayMenu* hud = GamePlayMenu::Exists() ? &GamePlayMenu::Instance() : nullptr;
+    const bool monsterPlayer =
+        GameController::Exists() && IsMonsterSide(GameController::Instance().typeCharacter);
+    // A monster player counts its catches: one row for every tikkel on the map.
+    if (hud && monsterPlayer) hud->LoadTaskCharMonster(static_cast<int>(listCharacter.size()));
     switch (GameController::Night()) {
         case ModeGameType::Night1:
             if (hud) hud->LoadItemsCollectIngame(GameData::NightTargetObjects[0]);
             LoadKeyLevel(GameData::NightTargetObjects[0]);
             break;
         case ModeGameType::Night2:
+            // The rows first: the points finished for the player after a lost night tick them too.
+            if (hud && !monsterPlayer) hud->LoadTaskMiniGames(static_cast<int>(listMissionIngame.size()));
             if (hud) hud->LoadItemsCollectIngame(static_cast<int>(listMissionIngame.size()));
             break;
         case ModeGameType::Night3:
+            if (hud && !monsterPlayer) hud->LoadTaskMachine(GameData::NightTargetObjects[2]);
             if (hud) hud->SetItemDisplayIngame(0, GameData::NightTargetObjects[2]);
             Instance_Machine();
             break;
@@ -310,7 +328,7 @@ void LevelController::Instance_Machine() {
             Instantiate(*machine_template, position->transform().position(), pointMachine.Get());
         auto* machine = object->GetComponent<MachineController>();
         if (!machine) continue;
-        machine->numberActive = numberTabmachine;
+        machine->InitData(numberTabmachine);
         listMachineIngame.emplace_back(machine);
     }
 }

@@ -100,6 +100,8 @@ public:
     bool GetPosInstanceKey();
     bool IsCheckPosInstanceKey(Vector2 position) const;
 
+    // A door opened or shut there: the path-finding grid looks at that box again, and walkers re-plan.
+    void RefreshGrid(Vector2 centre, Vector2 size);
     // Samples the free cells through the physics world into listPosGrid.
     void GridCheck();
     Vector2 StartPosition() const;

@@ -14,6 +14,9 @@ inline constexpr int kGoal = 12;  // mission points, machines, keys, hole pipes,
 inline constexpr int kDoor = 13;
 inline constexpr unsigned kWallMask = 1u << kWall;
 inline constexpr unsigned kCabinetMask = 1u << kCabinet;
+inline constexpr unsigned kDoorMask = 1u << kDoor;
+// What the path-finding grid walks round: walls, cabinets and shut doors.
+inline constexpr unsigned kGridObstacleMask = kWallMask | kCabinetMask | kDoorMask;
 
 // Names the layers; safe to call again.
 void Define();

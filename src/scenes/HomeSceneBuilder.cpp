@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "framework/ui/CanvasManager.h"
+#include "match/GameController.h"
 #include "match/ui/GamePlayMenu.h"
 #include "match/ui/results/LosePopup.h"
 #include "match/ui/results/MoreTimePopup.h"
@@ -13,6 +14,7 @@
 #include "meta/currency/NotEnoughtCoinPopup.h"
 #include "meta/settings/FirstEditProfilePopup.h"
 #include "meta/settings/SettingPopup.h"
+#include "minitasks/MiniTaskStandIn.h"
 #include "scenes/HomeSceneManager.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/home/HomeMenu.h"
@@ -46,6 +48,9 @@ void RegisterMenuTemplates() {
     Resources::Register(std::string("Prefabs/UI/") + SettingPopup::kIdentifier, SettingPopup::BuildTemplate);
     Resources::Register(std::string("Prefabs/UI/") + FirstEditProfilePopup::kIdentifier,
                         FirstEditProfilePopup::BuildTemplate);
+    MiniTaskStandIn::RegisterTemplates();
+    // A task solved after the night was lost counts for nothing.
+    MiniTaskPopup::nightLost = [] { return GameController::Exists() && GameController::Instance().isLose; };
 }
 
 }  // namespace tikkel

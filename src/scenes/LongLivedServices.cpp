@@ -4,6 +4,7 @@
 #include "data/PersistentServices.h"
 #include "engine/core/Engine.h"
 #include "framework/scene/DontDestroyObject.h"
+#include "framework/ui/SaveProblemNotice.h"
 #include "framework/ui/ToastMgr.h"
 #include "scenes/OrvaneSceneManager.h"
 #include "scenes/SceneBuilders.h"
@@ -61,6 +62,7 @@ void CreateLongLivedServices() {
     services->AddComponent<SceneLoadManager>();
     services->AddComponent<TrackingManager>();
     services->AddComponent<ToastMgr>();
+    services->AddComponent<SaveProblemNotice>();
     // The first launch lets the home scene open the first-profile popup.
     API::OnFirstOpen = [] { SplashSceneManager::canShowProfile = true; };
     API::reviewFlow = DesktopReviewFlow();

@@ -45,5 +45,25 @@ TEST(HouseAdRunTest, AScriptWatchesOrSkipsTheHouseAd) {
     }
 }
 
+// The documented example once tapped before the video had loaded and failed headless: it is run here as
+// docs/running.md gives it.
+TEST(HouseAdRunTest, TheDocumentedExampleWatchesOneToItsReward) {
+    std::ifstream readme(std::string(TIKKEL_SOURCE_DIR) + "/docs/running.md");
+    const std::string text((std::istreambuf_iterator<char>(readme)), std::istreambuf_iterator<char>());
+    const size_t tap = text.find(R"({"tap":"btnWatchAd"})");
+    ASSERT_NE(tap, std::string::npos);
+    const size_t open = text.rfind('`', tap) + 1;
+    const std::string steps = text.substr(open, text.find('`', tap) - open);
+    ScratchDir dir("housead-readme");
+    const auto dump = dir.path() / "d.json";
+    const auto script = dir.Write(
+        "s.json", "[" + steps + R"(,{"wait":1},{"dump":")" + dump.string() + R"("},{"quit":true}])");
+    const auto run =
+        RunGame("--headless --scene HouseAdCheck --script " + script.string(), dir.path() / "data");
+    ASSERT_EQ(run.exitCode, 0) << steps << "\n" << run.output;
+    std::ifstream in(dump);
+    EXPECT_EQ(Json::parse(in, nullptr, false)["save"]["Diamond"], 1) << steps;
+}
+
 }  // namespace
 }  // namespace tikkel

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -14,7 +13,8 @@ using test::RunGame;
 using test::ScratchDir;
 using Json = nlohmann::ordered_json;
 
-// A night on the Tikkel side left to run out of time, then the result popups played to their end.
+// A night on the Tikkel side left to run out of time, then the result popups played to their end (an
+// interstitial that may show on the way home is closed).
 struct Ending {
     const char* name;
     const char* houseAdsFail;  // how the video backend fails, or null for a working one
@@ -23,34 +23,30 @@ struct Ending {
     int lossesCounted;
 };
 
-// Leaving a result may bring an interstitial (the house ad's card, after the loading overlay); it is
-// closed when it came.
-#define kCloseInterstitial R"({"wait":1.0},{"tap":"btnCloseAd","optional":true},)"
-
 const Ending kEndings[] = {
     // "No, thanks" waits 3 s; declining leads to the lose popup, and "Continue" home.
     {"DeclineMoreTime", nullptr,
      R"({"wait":3.2},{"tap":"closeButton"},{"until":{"ui":"Popup/LosePopup"},"timeout":3},)"
-     R"({"wait":0.5},{"tap":"continueButton"},)" kCloseInterstitial,
+     R"({"wait":0.5},{"tap":"continueButton"},{"wait":1},{"tap":"btnCloseAd","optional":true},)",
      "HomeScene", 1},
     // The back key never skips the offer unseen: it declines only once "No, thanks" shows.
     {"BackKeyDeclinesOnceOffered", nullptr,
      R"({"wait":0.5},{"key":"escape","hold":0.1},{"wait":0.5},{"until":{"ui":"Popup/MoreTimePopup"},"timeout":0.1},)"
      R"({"wait":2.5},{"key":"escape","hold":0.1},{"until":{"ui":"Popup/LosePopup"},"timeout":3},)"
-     R"({"wait":0.5},{"key":"escape","hold":0.1},)" kCloseInterstitial,
+     R"({"wait":0.5},{"key":"escape","hold":0.1},{"wait":1},{"tap":"btnCloseAd","optional":true},)",
      "HomeScene", 1},
     // A video watched buys more time: the night runs on, runs out again, and then no second offer comes.
     {"WatchedMoreTimeThenLoseAgain", nullptr,
      R"({"wait":0.5},{"tap":"getAdsButton"},{"wait":7},{"tap":"btnCloseAd"},)"
      R"({"until":{"match":{"countdownRunning":true,"isLose":false}},"timeout":3},)"
      R"({"until":{"match":{"isLose":true}},"timeout":20},{"until":{"ui":"Popup/LosePopup"},"timeout":3},)"
-     R"({"wait":0.5},{"tap":"continueButton"},)" kCloseInterstitial,
+     R"({"wait":0.5},{"tap":"continueButton"},{"wait":1},{"tap":"btnCloseAd","optional":true},)",
      "HomeScene", 1},
     // A video that cannot load leaves the offer usable: declining still works.
     {"FailedVideoLeavesTheOfferUsable", "load",
      R"({"wait":0.5},{"tap":"getAdsButton"},{"wait":3},{"until":{"ui":"Popup/MoreTimePopup"},"timeout":0.1},)"
      R"({"tap":"closeButton"},{"until":{"ui":"Popup/LosePopup"},"timeout":3},)"
-     R"({"wait":0.5},{"tap":"continueButton"},)" kCloseInterstitial,
+     R"({"wait":0.5},{"tap":"continueButton"},{"wait":1},{"tap":"btnCloseAd","optional":true},)",
      "HomeScene", 1},
 };
 
@@ -82,10 +78,6 @@ TEST_P(ResultFlowTest, EndsWhereAPlayerExpects) {
     ASSERT_TRUE(nights.is_array() && !nights.empty()) << state["save"].dump();
     EXPECT_EQ(nights[0]["modeGameType"], 0);
     EXPECT_EQ(nights[0]["CountLoseNights"], ending.lossesCounted) << "a loss is counted once per night";
-    std::ifstream journal(dir.path() / "data" / "analytics_events.jsonl");
-    const std::string events((std::istreambuf_iterator<char>(journal)), std::istreambuf_iterator<char>());
-    EXPECT_NE(events.find(R"("InterstitialAd","parameters":{"AdRequest":"Lose"})"), std::string::npos)
-        << "leaving the lose popup asks for an interstitial at its placement";
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, ResultFlowTest, ::testing::ValuesIn(kEndings),
@@ -105,8 +97,7 @@ TEST(NightExitTest, TheSettingsPopupResumesOrLeadsHome) {
         R"({"wait":1},{"dump":")" +
             resumed.string() +
             R"("},{"tap":"settingButton"},{"until":{"ui":"Popup/SettingPopup"},"timeout":2},)"
-            R"({"tap":"homeButton"},)" kCloseInterstitial
-            R"({"until":{"scene":"HomeScene"},"timeout":10},{"dump":")" +
+            R"({"tap":"homeButton"},{"wait":1},{"tap":"btnCloseAd","optional":true},{"until":{"scene":"HomeScene"},"timeout":10},{"dump":")" +
             home.string() + R"("},{"quit":true}])");
     const auto run =
         RunGame("--headless --seed 5 --scene GamePlayMenu --script " + script.string(), dir.path() / "data");

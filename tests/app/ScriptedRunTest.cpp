@@ -49,11 +49,16 @@ TEST(ScriptedRunTest, FailuresGiveTheirExitStatusAndNameTheStep) {
     const auto broken = dir.Write("broken.json", R"([{"wait":"soon"}])");
     const auto unknown = dir.Write("unknown.json", R"([{"fly":true}])");
     const auto notArray = dir.Write("object.json", R"({"wait":1})");
+    const auto extra = dir.Write("extra.json", R"([{"wait":0.1},{"wait":0.1,"quit":true}])");
+    const auto deep = dir.Write("deep.json", "[" + std::string(50000, '[') + std::string(50000, ']') + "]");
     const Case cases[] = {
         {"unmet until", "--headless --script " + unmet.string(), 3, "step 2"},
         {"bad step value", "--headless --script " + broken.string(), 2, "step 1"},
         {"unknown step", "--headless --script " + unknown.string(), 2, "step 1"},
         {"not an array", "--headless --script " + notArray.string(), 2, "JSON array"},
+        {"extra member", "--headless --script " + extra.string(), 2,
+         "step 2 (wait): unknown member \"quit\""},
+        {"nested 50 000 deep", "--headless --script " + deep.string(), 2, "nests deeper than 64 levels"},
         {"missing script", "--headless --script " + (dir.path() / "none.json").string(), 2, "cannot read"},
         {"unknown argument", "--fast", 2, "unknown argument"},
         {"bad seed", "--headless --seed x1", 2, "--seed"},
@@ -99,7 +104,10 @@ TEST(ScriptedRunTest, WindowRunsAScriptInAWindow) {
     EXPECT_FALSE(std::filesystem::exists(dump));
 
     if (std::system("command -v xvfb-run > /dev/null") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    const auto windowed = RunGame(arguments, dir.path() / "data", "xvfb-run -a");
+    // The display's own libraries (D-Bus, the GL driver) keep a few allocations to the end; the sanitizer
+    // build checks the game's leaks in its headless runs.
+    const auto windowed = RunGame(arguments, dir.path() / "data",
+                                  "xvfb-run -a env ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
     ASSERT_EQ(windowed.exitCode, 0) << windowed.output;
     std::ifstream in(dump);
     EXPECT_EQ(Json::parse(in, nullptr, false)["scene"], "HouseAdCheck");

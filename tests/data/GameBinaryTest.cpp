@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "data/save/GameDataSaveJson.h"
+#include "engine/system/DataFolderLock.h"
 #include "framework/save/LoadGameDictionary.h"
 #include "framework/save/SaveGameManager.h"
 #include "framework/save/SimpleEncrypt.h"
@@ -67,6 +70,45 @@ TEST(GameBinaryTest, AFirstStartShowsANewRecordMarkedAsOpenedAndSavesIt) {
     opened.FirstOpen = true;
     EXPECT_EQ(dump["save"].dump(), GameDataSaveToJsonText(opened));
     EXPECT_TRUE(std::filesystem::exists(dir / kMain));
+}
+
+// Two copies on one folder once overwrote each other's progress: the second now says so and leaves.
+TEST(GameBinaryTest, ASecondCopyOnTheSameDataFolderSaysSoAndExits) {
+    ScopedDataDir dir(kGameDevice);
+    const std::string script = Script(dir, R"([{"wait": 0.1}, {"quit": true}])");
+    {
+        const DataFolderLock running(dir.path());  // the copy already playing
+        ASSERT_EQ(running.state(), DataFolderLock::State::Held);
+        const auto second = test::RunGame(script, dir.path());
+        EXPECT_EQ(second.exitCode, 1) << second.output;
+        EXPECT_NE(second.output.find("another copy of Tikkel Nights is already playing with the data folder"),
+                  std::string::npos)
+            << second.output;
+    }
+    const auto alone = test::RunGame(script, dir.path());
+    EXPECT_EQ(alone.exitCode, 0) << alone.output;
+}
+
+// A save that cannot be written (here the data folder's place is a file) is shown on screen and the
+// night still opens.
+TEST(GameBinaryTest, ASaveThatCannotBeWrittenIsShownAndTheGameGoesOn) {
+    ScopedDataDir dir(kGameDevice);
+    std::ofstream(dir / "blocked") << "a file where the folder should be";
+    const std::string dumpPath = (dir / "d.json").string();
+    // The first save of a fresh start fails at once: the message is up a moment later, then the first
+    // start's name is accepted and a night opens all the same.
+    const auto run = test::RunGame(Script(dir, R"([{"wait": 1.5}, {"dump": ")" + dumpPath +
+                                                   R"("}, {"until": {"scene": "HomeScene"}, "timeout": 20},
+        {"tap": "okButton", "optional": true}, {"wait": 0.5}, {"tap": "Night1"},
+        {"until": {"ui": "MainUI/GamePlayMenu"}, "timeout": 10}, {"quit": true}])"),
+                                   dir / "blocked" / "data");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Cannot write save file"), std::string::npos) << run.output;
+    const auto dump = nlohmann::ordered_json::parse(dir.Read("d.json").value_or("{}"));
+    const auto& objects = dump["objects"];
+    EXPECT_TRUE(std::any_of(objects.begin(), objects.end(), [](const auto& o) {
+        return o.value("path", "").ends_with("ToastPanel/toastText");
+    })) << "the message is on screen";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "data/save/GameDataSaveJson.h"
@@ -123,32 +124,48 @@ TEST(GameDataSaveJsonTest, ReadingToleratesMissingUnknownAndMistypedMembers) {
     expected.StartAngleSpin = 22.5f;
     EXPECT_EQ(record, expected);
 
+    // Every mistyped member is named, so the game can say which one it defaulted.
+    using Names = std::vector<std::string>;
     struct Case {
         const char* text;
         std::function<bool(const GameDataSave&)> holds;
+        Names wrong;
+        size_t read;
     };
     const Case cases[] = {
-        {R"({"Coin":"12","Diamond":3})", [](const GameDataSave& r) { return r.Coin == 0 && r.Diamond == 3; }},
-        {R"({"Coin":1.5})", [](const GameDataSave& r) { return r.Coin == 0; }},
+        {R"({"Coin":"12","Diamond":3})", [](const GameDataSave& r) { return r.Coin == 0 && r.Diamond == 3; },
+         Names{"Coin"}, 1},
+        {R"({"Coin":1.5})", [](const GameDataSave& r) { return r.Coin == 0; }, Names{"Coin"}, 0},
         {R"({"Coin":4294967296,"Diamond":-2147483648})",
-         [](const GameDataSave& r) { return r.Coin == 0 && r.Diamond == INT32_MIN; }},
-        {R"({"Music":0,"GDPR":null})", [](const GameDataSave& r) { return r.Music && r.GDPR; }},
+         [](const GameDataSave& r) { return r.Coin == 0 && r.Diamond == INT32_MIN; }, Names{"Coin"}, 1},
+        {R"({"Music":0,"GDPR":null})", [](const GameDataSave& r) { return r.Music && r.GDPR; },
+         Names{"GDPR", "Music"}, 0},
         {R"({"StartAngleSpin":1e300,"MasterVolume":0})",
-         [](const GameDataSave& r) { return r.StartAngleSpin == 22.5f && r.MasterVolume == 0.0f; }},
+         [](const GameDataSave& r) { return r.StartAngleSpin == 22.5f && r.MasterVolume == 0.0f; },
+         Names{"StartAngleSpin"}, 1},
         {R"({"listSkinUnlocked":{"0":1}})",
-         [](const GameDataSave& r) { return r.listSkinUnlocked == std::vector<int32_t>{0}; }},
-        {R"({"listSkinUnlocked":[]})", [](const GameDataSave& r) { return r.listSkinUnlocked.empty(); }},
+         [](const GameDataSave& r) { return r.listSkinUnlocked == std::vector<int32_t>{0}; },
+         Names{"listSkinUnlocked"}, 0},
+        {R"({"listSkinUnlocked":[]})", [](const GameDataSave& r) { return r.listSkinUnlocked.empty(); },
+         Names{}, 1},
         {R"({"ListSkillData":[{"id":3,"level":"x"},7]})",
          [](const GameDataSave& r) {
              return r.ListSkillData.size() == 2 && r.ListSkillData[0] == SkillData{3, 0} &&
                     r.ListSkillData[1] == SkillData{};
-         }},
-        {R"({"PlayerName":["a"]})", [](const GameDataSave& r) { return r.PlayerName == "Player 0"; }},
+         },
+         Names{"ListSkillData[0].level", "ListSkillData[1]"}, 0},
+        {R"({"PlayerName":["a"]})", [](const GameDataSave& r) { return r.PlayerName == "Player 0"; },
+         Names{"PlayerName"}, 0},
     };
     for (const Case& c : cases) {
         GameDataSave r;
-        EXPECT_TRUE(GameDataSaveFromJsonText(c.text, r)) << c.text;
+        GameDataSaveReadReport report;
+        EXPECT_TRUE(GameDataSaveFromJsonText(c.text, r, &report)) << c.text;
         EXPECT_TRUE(c.holds(r)) << c.text;
+        Names wrong = report.wrongMembers;
+        std::sort(wrong.begin(), wrong.end());
+        EXPECT_EQ(wrong, c.wrong) << c.text;
+        EXPECT_EQ(report.membersRead, c.read) << c.text;
     }
 }
 
@@ -161,7 +178,9 @@ TEST(GameDataSaveJsonTest, ANameThatIsNotUtf8IsStillWritten) {
 }
 
 TEST(GameDataSaveJsonTest, TextThatIsNotAnObjectGivesANewRecord) {
-    for (const char* text : {"", "[]", "42", "{\"Coin\":", "\"text\""}) {
+    const std::string tooDeep = "{\"ListSkillData\":" + std::string(5000, '[') + std::string(5000, ']') + "}";
+    for (const std::string& text : {std::string(), std::string("[]"), std::string("42"),
+                                    std::string("{\"Coin\":"), std::string("\"text\""), tooDeep}) {
         GameDataSave record = FullRecord();
         EXPECT_FALSE(GameDataSaveFromJsonText(text, record)) << text;
         EXPECT_EQ(record, GameDataSave{}) << text;

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <nlohmann/json.hpp>
+
 #include "data/GameData.h"
+#include "data/save/GameDataSaveJson.h"
 #include "engine/core/Engine.h"
+#include "engine/system/FileSystem.h"
 #include "framework/save/LoadGameDictionary.h"
 #include "framework/save/SaveGameManager.h"
 #include "framework/save/SimpleEncrypt.h"
@@ -44,6 +49,14 @@ protected:
         std::filesystem::remove(dir / kBackup);
         operation();
         return std::filesystem::exists(dir / kMain);
+    }
+    // Stores a record text as the file `name` would hold it.
+    void WriteRecord(const std::string& name, const std::string& record) {
+        LoadGameDictionary dictionary;
+        dictionary.entries.emplace_back("GameDataSave", record);
+        std::string bytes = dictionary.ToJson();
+        SimpleEncrypt(bytes);
+        ASSERT_TRUE(FileSystem::WriteFileAtomic(dir / name, bytes));
     }
     std::string StoredRecordText() {
         std::string bytes = dir.Read(kMain).value_or("");
@@ -238,6 +251,83 @@ TEST_F(GameDataTest, ASecondServiceNeitherRecordsItselfNorTakesOverTheSave) {
     stray->Data.Coin = 999;
     data->SetDiamond(1);
     EXPECT_EQ(Restart()->Coin(), 7);
+}
+
+TEST_F(GameDataTest, ARecordOfTheWrongTypesIsKeptAsideAndTheBackupIsRead) {
+    WriteRecord(kBackup, R"({"Coin":123,"PlayerName":"Nightowl"})");
+    WriteRecord(kMain, R"({"Coin":"lots","Diamond":[1],"PlayerName":42})");
+    Restart();
+    EXPECT_EQ(data->Coin(), 123);
+    EXPECT_EQ(data->PlayerName(), "Nightowl");
+    EXPECT_TRUE(std::filesystem::exists(dir / (kMain + ".unreadable")));
+    EXPECT_TRUE(log.ContainsText("does not fit the record (3 members of the wrong type"));
+
+    // The next saves never rotate the damaged record over the good backup.
+    data->SetDiamond(5);
+    data->SetDiamond(6);
+    Restart();
+    EXPECT_EQ(data->Coin(), 123);
+    EXPECT_EQ(data->Diamond(), 6);
+}
+
+TEST_F(GameDataTest, OneMistypedMemberDefaultsAloneAndIsNamedInTheLog) {
+    GameDataSave stored;
+    stored.Diamond = 40;
+    stored.PlayerName = "Nightowl";
+    auto text = nlohmann::ordered_json::parse(GameDataSaveToJsonText(stored));
+    text["Coin"] = "lots";
+    WriteRecord(kMain, text.dump());
+    Restart();
+    EXPECT_EQ(data->Coin(), 0);
+    EXPECT_EQ(data->Diamond(), 40);
+    EXPECT_EQ(data->PlayerName(), "Nightowl");
+    EXPECT_TRUE(log.ContainsText("member \"Coin\" has the wrong type; it starts at its default"));
+    EXPECT_FALSE(std::filesystem::exists(dir / (kMain + ".unreadable")));
+}
+
+TEST_F(GameDataTest, ASavedNightTheGameDoesNotHaveBecomesTheNearestOne) {
+    const std::pair<int, ModeGameType> cases[] = {
+        {4, ModeGameType::Night4},  {9, ModeGameType::Night4}, {2147483647, ModeGameType::Night4},
+        {-1, ModeGameType::Night1}, {2, ModeGameType::Night3},
+    };
+    for (const auto& [stored, expected] : cases) {
+        WriteRecord(kMain, R"({"Coin":9,"CurrentNight":)" + std::to_string(stored) + "}");
+        Restart();
+        EXPECT_EQ(data->CurrentNight(), expected) << stored;
+        EXPECT_EQ(data->Coin(), 9) << stored;
+    }
+}
+
+TEST_F(GameDataTest, GrantsStopAtTheLargestSavedBalanceAndNegativeOnesAreRefused) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    struct Case {
+        int32_t before;
+        int32_t amount;
+        bool granted;
+        int32_t after;
+    };
+    const Case cases[] = {
+        {kMax, 1, true, kMax},
+        {10, kMax, true, kMax},
+        {kMax - 5, 5, true, kMax},
+        {kMax - 5, 4, true, kMax - 1},
+        {0, 0, true, 0},
+        {10, -1, false, 10},
+        {10, std::numeric_limits<int32_t>::min(), false, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.before) + " + " + std::to_string(c.amount));
+        data->SetDiamond(c.before);
+        data->SetCoin(c.before);
+        data->UpdateDataFake();
+        EXPECT_EQ(data->AddDiamond(c.amount), c.granted);
+        EXPECT_EQ(data->AddCoin(c.amount), c.granted);
+        EXPECT_EQ(data->AddDiamondFake(c.amount), c.granted);
+        EXPECT_EQ(data->Diamond(), c.after);
+        EXPECT_EQ(data->Coin(), c.after);
+        EXPECT_EQ(data->DiamondFake(), c.after) << "the shown balance stops alike";
+        EXPECT_EQ(Restart()->Diamond(), c.after);
+    }
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
 #include "engine/system/AppIdentity.h"
+#include "engine/system/DataFolderLock.h"
 #include "engine/system/DeviceInfo.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Format.h"
@@ -55,6 +59,13 @@ TEST_F(PreferencesTest, WrongTypeOrUnreadableFileGivesDefaults) {
     FileSystem::WriteFileAtomic(dir / "preferences.json", "{not json");
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetString("IsRated", "none"), "none");
+    // Nested past any sane depth: once kept, and written back by a recursive dump that overflowed.
+    FileSystem::WriteFileAtomic(dir / "preferences.json",
+                                "{\"IsRated\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    Preferences::Reload();
+    EXPECT_FALSE(Preferences::HasKey("IsRated"));
+    Preferences::SetInt("Fresh", 2);
+    EXPECT_EQ(Preferences::GetInt("Fresh"), 2);
     Preferences::SetInt("Fresh", 1);  // the store still works and rewrites a clean file
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("Fresh"), 1);
@@ -67,8 +78,59 @@ TEST_F(FileSystemTest, AtomicWriteReplacesWholeFilesAndLeavesNoTemporary) {
     ASSERT_TRUE(FileSystem::WriteFileAtomic(file, "first version"));
     ASSERT_TRUE(FileSystem::WriteFileAtomic(file, "v2"));
     EXPECT_EQ(FileSystem::ReadFile(file), "v2");
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
     EXPECT_FALSE(FileSystem::ReadFile(dir / "absent").has_value());
+}
+
+TEST_F(FileSystemTest, AFileLargerThanAnythingTheGameReadsIsRefusedUnread) {
+    EXPECT_FALSE(FileSystem::ReadFile("/dev/zero")) << "an endless file must not fill the memory";
+    const auto big = dir / "big.json";
+    std::filesystem::create_directories(dir);
+    std::ofstream{big};
+    std::filesystem::resize_file(big, FileSystem::kMaxReadBytes + 1);
+    EXPECT_FALSE(FileSystem::ReadFile(big));
+    std::filesystem::resize_file(big, FileSystem::kMaxReadBytes);
+    EXPECT_EQ(FileSystem::ReadFile(big).value_or("").size(), FileSystem::kMaxReadBytes);
+}
+
+// Two writers of one file once shared one temporary name, so one renamed (or truncated) the other's.
+TEST_F(FileSystemTest, TwoWritersOfOneFileNeverShareATemporary) {
+    const auto file = dir / "save.dat";
+    const std::string mine(4000, 'a');
+    const std::string theirs(3000, 'b');
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        bool ok = true;
+        for (int i = 0; i < 300; ++i) ok = FileSystem::WriteFileAtomic(file, theirs) && ok;
+        ::_exit(ok ? 0 : 1);
+    }
+    bool ok = true;
+    for (int i = 0; i < 300; ++i) {
+        ok = FileSystem::WriteFileAtomic(file, mine) && ok;
+        const auto now = FileSystem::ReadFile(file);
+        ok = ok && now && (*now == mine || *now == theirs);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(ok) << "a write failed or a whole file was mixed";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other writer failed";
+}
+
+TEST_F(FileSystemTest, TheGameHoldingTheFolderClearsWhatACrashLeftAndASecondCannotTakeIt) {
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "save.dat") << "kept";
+    std::ofstream(dir / "save.dat.tmp.4242.0") << "half a save";
+    {
+        const DataFolderLock first(dir);
+        EXPECT_EQ(first.state(), DataFolderLock::State::Held);
+        EXPECT_FALSE(std::filesystem::exists(dir / "save.dat.tmp.4242.0"));
+        EXPECT_EQ(FileSystem::ReadFile(dir / "save.dat"), "kept");
+        const DataFolderLock second(dir);
+        EXPECT_EQ(second.state(), DataFolderLock::State::HeldElsewhere);
+        EXPECT_NE(second.problem().find("another copy"), std::string::npos);
+    }
+    EXPECT_EQ(DataFolderLock(dir).state(), DataFolderLock::State::Held) << "let go when the game ends";
 }
 
 TEST(DeviceInfoTest, OverrideAndStableDerivedIdentifier) {

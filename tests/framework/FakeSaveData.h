@@ -17,7 +17,13 @@ public:
     bool changed = false;
 
     std::string GetData() override { return text; }
-    void SetData(const std::string& data) override { received.push_back(data); }
+    // Texts marked as damaged are refused, as a provider refuses a record that does not fit its types.
+    std::string refused = "{\"damaged\":true}";
+
+    bool SetData(const std::string& data) override {
+        received.push_back(data);
+        return data != refused;
+    }
     void OnAllDataLoaded() override { ++loadedNotices; }
     void RegisterSaveData() override { SaveGameManager::I().RegisterMandatoryData("Fake", this); }
     bool DataChanged() const override { return changed; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "FakeSaveData.h"
 #include "framework/save/SaveGameManager.h"
 #include "framework/save/SimpleEncrypt.h"
@@ -179,12 +181,30 @@ TEST_F(SaveGameManagerTest, DeletingRemovesBothFilesAndEveryProvider) {
 
 TEST_F(SaveGameManagerTest, AFailedWriteIsLoggedAndThePreviousSaveStaysReadable) {
     provider.SaveText(R"({"n":1})");
-    // The temporary file's place is taken by a folder, so the write cannot happen.
-    std::filesystem::create_directory(dir / (kMain + ".tmp"));
+    // The folder's place is taken by a file, so no write can happen there (even for root).
+    const std::filesystem::path moved = dir.path().string() + ".moved";
+    std::filesystem::rename(dir.path(), moved);
+    std::ofstream(dir.path()) << "not a folder";
     provider.SaveText(R"({"n":2})");
     EXPECT_TRUE(log.ContainsText("Cannot write save file"));
-    std::filesystem::remove(dir / (kMain + ".tmp"));
+    std::filesystem::remove(dir.path());
+    std::filesystem::rename(moved, dir.path());
     EXPECT_EQ(Restart().received, std::vector<std::string>{R"({"n":1})"});
+}
+
+TEST_F(SaveGameManagerTest, AFileTheProviderRefusesIsKeptAsideAndTheBackupIsHandedOut) {
+    provider.SaveText(R"({"n":1})");
+    provider.SaveText(provider.refused);
+    EXPECT_EQ(Restart().received, (std::vector<std::string>{provider.refused, R"({"n":1})"}));
+    EXPECT_TRUE(std::filesystem::exists(dir / (kMain + ".unreadable")));
+    EXPECT_TRUE(log.ContainsText("could not be read; it was kept as"));
+
+    // Nothing usable at all: the provider starts fresh.
+    manager.UnregisterData(reloaded.get());
+    std::filesystem::remove(dir / kBackup);
+    provider.RegisterSaveData();
+    provider.SaveText(provider.refused);
+    EXPECT_EQ(Restart().received, (std::vector<std::string>{provider.refused, ""}));
 }
 
 }  // namespace

@@ -100,6 +100,10 @@ TEST_F(RemoteConfigTest, AFailedFetchLeavesEveryRecordOnItsDefaultAndIsLogged) {
         {"nobody listening",
          [](auto&) { ::setenv("TIKKEL_REMOTE_CONFIG_URL", "http://127.0.0.1:1/config", 1); }},
         {"not an object", [](auto& s) { s.Serve(R"(["GameRemote"])"); }},
+        {"nested 100 000 deep",
+         [](auto& s) {
+             s.Serve(R"({"GameRemote":)" + std::string(100000, '[') + std::string(100000, ']') + "}");
+         }},
     };
     for (const FailedFetch& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,6 +163,28 @@ TEST_F(RemoteConfigTest, TheLastGoodAnswerServesWhenTheNextFetchFails) {
     RemoteConfig& offline = StartAndApply();
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Tag Orvane log Fetch failed for unknown reason"));
     EXPECT_EQ(offline.boosterNormalConfig->MoreTimeBooster, 42);
+}
+
+// A bad answer kept from an older build must not be read again at every start.
+TEST_F(RemoteConfigTest, ACachedAnswerThatCannotBeUsedIsMovedAsideAndTheDefaultsServe) {
+    const std::string cached[] = {
+        R"({"GameRemote":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+        "{\"BoosterNormalConfig\": ",
+        "[1, 2]",
+    };
+    for (const std::string& text : cached) {
+        SCOPED_TRACE(text.substr(0, 30));
+        std::ofstream(dir / RemoteConfigService::kCacheFile) << text;
+        ::setenv("TIKKEL_OFFLINE", "1", 1);
+        RemoteConfig& applied = StartAndApply();
+        EXPECT_EQ(LiveRecords(applied), DefaultRecords(applied));
+        EXPECT_FALSE(std::filesystem::exists(dir / RemoteConfigService::kCacheFile));
+        EXPECT_TRUE(
+            std::filesystem::exists(dir / (std::string(RemoteConfigService::kCacheFile) + ".unreadable")));
+        EXPECT_TRUE(log.ContainsText("the defaults are used and the file was kept as"));
+        Restart();
+        std::filesystem::remove(dir / (std::string(RemoteConfigService::kCacheFile) + ".unreadable"));
+    }
 }
 
 TEST(RemoteConfigCorrectStringTest, EmptyIsNoneAndCarriageReturnsGo) {

@@ -114,6 +114,13 @@ TEST(LevelChecker, FindsWhatANightCannotPlayOn) {
              return l;
          },
          "free cells cannot be reached from the start"},
+        {"a mission point whose working spot is outside it",
+         [] {
+             auto l = GoodLevel();
+             l.missions[0].moveToTarget = Vector2{0, 0};
+             return l;
+         },
+         "Mission (object 10): its moveToTarget (0, 0) lies outside its area"},
         {"a spawn point in a wall",
          [] {
              auto l = GoodLevel();

@@ -8,6 +8,7 @@
 #include "engine/system/Format.h"
 #include "engine/system/Random.h"
 #include "match/level/LevelGrid.h"
+#include "match/level/LevelSanity.h"
 #include "match/level/SpacedPositions.h"
 
 namespace tikkel {
@@ -58,10 +59,7 @@ private:
         report_.problems.push_back(Format(text, args...));
     }
 
-    bool Inside(Vector2 p) const {
-        return std::abs(p.x) <= static_cast<float>(level_.width) / 2.0f &&
-               std::abs(p.y) <= static_cast<float>(level_.height) / 2.0f;
-    }
+    bool Inside(Vector2 p) const { return LevelSanity::Inside(level_, p); }
     // Something characters spawn at or walk to: inside the map, clear of walls, reachable from the start.
     void Place(const char* kind, int id, Vector2 p, bool mustStandOn = true) {
         if (!Inside(p)) return Problem("{0} (object {1}) at {2} lies outside the map", kind, id, At(p));
@@ -108,6 +106,9 @@ private:
         std::set<MissionIngameName> fixed;
         for (const LevelMission& m : level_.missions) {
             Place("Mission", m.box.id, m.box.center);
+            if (m.moveToTarget && !LevelSanity::InsideBox(m.box, *m.moveToTarget))
+                Problem("Mission (object {0}): its moveToTarget {1} lies outside its area", m.box.id,
+                        At(*m.moveToTarget));
             if (m.randomMission) continue;
             if (!fixed.insert(m.missionIngameName).second)
                 Problem("Mission (object {0}): task {1} is used twice", m.box.id,

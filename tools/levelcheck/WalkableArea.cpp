@@ -1,5 +1,6 @@
 #include "WalkableArea.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "match/level/LevelGrid.h"
@@ -9,7 +10,8 @@ namespace tikkel {
 WalkableArea::WalkableArea(const LevelDescription& level)
     : width_(level.width),
       height_(level.height),
-      walkable_(static_cast<size_t>(level.width * level.height), 0),
+      walkable_(
+          static_cast<size_t>(std::max(level.width, 0)) * static_cast<size_t>(std::max(level.height, 0)), 0),
       reached_(walkable_.size(), 0) {
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {

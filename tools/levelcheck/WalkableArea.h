@@ -32,7 +32,9 @@ private:
     int reachedCount_ = 0;
 
     bool NodeOf(Vector2 point, int& x, int& y) const;
-    size_t Index(int x, int y) const { return static_cast<size_t>(y * width_ + x); }
+    size_t Index(int x, int y) const {
+        return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
+    }
 };
 
 }  // namespace tikkel

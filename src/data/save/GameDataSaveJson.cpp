@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
+#include "engine/system/JsonText.h"
+
 namespace tikkel {
 namespace {
 
@@ -166,37 +168,41 @@ bool ReadInt(const Json& json, int32_t& value) {
     return true;
 }
 
-// Leaves the value as it was when the member has another type.
+// Leaves the value as it was when the member has another type (or a number the field cannot hold),
+// and names that member, as "ListSkillData[2].level", in `wrong`.
 template <class T>
-void Read(const Json& json, T& value) {
+void Read(const Json& json, T& value, const std::string& name, std::vector<std::string>& wrong) {
+    bool fits = true;
     if constexpr (std::is_same_v<T, bool>) {
-        if (json.is_boolean()) value = json.get<bool>();
+        if ((fits = json.is_boolean())) value = json.get<bool>();
     } else if constexpr (std::is_same_v<T, float>) {
-        if (!json.is_number()) return;
-        const auto number = json.get<double>();
-        if (number >= -std::numeric_limits<float>::max() && number <= std::numeric_limits<float>::max())
-            value = static_cast<float>(number);
+        const double number = json.is_number() ? json.get<double>() : std::numeric_limits<double>::infinity();
+        fits = number >= -std::numeric_limits<float>::max() && number <= std::numeric_limits<float>::max();
+        if (fits) value = static_cast<float>(number);
     } else if constexpr (std::is_same_v<T, int32_t>) {
-        ReadInt(json, value);
+        fits = ReadInt(json, value);
     } else if constexpr (std::is_enum_v<T>) {
         int32_t number = 0;
-        if (ReadInt(json, number)) value = static_cast<T>(number);
+        if ((fits = ReadInt(json, number))) value = static_cast<T>(number);
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (json.is_string()) value = json.get<std::string>();
+        if ((fits = json.is_string())) value = json.get<std::string>();
     } else if constexpr (Record<T>) {
-        if (!json.is_object()) return;
-        VisitFields(value, [&](const char* name, auto& field) {
-            if (auto it = json.find(name); it != json.end()) Read(*it, field);
-        });
+        if ((fits = json.is_object()))
+            VisitFields(value, [&](const char* member, auto& field) {
+                if (auto it = json.find(member); it != json.end())
+                    Read(*it, field, name + "." + member, wrong);
+            });
     } else {
-        if (!json.is_array()) return;
-        value.clear();
-        for (const Json& item : json) {
-            typename T::value_type element{};
-            Read(item, element);
-            value.push_back(std::move(element));
+        if ((fits = json.is_array())) {
+            value.clear();
+            for (const Json& item : json) {
+                typename T::value_type element{};
+                Read(item, element, name + "[" + std::to_string(value.size()) + "]", wrong);
+                value.push_back(std::move(element));
+            }
         }
     }
+    if (!fits) wrong.push_back(name);
 }
 
 }  // namespace
@@ -211,11 +217,26 @@ std::string GameDataSaveToJsonText(const GameDataSave& record) {
     return Write(record).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-bool GameDataSaveFromJsonText(std::string_view text, GameDataSave& record) {
+bool GameDataSaveFromJsonText(std::string_view text, GameDataSave& record, GameDataSaveReadReport* report) {
     record = GameDataSave{};
-    const Json json = Json::parse(text, nullptr, false);
-    if (!json.is_object()) return false;
-    Read(json, record);
+    GameDataSaveReadReport found;
+    Json json;
+    if (!ParseJsonText(text, json, found.problem)) {
+        if (report) *report = std::move(found);
+        return false;
+    }
+    if (!json.is_object()) {
+        if (report) report->problem = "not a JSON object";
+        return false;
+    }
+    VisitFields(record, [&](const char* name, auto& field) {
+        const auto it = json.find(name);
+        if (it == json.end()) return;
+        const size_t wrongBefore = found.wrongMembers.size();
+        Read(*it, field, name, found.wrongMembers);
+        if (found.wrongMembers.size() == wrongBefore) ++found.membersRead;
+    });
+    if (report) *report = std::move(found);
     return true;
 }
 

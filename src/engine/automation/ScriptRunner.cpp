@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Format.h"
+#include "engine/system/JsonText.h"
 #include "engine/system/Log.h"
 
 namespace tikkel {
@@ -93,7 +94,8 @@ void ScriptRunner::RegisterBuiltInSteps() {
         return std::make_unique<WaitStep>(step["wait"].get<double>());
     });
     Automation::RegisterStep(
-        "until", [](const Json& step, std::string& error) -> std::unique_ptr<ScriptStep> {
+        "until",
+        [](const Json& step, std::string& error) -> std::unique_ptr<ScriptStep> {
             const Json& conditions = step["until"];
             if (!conditions.is_object() || conditions.empty()) {
                 error = "\"until\" needs an object of conditions";
@@ -108,7 +110,8 @@ void ScriptRunner::RegisterBuiltInSteps() {
                                        ? step["timeout"].get<double>()
                                        : 10.0;
             return std::make_unique<UntilStep>(conditions, timeout);
-        });
+        },
+        {"timeout"});
     Automation::RegisterStep("dump", [](const Json& step, std::string& error) -> std::unique_ptr<ScriptStep> {
         if (!step["dump"].is_string()) {
             error = "\"dump\" needs a file name";
@@ -126,8 +129,12 @@ void ScriptRunner::RegisterBuiltInSteps() {
 }
 
 std::unique_ptr<ScriptRunner> ScriptRunner::FromJson(const std::string& text, std::string& error) {
-    const Json script = Json::parse(text, nullptr, false);
-    if (script.is_discarded() || !script.is_array()) {
+    Json script;
+    if (std::string why; !ParseJsonText(text, script, why)) {
+        error = "a script must be a JSON array of steps (" + why + ")";
+        return nullptr;
+    }
+    if (!script.is_array()) {
         error = "a script must be a JSON array of steps";
         return nullptr;
     }
@@ -140,6 +147,11 @@ std::unique_ptr<ScriptRunner> ScriptRunner::FromJson(const std::string& text, st
             error = Format("step {0}: unknown or unavailable step {1}", i + 1, step.dump());
             return nullptr;
         }
+        for (auto it = step.begin(); it != step.end(); ++it)
+            if (!Automation::StepTakes(kind, it.key())) {
+                error = Format("step {0} ({1}): unknown member \"{2}\"", i + 1, kind, it.key());
+                return nullptr;
+            }
         std::string stepError;
         auto built = (*factory)(step, stepError);
         if (!built) {

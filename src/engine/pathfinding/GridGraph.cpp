@@ -33,10 +33,16 @@ bool GridGraph::Contains(Vector2 world) const {
     return std::fabs(world.x - centre_.x) <= half.x && std::fabs(world.y - centre_.y) <= half.y;
 }
 
-void GridGraph::Scan(unsigned obstacleMask, float diameter, int erosion) {
-    // Shapes carry a thin skin; without the margin a wall would also block the free node beside it.
+namespace {
+// Shapes carry a thin skin; without the margin a wall would also block the free node beside it.
+float ProbeRadius(float diameter, float nodeSize) {
     constexpr float kSkin = 0.02f;
-    const float radius = std::max(diameter * nodeSize_ * 0.5f - kSkin, 0.0f);
+    return std::max(diameter * nodeSize * 0.5f - kSkin, 0.0f);
+}
+}  // namespace
+
+void GridGraph::Scan(unsigned obstacleMask, float diameter, int erosion) {
+    const float radius = ProbeRadius(diameter, nodeSize_);
     std::vector<uint8_t> walkable(static_cast<size_t>(width_) * static_cast<size_t>(depth_));
     for (int y = 0; y < depth_; ++y)
         for (int x = 0; x < width_; ++x)
@@ -58,6 +64,21 @@ void GridGraph::Scan(unsigned obstacleMask, float diameter, int erosion) {
         walkable = std::move(eroded);
     }
     search_ = GridSearch(width_, depth_, walkable);
+    ++revision_;
+}
+
+void GridGraph::Rescan(Vector2 low, Vector2 high, unsigned obstacleMask, float diameter) {
+    if (width_ == 0 || depth_ == 0) return;
+    const float radius = ProbeRadius(diameter, nodeSize_);
+    const GridPoint from = NodeAt(low), to = NodeAt(high);
+    for (int y = from.y; y <= to.y; ++y)
+        for (int x = from.x; x <= to.x; ++x) {
+            const Vector2 at = NodePosition({x, y});
+            if (at.x < low.x || at.y < low.y || at.x > high.x || at.y > high.y) continue;
+            search_.SetWalkable({x, y},
+                                !Physics2D::OverlapCircle(at, radius, obstacleMask, QueryTriggers::Ignore));
+        }
+    ++revision_;
 }
 
 std::optional<GridPoint> GridGraph::NearestWalkable(GridPoint node, int maxRings) const {

@@ -26,11 +26,19 @@ public:
     // The node under a world point, clamped to the grid.
     GridPoint NodeAt(Vector2 world) const;
     bool IsWalkable(GridPoint node) const { return search_.IsWalkable(node); }
-    void SetWalkable(GridPoint node, bool walkable) { search_.SetWalkable(node, walkable); }
+    void SetWalkable(GridPoint node, bool walkable) {
+        search_.SetWalkable(node, walkable);
+        ++revision_;
+    }
+    // Counts every change of walkability, so that whoever walks a path knows to plan it again.
+    unsigned revision() const { return revision_; }
 
     // A node is blocked when a solid collider on obstacleMask overlaps the circle of diameter × nodeSize
     // at its centre; erosion then blocks that many rings of nodes around every blocked one.
     void Scan(unsigned obstacleMask, float diameter = 1.0f, int erosion = 0);
+    // Scans again only the nodes whose centres lie in the world box low..high (a door that opened or
+    // shut), with the same test as Scan; the rest of the grid keeps what it knew.
+    void Rescan(Vector2 low, Vector2 high, unsigned obstacleMask, float diameter = 1.0f);
     // The walkable node nearest to this one within maxRings rings, if any.
     std::optional<GridPoint> NearestWalkable(GridPoint node, int maxRings = 4) const;
 
@@ -47,6 +55,7 @@ private:
     float nodeSize_ = 1.0f;
     Vector2 centre_;
     GridSearch search_;
+    unsigned revision_ = 0;
 };
 
 }  // namespace tikkel

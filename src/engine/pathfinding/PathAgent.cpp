@@ -49,6 +49,7 @@ Vector2 PathAgent::Position() const {
 
 void PathAgent::ComputePath(GridGraph* graph) {
     pending_ = false;
+    if (graph) graphRevision_ = graph->revision();
     const Vector2 from = Position();
     // With no graph the way is a straight line.
     path_ =
@@ -69,7 +70,9 @@ float PathAgent::remainingDistance() const {
 void PathAgent::Update() {
     if (hasDestination_ && !pending_) {
         sinceRequest_ += Time::deltaTime();
-        if (Vector2::Distance(destination_, requestedDestination_) > repathDistance ||
+        const PathfindingSystem* system = PathfindingSystem::Instance();
+        const bool gridChanged = system && system->hasGraph() && system->graph().revision() != graphRevision_;
+        if (gridChanged || Vector2::Distance(destination_, requestedDestination_) > repathDistance ||
             (repathInterval > 0.0f && sinceRequest_ >= repathInterval))
             SearchPath();
     }

@@ -19,7 +19,8 @@ public:
     bool canMove = true;
     // The end counts as reached within this distance.
     float endReachedDistance = 0.2f;
-    // Seconds between fresh paths to the same destination; zero searches only when it moves.
+    // Seconds between fresh paths to the same destination; zero searches only when it moves (or the
+    // grid changes: a door that opens or shuts always sends the agent a new path).
     float repathInterval = 0.5f;
     // A destination moved further than this asks for a new path at once.
     float repathDistance = 0.25f;
@@ -62,6 +63,7 @@ private:
     Vector2 requestedDestination_;
     Vector2 desiredVelocity_;
     float sinceRequest_ = 0.0f;
+    unsigned graphRevision_ = 0;  // of the grid the path was planned on
     bool hasDestination_ = false;
     bool pending_ = false;
     bool reachedEnd_ = false;

@@ -22,6 +22,7 @@ public:
     static PathfindingSystem* Instance() { return instance_; }
 
     GridGraph& graph() { return graph_; }
+    const GridGraph& graph() const { return graph_; }
     bool hasGraph() const { return graph_.width() > 0 && graph_.depth() > 0; }
     void SetGraph(GridGraph graph) { graph_ = std::move(graph); }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/system/FileSystem.h"
+#include "engine/system/JsonText.h"
 #include "engine/system/Log.h"
 
 namespace tikkel {
@@ -25,12 +26,13 @@ Json& Store() {
     if (!cache) {
         cache = Json::object();
         if (auto text = FileSystem::ReadFile(PreferencesFile())) {
-            Json parsed = Json::parse(*text, nullptr, false);
-            if (parsed.is_object())
+            Json parsed;
+            std::string error = "not a JSON object";
+            if (ParseJsonText(*text, parsed, error) && parsed.is_object())
                 cache = std::move(parsed);
             else
-                Log::Warning("Preferences file " + PreferencesFile().string() +
-                             " is unreadable; starting empty");
+                Log::Warning("Preferences file " + PreferencesFile().string() + " is unreadable (" + error +
+                             "); starting empty");
         }
     }
     return *cache;

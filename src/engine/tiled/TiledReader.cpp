@@ -1,9 +1,11 @@
 #include "engine/tiled/TiledReader.h"
 
-#include <fstream>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/system/FileSystem.h"
+#include "engine/system/JsonText.h"
 #include "engine/tiled/TileDataDecoder.h"
 
 namespace tikkel {
@@ -15,7 +17,7 @@ using nlohmann::json;
 // Reads one map; the first problem found is kept with where it is.
 class MapParser {
 public:
-    explicit MapParser(std::string source) : source_(std::move(source)) {}
+    MapParser(std::string source, const TiledLimits& limits) : source_(std::move(source)), limits_(limits) {}
 
     std::optional<TiledMap> Read(const json& root) {
         if (!root.is_object()) return Fail("", "the file is not a JSON object"), std::nullopt;
@@ -25,6 +27,10 @@ public:
             return std::nullopt;
         if (map.width < 0 || map.height < 0 || map.tileWidth <= 0 || map.tileHeight <= 0)
             return Fail("", "map and tile sizes must be positive"), std::nullopt;
+        if (map.width > limits_.maxSide || map.height > limits_.maxSide)
+            return Fail("", "the map is larger than " + Side(limits_.maxSide) + " tiles"), std::nullopt;
+        if (map.tileWidth > limits_.maxTileSize || map.tileHeight > limits_.maxTileSize)
+            return Fail("", "tiles are larger than " + Side(limits_.maxTileSize) + " pixels"), std::nullopt;
         Text(root, "orientation", map.orientation);
         Text(root, "renderorder", map.renderOrder);
         Bool(root, "infinite", map.infinite);
@@ -37,6 +43,10 @@ public:
 
 private:
     std::string source_;
+    TiledLimits limits_;
+    size_t objects_ = 0;
+
+    static std::string Side(int side) { return std::to_string(side) + " × " + std::to_string(side); }
 
     bool Fail(const std::string& where, const std::string& what) {
         error = source_ + (where.empty() ? "" : ": " + where) + ": " + what;
@@ -53,13 +63,21 @@ private:
         const json* value = Member(node, key);
         if (!value) return true;
         if (!value->is_number()) return Fail(where, std::string("'") + key + "' is not a number");
-        out = value->get<float>();
+        const double number = value->get<double>();
+        if (!std::isfinite(number) || std::fabs(number) > limits_.maxCoordinate)
+            return Fail(where, std::string("'") + key + "' is out of range (" + value->dump() + ")");
+        out = static_cast<float>(number);
         return true;
     }
     bool Int(const json& node, const char* key, int& out, const std::string& where) {
         const json* value = Member(node, key);
         if (!value) return Fail(where, std::string("'") + key + "' is missing");
         if (!value->is_number_integer()) return Fail(where, std::string("'") + key + "' is not an integer");
+        const bool fits = value->is_number_unsigned()
+                              ? value->get<uint64_t>() <= uint64_t{std::numeric_limits<int>::max()}
+                              : value->get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                    value->get<int64_t>() <= std::numeric_limits<int>::max();
+        if (!fits) return Fail(where, std::string("'") + key + "' is out of range (" + value->dump() + ")");
         out = value->get<int>();
         return true;
     }
@@ -200,6 +218,8 @@ private:
         if (!Int(item, "width", layer.width, where) || !Int(item, "height", layer.height, where))
             return false;
         if (layer.width < 0 || layer.height < 0) return Fail(where, "negative layer size");
+        if (layer.width > limits_.maxSide || layer.height > limits_.maxSide)
+            return Fail(where, "the layer is larger than " + Side(limits_.maxSide) + " tiles");
         const size_t count = static_cast<size_t>(layer.width) * static_cast<size_t>(layer.height);
         const json* data = Member(item, "data");
         if (!data) {
@@ -233,6 +253,9 @@ private:
 
     bool Object(const json& item, TiledObject& object, const std::string& layerWhere) {
         if (!item.is_object()) return Fail(layerWhere, "an object entry is not an object");
+        if (++objects_ > limits_.maxObjects)
+            return Fail(layerWhere,
+                        "the map holds more than " + std::to_string(limits_.maxObjects) + " objects");
         if (!Int(item, "id", object.id, layerWhere)) return false;
         const std::string where = layerWhere + ": object " + std::to_string(object.id);
         Text(item, "name", object.name);
@@ -257,6 +280,9 @@ private:
             const json* points = Member(item, key);
             if (!points) continue;
             if (!points->is_array()) return Fail(where, std::string("'") + key + "' is not a list");
+            if (points->size() > limits_.maxShapePoints)
+                return Fail(where, std::string("'") + key + "' has more than " +
+                                       std::to_string(limits_.maxShapePoints) + " points");
             object.shape = shape;
             for (const json& point : *points) {
                 Vector2 v;
@@ -274,25 +300,24 @@ private:
 
 }  // namespace
 
-std::optional<TiledMap> TiledReader::ReadFile(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+std::optional<TiledMap> TiledReader::ReadFile(const std::string& path, std::string& error,
+                                              const TiledLimits& limits) {
+    const std::optional<std::string> text = FileSystem::ReadFile(path);
+    if (!text) {
         error = path + ": cannot be opened";
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path, error);
+    return Parse(*text, path, error, limits);
 }
 
 std::optional<TiledMap> TiledReader::Parse(std::string_view text, const std::string& sourceName,
-                                           std::string& error) {
-    const json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        error = sourceName + ": not valid JSON";
+                                           std::string& error, const TiledLimits& limits) {
+    json root;
+    if (std::string why; !ParseJsonText(text, root, why)) {
+        error = sourceName + ": " + why;
         return std::nullopt;
     }
-    MapParser parser(sourceName);
+    MapParser parser(sourceName, limits);
     std::optional<TiledMap> map = parser.Read(root);
     if (!map) error = parser.error;
     return map;

@@ -2,14 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/system/JsonText.h"
+
 namespace tikkel {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
 bool IsJsonObject(const std::string& text) {
-    const Json value = Json::parse(text, nullptr, false);
-    return value.is_object();
+    Json value;
+    std::string error;
+    return ParseJsonText(text, value, error) && value.is_object();
 }
 
 }  // namespace
@@ -28,8 +31,9 @@ std::string LoadGameDictionary::ToJson() const {
 }
 
 std::optional<LoadGameDictionary> LoadGameDictionary::Parse(std::string_view text) {
-    const Json root = Json::parse(text, nullptr, false);
-    if (!root.is_object()) return std::nullopt;
+    Json root;
+    std::string error;
+    if (!ParseJsonText(text, root, error) || !root.is_object()) return std::nullopt;
     static const Json kEmpty = Json::array();
     const Json& keys = root.contains("_keys") ? root["_keys"] : kEmpty;
     const Json& values = root.contains("_values") ? root["_values"] : kEmpty;

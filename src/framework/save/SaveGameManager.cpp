@@ -31,16 +31,11 @@ std::optional<std::string> ReadScrambled(const fs::path& path) {
     return bytes;
 }
 
-// An unreadable save is moved out of the way instead of being overwritten, so it can still be rescued.
+// An unreadable save is moved out of the way instead of being overwritten (or rotated over a good
+// backup by the next save), so it can still be rescued.
 void KeepAside(const fs::path& path) {
-    fs::path aside = path.string() + ".unreadable";
-    for (int n = 2; Exists(aside); ++n) aside = path.string() + ".unreadable-" + std::to_string(n);
-    std::error_code ec;
-    fs::rename(path, aside, ec);
-    if (ec)
-        Log::Error("Cannot move the unreadable save " + path.string() + " aside: " + ec.message());
-    else
-        Log::Warning("The save " + path.string() + " could not be read; it was kept as " + aside.string());
+    if (const auto aside = FileSystem::MoveAside(path))
+        Log::Warning("The save " + path.string() + " could not be read; it was kept as " + aside->string());
 }
 
 }  // namespace
@@ -79,16 +74,23 @@ bool SaveGameManager::SaveToFile(const std::string& fileName, std::string data, 
         fs::rename(main, BackupPath(fileName), ec);
         if (ec) {
             Log::Error("Cannot keep the backup of " + main.string() + ": " + ec.message());
-            return false;
+            return NoteSaveOutcome(ec.message());
         }
     }
     SimpleEncrypt(data);
     // Written beside the file, flushed and renamed into place: never a half-written save.
-    if (!FileSystem::WriteFileAtomic(main, data)) {
+    std::string problem;
+    if (!FileSystem::WriteFileAtomic(main, data, &problem)) {
         Log::Error("Cannot write save file " + main.string());
-        return false;
+        return NoteSaveOutcome(problem.empty() ? "the file cannot be written" : problem);
     }
-    return true;
+    return NoteSaveOutcome({});
+}
+
+bool SaveGameManager::NoteSaveOutcome(std::string problem) {
+    if (!problem.empty() && problem != saveProblem_) ++saveProblemCount_;
+    saveProblem_ = std::move(problem);
+    return saveProblem_.empty();
 }
 
 bool SaveGameManager::LoadFromFile(const std::string& fileName, std::string& data, bool) {
@@ -110,19 +112,25 @@ void SaveGameManager::Load(bool mandatory, bool optional, bool notification) {
 }
 
 void SaveGameManager::LoadSet(const SaveGameDictionary& set, const std::string& fileName) {
-    // The main file, else the backup; a file that does not read as a save counts as missing.
-    std::optional<LoadGameDictionary> dictionary;
+    // The main file, else the backup; a file that does not read as a save, or that a provider refuses,
+    // counts as missing.
     for (const fs::path& path : {MainPath(fileName), BackupPath(fileName)}) {
         const auto text = ReadScrambled(path);
         if (!text) continue;
-        dictionary = LoadGameDictionary::Parse(*text);
-        if (dictionary) break;
+        if (const auto dictionary = LoadGameDictionary::Parse(*text);
+            dictionary && HandOut(set, &*dictionary))
+            return;
         KeepAside(path);
     }
+    HandOut(set, nullptr);
+}
+
+bool SaveGameManager::HandOut(const SaveGameDictionary& set, const LoadGameDictionary* dictionary) {
     for (const auto& [key, provider] : set.entries()) {
         const std::string* value = dictionary ? dictionary->Find(key) : nullptr;
-        provider->SetData(value ? *value : std::string());
+        if (!provider->SetData(value ? *value : std::string())) return false;
     }
+    return true;
 }
 
 std::string SaveGameManager::StringToEncryptBase64(const std::string& text) {

@@ -8,6 +8,8 @@
 
 namespace tikkel {
 
+class LoadGameDictionary;
+
 // Stores the data of registered save providers in two scrambled files in the data folder (mandatory
 // and optional set), each with a backup of the previous save. Reached as SaveGameManager::I().
 class SaveGameManager : public Singleton<SaveGameManager> {
@@ -29,6 +31,10 @@ public:
     void Load(bool mandatory, bool optional, bool notification);
 
     bool SaveToFile(const std::string& fileName, std::string data, bool hasBackup);
+    // Why saves fail at the moment ("" while they work), and a count that goes up each time saves start
+    // failing for a new reason: the player is told once per problem, not once per failed save.
+    const std::string& saveProblem() const { return saveProblem_; }
+    int saveProblemCount() const { return saveProblemCount_; }
     bool LoadFromFile(const std::string& fileName, std::string& data, bool hasBackup);
 
     std::string StringToEncryptBase64(const std::string& text);
@@ -49,7 +55,13 @@ private:
     SaveGameManager() = default;
 
     void SaveSet(SaveGameDictionary& set, const std::string& fileName, bool hasBackup);
+    bool NoteSaveOutcome(std::string problem);
+
+    std::string saveProblem_;
+    int saveProblemCount_ = 0;
     void LoadSet(const SaveGameDictionary& set, const std::string& fileName);
+    // Gives every provider its stored text ("" without a dictionary); false when one refuses its text.
+    static bool HandOut(const SaveGameDictionary& set, const LoadGameDictionary* dictionary);
 };
 
 }  // namespace tikkel

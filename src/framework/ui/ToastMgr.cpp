@@ -61,7 +61,12 @@ void ToastMgr::BuildPanel() {
 }
 
 void ToastMgr::Show(std::string_view mess, const std::function<void()>&) {
+    Show(mess, kHoldSeconds);
+}
+
+void ToastMgr::Show(std::string_view mess, double holdSeconds) {
     if (!panel) return;
+    hold_ = holdSeconds;
     if (toastText) toastText->text = std::string(mess);
     panel->SetActive(true);
     if (group_) group_->SetAlpha(1.0f);
@@ -71,13 +76,13 @@ void ToastMgr::Show(std::string_view mess, const std::function<void()>&) {
 void ToastMgr::Update() {
     if (!panel || !panel->activeSelf()) return;
     const double age = Time::unscaledTime() - shownAt_;
-    if (age >= kHoldSeconds + kFadeSeconds) {
+    if (age >= hold_ + kFadeSeconds) {
         panel->SetActive(false);
         return;
     }
     if (group_)
         group_->SetAlpha(
-            static_cast<float>(std::clamp((kHoldSeconds + kFadeSeconds - age) / kFadeSeconds, 0.0, 1.0)));
+            static_cast<float>(std::clamp((hold_ + kFadeSeconds - age) / kFadeSeconds, 0.0, 1.0)));
 }
 
 }  // namespace tikkel

@@ -27,6 +27,8 @@ public:
 
     // Every caller is on the main thread; `callBack` is accepted for the callers that pass one.
     void Show(std::string_view mess, const std::function<void()>& callBack = {});
+    // A message that needs longer to read stays `holdSeconds` before it fades.
+    void Show(std::string_view mess, double holdSeconds);
 
     void Awake() override;
     void OnDestroy() override;
@@ -38,6 +40,7 @@ private:
     Ref<GameObject> canvas_;
     Ref<CanvasGroup> group_;
     double shownAt_ = 0.0;
+    double hold_ = kHoldSeconds;
 };
 
 }  // namespace tikkel

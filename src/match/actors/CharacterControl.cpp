@@ -46,6 +46,12 @@ bool RopeOut(const Ref<Rope>& rope) {
 Vector2 HandPosition(const Ref<GameObject>& hand, Vector2 fallback) {
     return hand ? hand->transform().position() : fallback;
 }
+// The cabinet of a "Cabinet" shape: the locker itself or its hiding area.
+CabinetItem* CabinetOf(GameObject& object) {
+    if (auto* cabinet = object.GetComponent<CabinetItem>()) return cabinet;
+    Transform* parent = object.transform().parent();
+    return parent ? parent->gameObject().GetComponent<CabinetItem>() : nullptr;
+}
 
 }  // namespace
 
@@ -234,12 +240,21 @@ void CharacterControl::HandAttack() {
     GameObject& target = *targetAction;
     const Vector2 at = target.transform().position();
     if (target.CompareTag("ItemPullDrag") || target.CompareTag("Machine")) {
-        if (RopeOut(ropeRight) || currentBox >= totalBox || !ropeRight) return;
+        if (RopeOut(ropeRight) || currentBox >= totalBox) return;
         Show(warningRed, false);
+        // Without its rope arm the hand still reaches what is in sight: a machine or a switch is hit at once.
+        if (!ropeRight) {
+            if (target.CompareTag("Machine")) HitTarget(target);
+            return;
+        }
         ropeRight->ShootTo(at);
     } else if (target.CompareTag("ItemActivated")) {
-        if (RopeOut(ropeLeft) || !ropeLeft) return;
+        if (RopeOut(ropeLeft)) return;
         Show(warningBlue, false);
+        if (!ropeLeft) {
+            HitTarget(target);
+            return;
+        }
         ropeLeft->ShootTo(at);
     }
 }
@@ -256,8 +271,10 @@ void CharacterControl::CheckHandDragDone() {
 void CharacterControl::OnContactEnter(GameObject& other) {
     CharacterManager::OnContactEnter(other);
     if (other.CompareTag("Cabinet")) {
-        cabinet_Item = other.GetComponent<CabinetItem>();
-        if (cabinet_Item && !isCabinetHide && !cabinet_Item->occupied) {
+        CabinetItem* cabinet = CabinetOf(other);
+        if (!cabinet || isCabinetHide) return;
+        cabinet_Item = cabinet;
+        if (!cabinet_Item->occupied()) {
             isCabinetHide = true;
             ShowCabinetButton(true);
         }
@@ -277,8 +294,8 @@ void CharacterControl::OnContactEnter(GameObject& other) {
 
 void CharacterControl::OnContactExit(GameObject& other) {
     if (other.CompareTag("Cabinet")) {
-        if (isWin || isLose || !isCabinetHide || timeImmortal > 0.0f) return;
-        if (cabinet_Item && cabinet_Item->occupied) return;
+        if (isWin || isLose || !isCabinetHide || timeImmortal > 0.0f || hidden_) return;
+        if (cabinet_Item && CabinetOf(other) != cabinet_Item.Get()) return;
         isCabinetHide = false;
         ShowCabinetButton(false);
         ComeOutOfCabinet();
@@ -302,7 +319,16 @@ void CharacterControl::ComeOutOfCabinet() {
     Show(shadow, true);
     Show(arrowDisplay, true);
     ShowName(true);
-    if (cabinet_Item) cabinet_Item->occupied = false;
+    // Only the one inside frees the cabinet (walking past one that a bot holds leaves it shut), and
+    // steps out beside it rather than inside the locker.
+    if (hidden_ && cabinet_Item) {
+        cabinet_Item->Init(true);
+        const Vector2 out = cabinet_Item->ExitPoint(kBodyRadius);
+        transform().SetPosition(out);
+        if (rb2D) rb2D->SetPosition(out);
+    }
+    hidden_ = false;
+    SetAnimation();
 }
 
 void CharacterControl::CabinetHide() {
@@ -311,7 +337,7 @@ void CharacterControl::CabinetHide() {
         ComeOutOfCabinet();
         return;
     }
-    if (!cabinet_Item || cabinet_Item->occupied) return;
+    if (!cabinet_Item || cabinet_Item->occupied()) return;
     ShowMarkers(false, false);
     ShowHands(false);
     Show(shadow, false);
@@ -321,7 +347,8 @@ void CharacterControl::CabinetHide() {
     if (rb2D) rb2D->SetVelocity({});
     Show(arrowDisplay, false);
     ShowName(false);
-    cabinet_Item->occupied = true;
+    hidden_ = true;
+    cabinet_Item->Init(false);
     SetAnimation();
     transform().SetPosition(cabinet_Item->transform().position());
     if (rb2D) rb2D->SetPosition(cabinet_Item->transform().position());

@@ -25,6 +25,7 @@ public:
     static constexpr float kReviveProtection = 5.0f;
     static constexpr float kBlinkInterval = 0.2f;
     static constexpr float kBlinkAlpha = 0.6f;
+    static constexpr float kBodyRadius = 0.4f;
 
     Ref<GameObject> warningBlue;  // over a door switch in reach
     Ref<GameObject> warningRed;   // over a key item or a machine in reach

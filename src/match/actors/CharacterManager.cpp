@@ -24,7 +24,9 @@
 #include "match/animation/CharacterState.h"
 #include "match/animation/ParametersCharacter.h"
 #include "match/ui/GamePlayMenu.h"
+#include "match/world/ActivatedDoor.h"
 #include "match/world/KeyLevel.h"
+#include "match/world/MachineController.h"
 
 namespace tikkel {
 namespace {
@@ -79,6 +81,7 @@ void CharacterManager::SetDataInit(int idPlayer, int idSkin, std::string name, b
     namePlayer = std::move(name);
     if (nameDisplay) nameDisplay->text = namePlayer;
     isMove = isCarry = isDead = isWin = isLose = isStunned = isCabinetHide = isAttack = false;
+    hidden_ = inHole_ = false;
     currentBox = 0;
     currentRoomTarget = 0;
     keyDrop = {};
@@ -330,6 +333,22 @@ Routine CharacterManager::CarryOff(BossType bosstype, Ref<GameObject> posCaught)
     if (animationControl) animationControl->SetOrderLayer(1);
 }
 
+void CharacterManager::HitTarget(GameObject& target) {
+    if (target.CompareTag("Machine")) {
+        if (auto* machine = target.GetComponent<MachineController>()) machine->UpdateProcess();
+    } else if (target.CompareTag("ItemActivated")) {
+        if (auto* lever = target.GetComponent<ActivatedDoor>()) lever->Hit();
+    }
+}
+
+void CharacterManager::FallIntoHole() {
+    inHole_ = true;
+    SetSkeletonColor(0.0f);
+    ShowHands(false);
+    if (shadow) shadow->SetActive(false);
+    if (nameDisplay) nameDisplay->SetEnabled(false);
+}
+
 void CharacterManager::SetCaughtIdle() {
     RequestState(STATE_ANIM_CHARACTER::CAUGHTIDLE);
 }
@@ -353,6 +372,7 @@ void CharacterManager::MoreTime() {
 }
 
 void CharacterManager::Revive() {
+    inHole_ = false;
     EventDispatcher::PostEvent(EventID::PlayerRevive, this, id_Player);
     if (GamePlayMenu* hud = Hud()) hud->CheckStateAlive(false, id_Player, currentBox);
 }

@@ -86,6 +86,11 @@ public:
     bool IsWin() const { return isWin; }
     bool IsLose() const { return isLose; }
     bool IsPlayer() const { return id_Player == 0; }
+    // Inside a cabinet, out of the monsters' sight.
+    bool IsHidden() const { return hidden_; }
+    // Dropped down a hole pipe: still caught, and no longer seen at all.
+    bool InHole() const { return inHole_; }
+    void FallIntoHole();
 
     // Pooled characters are reused from match to match, so this also clears the last match's state.
     virtual void SetDataInit(int idPlayer, int idSkin, std::string name, bool hasSkin);
@@ -117,6 +122,9 @@ public:
     virtual void DropStraw_Skill() {}
     virtual void HandleAnimationStateEvent(TrackEntry& entry, const SkeletonEvent& event);
 
+    // The hand tool reached a machine (one hit) or a usable door switch (the door opens).
+    static void HitTarget(GameObject& target);
+
     void SetSkinCharacter();
     void CharacterTalk();
     void CharacterFootStep();
@@ -141,6 +149,9 @@ protected:
 
     virtual void OnContactEnter(GameObject& other);
     virtual void OnContactExit(GameObject& other) { (void)other; }
+
+    bool hidden_ = false;
+    bool inHole_ = false;
 
 private:
     void PassCheckpoint(GameObject& point);

@@ -13,6 +13,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/text/WorldText.h"
 #include "match/animation/CharacterAnimationController.h"
+#include "match/build/DepthSorted.h"
 
 namespace tikkel {
 
@@ -32,7 +33,9 @@ void BuildTikkelBody(GameObject& root, int layer) {
     body->SetFixedRotation(true);
     object->AddComponent<CircleCollider2D>()->SetRadius(0.4f);
     object->AddComponent<SkeletonAnimation>()->LoadSkeletonData("rigs/tikkel.json");
-    object->AddComponent<SkeletonRenderer>()->sortingLayer = SortingLayer::kCharacters;
+    auto* drawn = object->AddComponent<SkeletonRenderer>();
+    drawn->sortingLayer = SortingLayer::kCharacters;
+    object->AddComponent<DepthSorted>()->renderer = drawn;
     object->AddComponent<Animator>()->SetController(AnimatorController::Load("animators/character.json"));
     object->AddComponent<CharacterAnimationController>();
     CreateGameObject("shadow", object);

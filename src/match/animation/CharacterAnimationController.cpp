@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "match/animation/SkeletonAnimHelper.h"
+#include "match/build/DepthSorted.h"
 
 namespace tikkel {
 
@@ -86,6 +87,11 @@ void CharacterAnimationController::ChangeSkeletonDataAsset(std::shared_ptr<const
 }
 
 void CharacterAnimationController::SetOrderLayer(int value) {
+    // The depth sort owns the order; a raised character is lifted above every depth.
+    if (auto* depth = GetComponent<DepthSorted>()) {
+        depth->lift = value;
+        return;
+    }
     if (meshSkeleton) meshSkeleton->sortingOrder = value;
 }
 

@@ -15,14 +15,17 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/system/Log.h"
+#include "engine/text/WorldText.h"
 #include "match/LevelController.h"
 #include "match/MatchLayers.h"
+#include "match/build/DepthSorted.h"
 #include "match/build/FloorPainter.h"
 #include "match/build/MatchPrefabs.h"
 #include "match/build/WallPainter.h"
 #include "match/level/LevelGeometry.h"
 #include "match/level/LevelGrid.h"
 #include "match/level/LevelLoader.h"
+#include "match/level/LevelSanity.h"
 #include "match/world/ActivatedDoor.h"
 #include "match/world/CabinetItem.h"
 #include "match/world/DoorObject.h"
@@ -108,8 +111,9 @@ void BuildWalls(const LevelDescription& level, GameObject& root) {
             object->AddComponent<PolygonCollider2D>()->SetPoints(local);
         auto* painter = object->AddComponent<WallPainter>();
         painter->outline = std::move(local);
-        painter->sortingLayer = SortingLayer::kDefault;
-        painter->sortingOrder = 10;
+        // Among the characters, by its bottom edge: it hides whoever stands behind it.
+        painter->sortingLayer = SortingLayer::kCharacters;
+        painter->sortingOrder = DepthSorted::Order(low.y);
     }
 }
 
@@ -129,35 +133,55 @@ void BuildFloor(const LevelDescription& level, GameObject& root) {
                 Light(*Child(*lamps, "Lamp", {x, y}), 6.0f, kLampWarm, 0.8f);
 }
 
+// Round a cabinet, this far out, a character stands close enough to hide in it.
+constexpr float kCabinetReach = 0.9f;
+
 void BuildCabinets(const LevelDescription& level, GameObject& root) {
     GameObject* cabinets = Child(root, "Cabinets");
     for (const LevelBox& box : level.cabinets) {
         GameObject* object = Tagged(*cabinets, box, "Cabinet", MatchLayers::kCabinet);
         MakeStatic(*object);
-        Box(*object, box.size, false);
-        object->AddComponent<CabinetItem>();
-        Sprite(*object, "art/level/cabinet.svg", box.size, SortingLayer::kDefault, 12);
+        auto* cabinet = object->AddComponent<CabinetItem>();
+        cabinet->mybox = Box(*object, box.size, false);
+        cabinet->sprDisplay = Sprite(*object, "art/level/cabinet.svg", box.size, SortingLayer::kDefault, 12);
+        GameObject* area = Child(*object, "CabinetArea", box.center, box.rotation);
+        area->SetTag("Cabinet");
+        area->SetLayer(MatchLayers::kGoal);
+        Box(*area, box.size + Vector2{kCabinetReach, kCabinetReach} * 2.0f, true);
     }
 }
 
+// The door's extent in the world, whatever its rotation: what the path-finding grid looks at again.
+Vector2 WorldExtent(const LevelBox& box) {
+    if (box.corners.empty()) return box.size;
+    const auto [low, high] = LevelGeometry::Bounds(box.corners);
+    return high - low;
+}
+
 void BuildDoors(const LevelDescription& level, GameObject& root,
-                std::vector<std::pair<int, Ref<GameObject>>>& byId) {
+                std::vector<std::pair<int, Ref<DoorObject>>>& byId) {
     GameObject* doors = Child(root, "Doors");
     for (const LevelDoor& door : level.doors) {
         GameObject* object = Tagged(*doors, door.box, "Door", MatchLayers::kDoor);
         MakeStatic(*object);
-        Box(*object, door.box.size, false);
         auto* control = object->AddComponent<DoorObject>();
+        control->myBox = Box(*object, door.box.size, false);
+        control->blockSize = WorldExtent(door.box);
         control->isVertical = door.isVertical;
         control->doorModeRun = door.doorModeRun;
         control->delayDoorOpenModeRun = door.delayDoorOpenModeRun;
         control->delayDoorCloseModeRun = door.delayDoorCloseModeRun;
         control->delayOnStart = door.delayOnStart;
-        // The leaf picture lies along the door's long side.
+        // The leaf picture lies along the door's long side, and opens by sliding that way into the wall.
         GameObject* leaf =
-            Child(*object, "Leaf", door.box.center, door.box.rotation + (door.isVertical ? 90.0f : 0.0f));
+            Child(*object, "door", door.box.center, door.box.rotation + (door.isVertical ? 90.0f : 0.0f));
         const Vector2 along = door.isVertical ? Vector2{door.box.size.y, door.box.size.x} : door.box.size;
         Sprite(*leaf, "art/level/door.svg", along, SortingLayer::kDefault, 11);
+        control->door = leaf;
+        control->point1 = leaf->transform().localPosition();
+        control->point2 =
+            control->point1 + (door.box.size.x >= door.box.size.y ? Vector2{door.box.size.x, 0.0f}
+                                                                  : Vector2{0.0f, door.box.size.y});
         for (const LevelPoint& point : door.switches) {
             GameObject* lever = Child(*object, "Switch", point.position);
             lever->SetTag("ItemActivated");
@@ -165,9 +189,27 @@ void BuildDoors(const LevelDescription& level, GameObject& root,
             lever->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
             lever->GetComponent<CircleCollider2D>()->SetTrigger(true);
             lever->AddComponent<ActivatedDoor>()->door = control;
-            Sprite(*lever, "art/level/switch.svg", {0.9f, 0.9f}, SortingLayer::kDefault, 13);
+            control->switchDoor.emplace_back(
+                Sprite(*lever, "art/level/switch.svg", {0.9f, 0.9f}, SortingLayer::kDefault, 13));
         }
-        byId.emplace_back(door.box.id, object);
+        if (door.doorModeRun) {
+            GameObject* warning = Child(*object, "line", door.box.center, door.box.rotation);
+            const float length = std::max(door.box.size.x, door.box.size.y);
+            const bool wide = door.box.size.x >= door.box.size.y;
+            control->line =
+                Sprite(*warning, "art/level/door_warning.svg",
+                       wide ? Vector2{length, 0.5f} : Vector2{0.5f, length}, SortingLayer::kWorldOverlay);
+            GameObject* count = Child(*object, "timeOpenTxt", door.box.center + Vector2{0.0f, 1.2f});
+            auto* text = count->AddComponent<WorldText>();
+            text->worldFontSize = 0.8f;
+            text->boxSize = {2.0f, 1.0f};
+            text->style.align = TextAlign::Center;
+            text->style.verticalAlign = TextVerticalAlign::Middle;
+            text->style.color = Color::FromHex(0xffd23c);
+            text->sortingLayer = SortingLayer::kWorldOverlay;
+            control->timeOpenTxt = text;
+        }
+        byId.emplace_back(door.box.id, control);
     }
 }
 
@@ -179,7 +221,7 @@ void BuildHolePipes(const LevelDescription& level, GameObject& root, LevelContro
         object->GetComponent<CircleCollider2D>()->SetTrigger(true);
         auto* hole = object->AddComponent<HolepipeControl>();
         const float d = std::max(box.size.x, box.size.y);
-        Sprite(*object, "art/level/holepipe.svg", {d, d}, SortingLayer::kDefault, 5);
+        hole->holepipe = Sprite(*object, hole->closeState.c_str(), {d, d}, SortingLayer::kDefault, 5);
         Light(*object, d * 1.2f, kHoleRed, 0.35f);
         GameObject* marker = Child(*object, "wayholepoint", box.center + Vector2{0.0f, d * 0.5f + 0.6f});
         Sprite(*marker, "art/dev/arrow.svg", {0.8f, 0.8f}, SortingLayer::kWorldOverlay)->flipY = true;
@@ -193,13 +235,16 @@ void BuildMissions(const LevelDescription& level, GameObject& root, LevelControl
     GameObject* missions = Child(root, "Missions");
     for (const LevelMission& mission : level.missions) {
         GameObject* object = Tagged(*missions, mission.box, "Mission", MatchLayers::kGoal);
-        Box(*object, mission.box.size, true);
         auto* point = object->AddComponent<MissionInGameController>();
+        point->myBox = Box(*object, mission.box.size, true);
         point->missionIngameName = mission.missionIngameName;
         point->randomMission = mission.randomMission;
         point->hide = mission.hide;
+        point->moveToTarget = mission.moveToTarget.value_or(mission.box.center);
         const float side = std::min({mission.box.size.x, mission.box.size.y, 2.4f});
-        Sprite(*object, "art/level/mission.svg", {side, side}, SortingLayer::kDefault, 14);
+        GameObject* picture = Child(*object, "missionSprite", mission.box.center);
+        point->missionSprite =
+            Sprite(*picture, "art/level/mission.svg", {side, side}, SortingLayer::kDefault, 14);
         Light(*object, 4.5f, kScreenGlow, 0.8f);
         controller.listMissionIngame.emplace_back(point);
     }
@@ -255,7 +300,7 @@ void BuildPoints(const LevelDescription& level, GameObject& root, LevelControlle
 }
 
 void BuildRooms(const LevelDescription& level, GameObject& root, LevelController& controller,
-                const std::vector<std::pair<int, Ref<GameObject>>>& doors) {
+                const std::vector<std::pair<int, Ref<DoorObject>>>& doors) {
     GameObject* rooms = Child(root, "Rooms");
     for (const LevelRoom& room : level.rooms) {
         GameObject* object = Child(*rooms, "Room_" + std::to_string(room.index), room.box.center);
@@ -263,16 +308,19 @@ void BuildRooms(const LevelDescription& level, GameObject& root, LevelController
         control->index = room.index;
         control->isCheckPoint = room.isCheckPoint;
         control->totalCoinRoom = room.totalCoinRoom;
-        control->listPoint = LevelGrid::RoomPoints(level, room);
+        control->listPosRoom = LevelGrid::RoomPoints(level, room);
         for (const auto& [id, door] : doors)
-            if (id == room.doorId) control->door = door;
+            if (id == room.doorId) control->doorRoom = door;
         controller.listRoomcontrol.emplace_back(control);
     }
 }
 
 }  // namespace
 
-void LevelBuilder::Build(const LevelDescription& level, GameObject& root) {
+void LevelBuilder::Build(const LevelDescription& read, GameObject& root) {
+    // What the night cannot use is left out, and said so; the rest is played.
+    LevelDescription level = read;
+    for (const std::string& report : LevelSanity::LeaveOutUnplayable(level)) Log::Warning(report);
     MatchLayers::Define();
     MatchPrefabs::Register();
     auto* controller = root.AddComponent<LevelController>();
@@ -286,7 +334,7 @@ void LevelBuilder::Build(const LevelDescription& level, GameObject& root) {
     BuildFloor(level, root);
     BuildWalls(level, root);
     BuildCabinets(level, root);
-    std::vector<std::pair<int, Ref<GameObject>>> doors;
+    std::vector<std::pair<int, Ref<DoorObject>>> doors;
     BuildDoors(level, root, doors);
     BuildHolePipes(level, root, *controller);
     BuildMissions(level, root, *controller);

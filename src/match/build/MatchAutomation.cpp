@@ -3,15 +3,120 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/automation/Automation.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider2D.h"
 #include "match/GameController.h"
 #include "match/LevelController.h"
+#include "match/actors/BossManager.h"
+#include "match/actors/CharacterManager.h"
+#include "match/build/WalkToStep.h"
 #include "match/ui/GamePlayMenu.h"
+#include "match/world/CabinetItem.h"
+#include "match/world/DoorObject.h"
+#include "match/world/HolepipeControl.h"
+#include "match/world/MachineController.h"
+#include "match/world/MissionInGameController.h"
+#include "match/world/TargetMoveEndLevel.h"
 
 namespace tikkel {
 namespace {
 
-void Describe(nlohmann::ordered_json& out) {
-    out = nlohmann::ordered_json::object();
+using Json = nlohmann::ordered_json;
+
+Json Position(const Component& component) {
+    const Vector2 at = component.transform().position();
+    return Json::array({at.x, at.y});
+}
+
+const char* StateName(const CharacterManager& character) {
+    if (character.InHole()) return "inHole";
+    if (character.IsDead()) return "caught";
+    if (character.IsWin()) return "won";
+    if (character.IsLose()) return "lost";
+    if (character.isStunned) return "stunned";
+    if (character.IsHidden()) return "hidden";
+    return character.isMove ? "walking" : "standing";
+}
+
+// Every character and monster of the night, the player's first.
+Json Actors(const LevelController& level) {
+    Json actors = Json::array();
+    for (const auto& character : level.listCharacter) {
+        if (!character) continue;
+        actors.push_back({{"name", character->gameObject().name()},
+                          {"id", character->id_Player},
+                          {"player", character->IsPlayer()},
+                          {"side", "Tikkel"},
+                          {"state", StateName(*character)},
+                          {"position", Position(*character)},
+                          {"hidden", character->IsHidden()},
+                          {"carrying", character->IsCarry()}});
+    }
+    for (const auto& monster : level.listMonster) {
+        if (!monster) continue;
+        actors.push_back({{"name", monster->gameObject().name()},
+                          {"player", monster->playerControlled},
+                          {"side", "Monster"},
+                          {"state", monster->isWin    ? "won"
+                                    : monster->isLose ? "lost"
+                                                      : "hunting"},
+                          {"position", Position(*monster)},
+                          {"hidden", false},
+                          {"carrying", false}});
+    }
+    return actors;
+}
+
+// Every object of the map a night's goal or a chase turns on, with its state.
+Json Goals(const LevelController& level) {
+    Json goals = Json::array();
+    for (const auto& point : level.listMissionIngame) {
+        if (!point || !point->gameObject().activeInHierarchy()) continue;
+        goals.push_back({{"kind", "mission"},
+                         {"name", std::string(ToString(point->missionIngameName))},
+                         {"position", Position(*point)},
+                         {"reserved", point->waiting},
+                         {"opened", point->myBox && point->myBox->enabled()},
+                         {"completed", point->completed}});
+    }
+    for (const auto& machine : level.listMachineIngame) {
+        if (!machine) continue;
+        goals.push_back({{"kind", "machine"},
+                         {"name", machine->gameObject().name()},
+                         {"position", Position(*machine)},
+                         {"hits", level.numberTabmachine - machine->numberActive},
+                         {"completed", machine->Finished()}});
+    }
+    Engine::Get().ForEachObject([&](GameObject& object) {
+        if (!object.activeInHierarchy()) return;
+        if (auto* door = object.GetComponent<DoorObject>())
+            goals.push_back({{"kind", "door"},
+                             {"name", object.name()},
+                             {"position", Position(*door)},
+                             {"timed", door->doorModeRun},
+                             {"opened", !door->opened}});
+        else if (auto* cabinet = object.GetComponent<CabinetItem>())
+            goals.push_back({{"kind", "cabinet"},
+                             {"name", object.name()},
+                             {"position", Position(*cabinet)},
+                             {"reserved", cabinet->occupied()}});
+    });
+    for (const auto& hole : level.holepipelist)
+        if (hole)
+            goals.push_back({{"kind", "holepipe"},
+                             {"name", hole->gameObject().name()},
+                             {"position", Position(*hole)},
+                             {"opened", hole->state_holepipe == STATE_HOLEPIPE::OPEN}});
+    if (level.targetMoveEnd)
+        goals.push_back({{"kind", "exit"},
+                         {"name", level.targetMoveEnd->gameObject().name()},
+                         {"position", Position(*level.targetMoveEnd)},
+                         {"opened", level.targetMoveEnd->gameObject().activeSelf()}});
+    return goals;
+}
+
+void Describe(Json& out) {
+    out = Json::object();
     if (!GameController::Exists()) return;
     const GameController& rules = GameController::Instance();
     out["night"] = static_cast<int>(GameController::Night());
@@ -34,11 +139,14 @@ void Describe(nlohmann::ordered_json& out) {
     out["keys"] = level.lstKey.size();
     out["machines"] = level.listMachineIngame.size();
     out["freeCells"] = level.listPosGrid.size();
+    out["actors"] = Actors(level);
+    out["goals"] = Goals(level);
 }
 
 }  // namespace
 
 void MatchAutomation::Register() {
+    WalkToStep::Register();
     Automation::RegisterDumpSection("match", Describe);
     Automation::RegisterCondition("match", [](const nlohmann::ordered_json& expected) {
         nlohmann::ordered_json now;

@@ -15,6 +15,7 @@
 #include "match/actors/CharacterAI.h"
 #include "match/actors/CharacterControl.h"
 #include "match/actors/TikkelBody.h"
+#include "match/build/DepthSorted.h"
 #include "match/world/KeyLevel.h"
 #include "match/world/MachineController.h"
 
@@ -26,15 +27,21 @@ struct PooledKind {
     void (*build)(GameObject& root);
 };
 
-void Look(GameObject& root, const char* sprite, Vector2 size, int layer) {
+SpriteRenderer* Look(GameObject& root, const char* sprite, Vector2 size, int layer) {
     auto* renderer = root.AddComponent<SpriteRenderer>();
     renderer->sprite = sprite;
     renderer->size = size;
     renderer->sortingLayer = layer;
+    return renderer;
 }
 
+template <class T>
 void Character(GameObject& root) {
     BuildTikkelBody(root, MatchLayers::kPlayer);
+    auto* character = root.AddComponent<T>();
+    // The hand tool reaches goals (keys, machines, switches), and walls and shut doors stop its sight.
+    character->itemWinLayer = 1u << MatchLayers::kGoal;
+    character->layerWall = MatchLayers::kWallMask | MatchLayers::kDoorMask;
 }
 
 void Monster(GameObject& root, BossType type) {
@@ -45,16 +52,8 @@ void Monster(GameObject& root, BossType type) {
 }
 
 const PooledKind kPooled[] = {
-    {NamePrefabPool::Character_Control,
-     [](GameObject& root) {
-         Character(root);
-         root.AddComponent<CharacterControl>();
-     }},
-    {NamePrefabPool::Character_AI,
-     [](GameObject& root) {
-         Character(root);
-         root.AddComponent<CharacterAI>();
-     }},
+    {NamePrefabPool::Character_Control, [](GameObject& root) { Character<CharacterControl>(root); }},
+    {NamePrefabPool::Character_AI, [](GameObject& root) { Character<CharacterAI>(root); }},
     {NamePrefabPool::BossPlushorAI, [](GameObject& root) { Monster(root, BossType::Plushor); }},
     {NamePrefabPool::BossSpindlaAI, [](GameObject& root) { Monster(root, BossType::SpindlaLimb); }},
     {NamePrefabPool::BossCrattoAI, [](GameObject& root) { Monster(root, BossType::CrattoWisp); }},
@@ -67,7 +66,16 @@ const PooledKind kPooled[] = {
          root.AddComponent<CircleCollider2D>()->SetRadius(0.6f);
          root.GetComponent<CircleCollider2D>()->SetTrigger(true);
          root.AddComponent<KeyLevel>();
-         Look(root, "art/level/key.svg", {1.2f, 1.2f}, SortingLayer::kCharacters);
+         root.AddComponent<DepthSorted>()->renderer =
+             Look(root, "art/level/key.svg", {1.2f, 1.2f}, SortingLayer::kCharacters);
+     }},
+    // A race room's coin; picking it up comes with the coins themselves.
+    {NamePrefabPool::CoinItemIngame,
+     [](GameObject& root) {
+         root.SetLayer(MatchLayers::kGoal);
+         root.AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+         root.GetComponent<CircleCollider2D>()->SetTrigger(true);
+         Look(root, "art/dev/coin.svg", {0.9f, 0.9f}, SortingLayer::kDefault)->sortingOrder = 6;
      }},
 };
 
@@ -83,13 +91,37 @@ void MatchPrefabs::Register() {
     Resources::Register(kMachine, [](GameObject& root) {
         root.SetTag("Machine");
         root.SetLayer(MatchLayers::kGoal);
-        root.AddComponent<BoxCollider2D>()->SetSize({2.4f, 2.4f});
-        root.GetComponent<BoxCollider2D>()->SetTrigger(true);
-        root.AddComponent<MachineController>();
+        auto* machine = root.AddComponent<MachineController>();
+        auto* box = root.AddComponent<BoxCollider2D>();
+        box->SetSize({2.4f, 2.4f});
+        box->SetTrigger(true);
+        machine->myBox = box;
         Look(root, "art/level/machine.svg", {2.6f, 2.6f}, SortingLayer::kDefault);
+        machine->spr_original.emplace_back(root.GetComponent<SpriteRenderer>());
+        machine->spr_done.emplace_back("art/level/machine_done.svg");
         auto* light = root.AddComponent<Light2D>();
         light->radius = 5.0f;
         light->color = Color::FromHex(0xffb347);
+        // The lever's knob, pulled down a step by every hit.
+        GameObject* lever = CreateGameObject("control", &root);
+        lever->transform().SetLocalPosition({0.85f, 0.55f});
+        Look(*lever, "art/level/switch.svg", {0.6f, 0.6f}, SortingLayer::kDefault)->sortingOrder = 1;
+        machine->control = lever;
+        for (const Vector2 at : {Vector2{-0.9f, 1.2f}, Vector2{0.7f, 1.4f}}) {
+            GameObject* puff = CreateGameObject("smoke", &root);
+            puff->transform().SetLocalPosition(at);
+            Look(*puff, "art/level/smoke.svg", {1.2f, 1.2f}, SortingLayer::kWorldOverlay);
+            puff->SetActive(false);
+            machine->smoke.emplace_back(puff);
+        }
+        GameObject* sparks = CreateGameObject("electric", &root);
+        sparks->transform().SetLocalPosition({0.0f, 1.3f});
+        Look(*sparks, "art/level/sparks.svg", {1.6f, 1.6f}, SortingLayer::kWorldOverlay);
+        auto* glow = sparks->AddComponent<Light2D>();
+        glow->radius = 4.0f;
+        glow->color = Color::FromHex(0x6ff0e0);
+        sparks->SetActive(false);
+        machine->electric = sparks;
     });
     Resources::Register(kTargetMarker, [](GameObject&) {});
 }

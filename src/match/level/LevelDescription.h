@@ -37,10 +37,11 @@ struct LevelWall {
 };
 
 struct LevelMission {
-    LevelBox box;  // the "Mission" trigger; bots work at its centre
+    LevelBox box;  // the "Mission" trigger
     MissionIngameName missionIngameName = MissionIngameName::None;
     bool randomMission = false;
     bool hide = false;
+    std::optional<Vector2> moveToTarget;  // where bots work; the area's centre when not given
 };
 
 struct LevelDoor {

@@ -7,6 +7,7 @@
 #include "data/GameData.h"
 #include "engine/system/FileSystem.h"
 #include "engine/tiled/TiledReader.h"
+#include "match/level/LevelLimits.h"
 
 namespace tikkel {
 
@@ -31,11 +32,13 @@ private:
     LevelDescription level_;
     std::string error_;
     bool hasStart_ = false;
-    struct PendingSwitch {
+    // A point that names the object it belongs to (a switch its door, a working spot its mission).
+    struct PendingRef {
         LevelPoint point;
-        int doorId;
+        int targetId;
     };
-    std::vector<PendingSwitch> switches_;
+    std::vector<PendingRef> switches_;
+    std::vector<PendingRef> missionTargets_;  // MissionTarget points, by the mission they serve
 
     bool Fail(const std::string& where, const std::string& what) {
         error_ = level_.source + ": " + (where.empty() ? "" : where + ": ") + what;
@@ -59,6 +62,7 @@ private:
                bool required = false) {
         const TiledProperty* p = nullptr;
         if (!Prop(props, where, name, TiledPropertyType::Float, required, p)) return false;
+        if (p && !InRange(p->floatValue)) return OutOfRange(where, name);
         if (p) out = static_cast<float>(p->floatValue);
         return true;
     }
@@ -66,6 +70,7 @@ private:
              bool required = false) {
         const TiledProperty* p = nullptr;
         if (!Prop(props, where, name, TiledPropertyType::Int, required, p)) return false;
+        if (p && !InRange(static_cast<double>(p->intValue))) return OutOfRange(where, name);
         if (p) out = static_cast<int>(p->intValue);
         return true;
     }
@@ -86,7 +91,23 @@ private:
                    bool required) {
         const TiledProperty* p = nullptr;
         if (!Prop(props, where, name, TiledPropertyType::Object, required, p)) return false;
+        if (p && !InRange(static_cast<double>(p->intValue))) return OutOfRange(where, name);
         if (p) out = static_cast<int>(p->intValue);
+        return true;
+    }
+    static bool InRange(double value) { return std::fabs(value) <= LevelLimits::kMaxPropertyValue; }
+    bool OutOfRange(const std::string& where, const char* name) {
+        return Fail(where, std::string("property '") + name + "' is out of range");
+    }
+
+    // Every point of an object lies on the map or just beside it.
+    bool OnMap(const std::string& where, const std::vector<Vector2>& points) {
+        const float reachX = static_cast<float>(level_.width) / 2.0f + LevelLimits::kMaxReachOutside;
+        const float reachY = static_cast<float>(level_.height) / 2.0f + LevelLimits::kMaxReachOutside;
+        for (const Vector2& p : points)
+            if (!(std::fabs(p.x) <= reachX && std::fabs(p.y) <= reachY))
+                return Fail(where, "lies outside the map (at " + std::to_string(p.x) + ", " +
+                                       std::to_string(p.y) + ")");
         return true;
     }
 
@@ -121,6 +142,9 @@ private:
     bool ReadHeader() {
         if (map_.orientation != "orthogonal") return Fail("", "the map must be orthogonal");
         if (map_.tileWidth != map_.tileHeight) return Fail("", "tiles must be square (one tile is one unit)");
+        if (map_.width > LevelLimits::kMaxSide || map_.height > LevelLimits::kMaxSide)
+            return Fail("",
+                        "the map is larger than " + std::to_string(LevelLimits::kMaxSide) + " units a side");
         level_.width = map_.width;
         level_.height = map_.height;
         std::string kind;
@@ -176,6 +200,12 @@ private:
 
     bool ReadObject(const TiledObject& o, const std::string& type) {
         const std::string where = Where(o);
+        if (o.width < 0.0f || o.height < 0.0f) return Fail(where, "a size cannot be negative");
+        if (!OnMap(where, Box(o).corners)) return false;
+        return ReadKind(o, type, where);
+    }
+
+    bool ReadKind(const TiledObject& o, const std::string& type, const std::string& where) {
         const auto& props = o.properties;
         if (type == "Wall") {
             if (o.shape == TiledShape::Polygon) {
@@ -184,6 +214,7 @@ private:
                     const Vector2 p = Turned(o, it->x, it->y);
                     wall.outline.push_back(ToWorld(p.x, p.y));
                 }
+                if (!OnMap(where, wall.outline)) return false;
                 level_.walls.push_back(std::move(wall));
                 return true;
             }
@@ -235,6 +266,12 @@ private:
             return true;
         }
         if (type == "Mission") return ReadMission(o, where);
+        if (type == "MissionTarget") {
+            int missionId = 0;
+            if (!ObjectRef(props, where, "mission", missionId, true)) return false;
+            missionTargets_.push_back({Point(o), missionId});
+            return true;
+        }
         if (type == "Room") {
             LevelRoom room;
             room.box = Box(o);
@@ -274,13 +311,21 @@ private:
     }
 
     bool ResolveReferences() {
-        for (PendingSwitch& s : switches_) {
+        for (PendingRef& s : switches_) {
             auto door = std::find_if(level_.doors.begin(), level_.doors.end(),
-                                     [&](const LevelDoor& d) { return d.box.id == s.doorId; });
+                                     [&](const LevelDoor& d) { return d.box.id == s.targetId; });
             if (door == level_.doors.end())
                 return Fail("object " + std::to_string(s.point.id) + " (DoorSwitch)",
-                            "property 'door' names no Door (" + std::to_string(s.doorId) + ")");
+                            "property 'door' names no Door (" + std::to_string(s.targetId) + ")");
             door->switches.push_back(s.point);
+        }
+        for (const PendingRef& t : missionTargets_) {
+            auto mission = std::find_if(level_.missions.begin(), level_.missions.end(),
+                                        [&](const LevelMission& m) { return m.box.id == t.targetId; });
+            if (mission == level_.missions.end())
+                return Fail("object " + std::to_string(t.point.id) + " (MissionTarget)",
+                            "property 'mission' names no Mission (" + std::to_string(t.targetId) + ")");
+            mission->moveToTarget = t.point.position;
         }
         for (const LevelRoom& room : level_.rooms)
             if (room.doorId != 0 && !level_.FindDoor(room.doorId))
@@ -317,9 +362,16 @@ std::optional<LevelDescription> LevelLoader::LoadResource(const std::string& res
 }
 
 std::optional<LevelDescription> LevelLoader::LoadFile(const std::string& path, std::string& error) {
-    const std::optional<TiledMap> map = TiledReader::ReadFile(path, error);
+    const std::optional<TiledMap> map = TiledReader::ReadFile(path, error, LevelLimits::Reader());
     if (!map) return std::nullopt;
     return FromMap(*map, path, error);
+}
+
+std::optional<LevelDescription> LevelLoader::Parse(std::string_view text, const std::string& source,
+                                                   std::string& error) {
+    const std::optional<TiledMap> map = TiledReader::Parse(text, source, error, LevelLimits::Reader());
+    if (!map) return std::nullopt;
+    return FromMap(*map, source, error);
 }
 
 std::optional<LevelDescription> LevelLoader::FromMap(const TiledMap& map, const std::string& source,

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "match/level/LevelDescription.h"
@@ -17,6 +18,9 @@ public:
     // A level resource such as "Levels/Level_3", looked up under the assets folder.
     static std::optional<LevelDescription> LoadResource(const std::string& resource, std::string& error);
     static std::optional<LevelDescription> LoadFile(const std::string& path, std::string& error);
+    // A map's text, read within the shared level limits; `source` names it in errors.
+    static std::optional<LevelDescription> Parse(std::string_view text, const std::string& source,
+                                                 std::string& error);
     static std::optional<LevelDescription> FromMap(const TiledMap& map, const std::string& source,
                                                    std::string& error);
     // The file a level resource is read from.

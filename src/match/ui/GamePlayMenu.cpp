@@ -19,6 +19,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/haptics/VibrationManager.h"
+#include "framework/ui/CanvasManager.h"
 #include "match/GameController.h"
 #include "match/LevelController.h"
 #include "match/MatchUi.h"
@@ -30,8 +31,10 @@
 #include "match/ui/AvatarSlotController.h"
 #include "match/ui/BotNameList.h"
 #include "match/ui/ControlButtonPlayer.h"
+#include "match/ui/GoalPointerLayout.h"
 #include "match/ui/SingleJoystick.h"
 #include "match/ui/SlotItemsIngame.h"
+#include "match/ui/TaskPanelFit.h"
 #include "match/ui/TaskSlot.h"
 #include "match/ui/shop/ShopBoosterPopup.h"
 #include "match/world/KeyLevel.h"
@@ -98,6 +101,9 @@ void GamePlayMenu::Start() {
             joystick = rules->joystick;  // the scene's stick on its own canvas
         rules->startGame = false;
     }
+    if (RectTransform* panel = tasks.taskPanel.Get())
+        if (auto* fit = panel->GetComponent<TaskPanelFit>(); fit && joystick)
+            fit->stick = joystick->GetComponent<RectTransform>();
     if (Button* button = settingButton.Get()) button->onClick.AddListener([this] { OpenSettingPopup(); });
     if (Button* button = tasks.btnTaskClick.Get()) button->onClick.AddListener([this] { SetTaskClick(); });
     if (Button* button = btnChooseTikkel.Get()) button->onClick.AddListener([this] { ChooseTikkel(); });
@@ -173,6 +179,7 @@ void GamePlayMenu::StartCountdown() {
     if (LevelController::Exists()) LevelController::Instance().LoadAllDataMap();
     if (GameController* rules = Rules()) rules->startGame = true;
     ShowGoal();
+    tasks.HideAfterAWhile(*this);
     ContinueCountDownTime();
     EventDispatcher::PostEvent(EventID::StartTimeCountdown, this);
 }
@@ -274,6 +281,7 @@ void GamePlayMenu::PointAtGoals() {
     struct Goal {
         GameObject* object;
         std::string icon;
+        bool wanted;  // the goal asks for its pointer now
     };
     // Each goal's badge shows what to look for: the key's picture, the mini-task's or a machine.
     std::vector<Goal> goals;
@@ -286,27 +294,35 @@ void GamePlayMenu::PointAtGoals() {
                 : nullptr;
         for (const auto& key : level.lstKey)
             if (key)
-                goals.push_back({&key->gameObject(), pictures && key->idIcon >= 0 &&
-                                                             key->idIcon < static_cast<int>(pictures->size())
-                                                         ? (*pictures)[key->idIcon]
-                                                         : std::string()});
+                goals.push_back(
+                    {&key->gameObject(),
+                     pictures && key->idIcon >= 0 && key->idIcon < static_cast<int>(pictures->size())
+                         ? (*pictures)[key->idIcon]
+                         : std::string(),
+                     true});
     } else if (night == ModeGameType::Night2) {
         for (const auto& mission : level.listMissionIngame) {
             if (!mission) continue;
+            mission->CheckPointMission();
             const MissionIngameInfo* info =
                 data && data->missionIngameData
                     ? data->missionIngameData->GetMissionIngameInfo(mission->missionIngameName)
                     : nullptr;
-            goals.push_back({&mission->gameObject(), info ? info->normalSprite : iconMission});
+            goals.push_back(
+                {&mission->gameObject(), info ? info->normalSprite : iconMission, mission->pointerShown});
         }
     } else {
-        for (const auto& machine : level.listMachineIngame)
-            if (machine) goals.push_back({&machine->gameObject(), iconMachine});
+        for (const auto& machine : level.listMachineIngame) {
+            if (!machine) continue;
+            machine->CheckPointMachine();
+            goals.push_back({&machine->gameObject(), iconMachine, machine->pointerShown});
+        }
     }
 
     GameObject* player = !level.listCharacter.empty() && level.listCharacter.front()
                              ? &level.listCharacter.front()->gameObject()
                              : nullptr;
+    bool madeAny = false;
     for (const Goal& goal : goals) {
         OffscreenPointer* pointer = nullptr;
         for (const Ref<OffscreenPointer>& existing : goalPointers)
@@ -322,21 +338,56 @@ void GamePlayMenu::PointAtGoals() {
                 if (Image* image = badge->GetComponent<Image>()) image->SetColor(kPointerBadge);
             pointer->SetTarget(goal.object);
             goalPointers.emplace_back(pointer);
+            madeAny = true;
         }
         pointer->SetDistanceFrom(player);
-        // A key picked up or a goal put away needs no pointer.
-        pointer->gameObject().SetActive(goal.object->activeInHierarchy());
+        // A key picked up, a goal done or put away needs no pointer.
+        pointer->gameObject().SetActive(goal.wanted && goal.object->activeInHierarchy());
     }
+    if (madeAny) LayOutPointers();
+}
+
+void GamePlayMenu::LayOutPointers() {
+    // Made after the pointers, so it moves them once they have placed themselves each frame.
+    if (GoalPointerLayout* old = pointerLayout_.Get()) Destroy(&old->gameObject());
+    GameObject* holder = CreateGameObject("GoalPointerLayout", &gameObject());
+    auto* layout = holder->AddComponent<GoalPointerLayout>();
+    layout->pointers = goalPointers;
+    layout->edgeInset = kPointerInset;
+    layout->topReserve = kPointerTopReserve;
+    for (GameObject* control :
+         {alivePanel.Get(), itemCollectPanel.Get(), itemDisplayIngame.Get(), cabinetHideBtn.Get(),
+          attackHandBtn ? &attackHandBtn->gameObject() : nullptr,
+          missionButton ? &missionButton->gameObject() : nullptr,
+          skillDrop ? &skillDrop->gameObject() : nullptr,
+          settingButton ? &settingButton->gameObject() : nullptr,
+          txtTimeGame ? &txtTimeGame->gameObject() : nullptr, joystick ? &joystick->gameObject() : nullptr,
+          characterTikkel ? &characterTikkel->gameObject() : nullptr,
+          tasks.taskPanel ? &tasks.taskPanel->gameObject() : nullptr})
+        if (control)
+            if (auto* rect = control->GetComponent<RectTransform>()) layout->keepClear.emplace_back(rect);
+    pointerLayout_ = layout;
 }
 
 void GamePlayMenu::ShowControls(bool show) {
+    controlsShown_ = show;
     if (Button* attack = attackHandBtn.Get()) attack->gameObject().SetActive(show);
+    ShowStick(show && !CanvasManager::IsPopupShow());
+}
+
+void GamePlayMenu::ShowStick(bool show) {
     SingleJoystick* stick = joystick.Get();
     if (!stick) return;
-    // The stick's whole overlay canvas goes, so nothing of it sits over the side choice.
+    // The stick's whole overlay canvas goes, so nothing of it sits over the side choice or a popup.
     Transform* root = &stick->transform();
     while (root->parent()) root = root->parent();
-    root->gameObject().SetActive(show);
+    if (root->gameObject().activeSelf() != show) root->gameObject().SetActive(show);
+}
+
+void GamePlayMenu::Update() {
+    // A popup (a mini-task, the settings, a result) covers the night: the stick over it would take its
+    // touches and walk the character away.
+    if (controlsShown_) ShowStick(!CanvasManager::IsPopupShow());
 }
 
 void GamePlayMenu::ShowTime() {

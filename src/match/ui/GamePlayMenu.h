@@ -19,6 +19,7 @@ class AvatarSlotController;
 class Button;
 class ControlButtonPlayer;
 class GameController;
+class GoalPointerLayout;
 class Image;
 class OffscreenPointer;
 class RankSlot;
@@ -107,6 +108,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     void ChooseTikkel();
@@ -160,6 +162,7 @@ public:
 private:
     static inline Ref<GamePlayMenu> instance_;
     RoutineHandle tick_;
+    Ref<GoalPointerLayout> pointerLayout_;
 
     Color timeTextColor_ = Color::White();
 
@@ -170,9 +173,13 @@ private:
     void ShowGoal();
     // The stick and the attack button: there is nothing to steer or hit before the night starts.
     void ShowControls(bool show);
+    void ShowStick(bool show);
+    bool controlsShown_ = false;
     void TimeUpEffect();
     // Points at every goal still to reach: keys, mission points or machines by night.
     void PointAtGoals();
+    // Keeps the pointers clear of the HUD's controls and of each other.
+    void LayOutPointers();
     Routine CountDownTime();
     Routine OpenShopWhenLevelStands();
 };

@@ -10,6 +10,7 @@
 #include "match/ui/ControlButtonPlayer.h"
 #include "match/ui/GamePlayMenu.h"
 #include "match/ui/RankSlot.h"
+#include "match/ui/TaskPanelFit.h"
 
 // The HUD object made from its layout: widgets bound by their names, the action buttons given their
 // kinds and keys, the portrait its rig.
@@ -79,8 +80,10 @@ void GamePlayMenu::BuildTemplate(GameObject& root) {
         row.gameObject().SetActive(false);
         menu->ranking.rankPlayer = &row;
     }
-    if (GameObject* panel = UiFactory::FindChild(root, "taskPanel"))
+    if (GameObject* panel = UiFactory::FindChild(root, "taskPanel")) {
         menu->tasks.taskPanel = panel->GetComponent<RectTransform>();
+        panel->AddComponent<TaskPanelFit>()->panel = menu->tasks.taskPanel;
+    }
     menu->tasks.btnTaskClick = BoundWidget<Button>(root, "btnTaskClick");
     menu->tasks.scrollTask = BoundObject(root, "scrollTask");
     menu->tasks.PointTab();

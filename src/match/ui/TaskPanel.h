@@ -6,11 +6,13 @@
 #include "data/types/MissionIngameName.h"
 #include "data/types/ModeGameType.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "match/TypeCharacter.h"
 
 namespace tikkel {
 
 class Button;
+class Component;
 class GameObject;
 class RectTransform;
 class TaskSlot;
@@ -19,8 +21,13 @@ class TaskSlot;
 // the night's goal and any task rows the match asks for.
 class TaskPanel {
 public:
-    static constexpr float kHiddenX = -500.0f;
+    // Slid out by its own drawn width, so only the tab stays in view.
+    float HiddenX() const;
     static constexpr float kSlideTime = 0.2f;
+    // The list shows the night's tasks this long, then slides away and leaves the world to see.
+    static constexpr float kShowSeconds = 5.0f;
+    static constexpr float kRowHeight = 42.0f;  // a row and its spacing
+    static constexpr float kChrome = 58.0f;     // the title above the rows and the margin below
 
     Ref<RectTransform> taskPanel;
     Ref<Button> btnTaskClick;
@@ -34,6 +41,9 @@ public:
 
     // Slides the panel out (or back) on the tab; the tab is dead until the slide has ended.
     void SetTaskClick();
+    // The night has started: the panel slides away after kShowSeconds unless the player has used the tab.
+    bool tabUsed = false;
+    void HideAfterAWhile(Component& owner);
     // The tab's arrow points the way the panel will go.
     void PointTab();
     // The goal line, written over when the night starts again.
@@ -41,13 +51,20 @@ public:
     void LoadTaskMiniGames(const std::vector<MissionIngameName>& missions, GameObject& fallbackParent);
     void LoadTaskCharMonster(int value, GameObject& fallbackParent);
     void LoadTaskMachine(int value, GameObject& fallbackParent);
+    // Whether rows of tasks (not only the goal line) are shown.
+    bool HasTaskRows() const;
     // The row of a finished mini-task counts it.
     void MissionDone(MissionIngameName name);
 
 private:
     Ref<TaskSlot> goal_;
 
+    void Slide();
+
     TaskSlot& NewRow(GameObject& fallbackParent);
+    TaskSlot& NewTaskRow(GameObject& fallbackParent);
+    // The panel grows with its rows, so every task is in view.
+    void FitRows();
 };
 
 }  // namespace tikkel

@@ -10,6 +10,11 @@ namespace tikkel {
 class ActivatedDoor : public Component {
 public:
     Ref<DoorObject> door;
+
+    // Only a usable switch (tagged "ItemActivated") opens its door.
+    void Hit() {
+        if (door && gameObject().CompareTag("ItemActivated")) door->ActivatedDoor();
+    }
 };
 
 }  // namespace tikkel

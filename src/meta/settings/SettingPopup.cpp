@@ -89,6 +89,7 @@ void SettingPopup::Awake() {
 }
 
 void SettingPopup::OnEnable() {
+    leaving_ = false;
     if (const GameData* data = GameData::I()) {
         const std::pair<Ref<Toggle>, bool> saved[] = {{soundToggle, data->SoundFX()},
                                                       {musicToggle, data->Music()},
@@ -159,14 +160,15 @@ void SettingPopup::Close() {
 }
 
 void SettingPopup::OnSelectModeClick() {
-    // An interstitial on the way home; whatever came of it, the way home goes on.
-    API* ads = API::I();
-    if (!ads) return LeaveForHome();
-    ads->ShowFull(
-        [self = Ref<SettingPopup>(this)](bool) {
-            if (self) self->LeaveForHome();
-        },
-        InterPlaceID::BackHome);
+    if (leaving_) return;  // one interstitial, one way home
+    leaving_ = true;
+    const auto leave = [self = Ref<SettingPopup>(this)](bool) {
+        if (self) self->LeaveForHome();
+    };
+    if (API* ads = API::I())
+        ads->ShowFull(leave, InterPlaceID::BackHome);
+    else
+        leave(false);
 }
 
 void SettingPopup::LeaveForHome() {

@@ -60,6 +60,8 @@ private:
     Routine SetScrollDoneLater();
     void LeaveForHome();
     static void ShowOffMark(Toggle* toggle);
+
+    bool leaving_ = false;
 };
 
 }  // namespace tikkel

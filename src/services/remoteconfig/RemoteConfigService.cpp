@@ -23,8 +23,11 @@ void RemoteConfigService::LoadCache() {
     const auto text = FileSystem::ReadFile(FileSystem::DataDirectory() / kCacheFile);
     if (!text) return;
     std::string error;
-    if (!ParseRemoteValues(*text, active_, error))
-        FrameworkLog::Warning(std::string(kCacheFile) + ": " + error + "; ignored");
+    if (ParseRemoteValues(*text, active_, error)) return;
+    // Kept out of the way, or the same bad answer would be read again at every start.
+    const auto aside = FileSystem::MoveAside(FileSystem::DataDirectory() / kCacheFile);
+    FrameworkLog::Warning(std::string(kCacheFile) + ": " + error + "; the defaults are used" +
+                          (aside ? " and the file was kept as " + aside->filename().string() : ""));
 }
 
 std::optional<std::string> RemoteConfigService::CannotFetch(const RemoteConfigSettings& settings) {

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/system/JsonText.h"
+
 namespace tikkel {
 namespace {
 
@@ -101,11 +103,8 @@ void WriteMembers(ordered_json&, const GamePlayConfig&) {}
 
 template <class Record>
 bool Parse(std::string_view text, Record& record, std::string& error) {
-    const json j = json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        error = "not valid JSON";
-        return false;
-    }
+    json j;
+    if (!ParseJsonText(text, j, error)) return false;
     if (!j.is_object()) {
         error = "not a JSON object";
         return false;

@@ -2,12 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/system/JsonText.h"
+
 namespace tikkel {
 
 bool ParseRemoteValues(const std::string& body, RemoteValues& values, std::string& error) {
-    const auto j = nlohmann::json::parse(body, nullptr, false);
+    nlohmann::json j;
+    if (std::string why; !ParseJsonText(body, j, why)) {
+        error = "the answer is refused: " + why;
+        return false;
+    }
     if (!j.is_object()) {
-        error = j.is_discarded() ? "the answer is not valid JSON" : "the answer is not a JSON object";
+        error = "the answer is not a JSON object";
         return false;
     }
     values.clear();

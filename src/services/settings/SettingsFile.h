@@ -12,6 +12,13 @@ namespace tikkel {
 template <class T>
 concept SettingsNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
 
+// What a number must be to be taken, and what is said when it is not ("{0}" is the key). Outside the
+// class so that its member defaults are complete where they serve as a default argument.
+struct SettingsNumberCheck {
+    bool (*accept)(double) = nullptr;  // none: any number
+    std::string_view complaint = "\"{0}\" should be a number";
+};
+
 // One per-app settings file (a JSON object under assets), read member by member. A member that is
 // absent keeps the caller's default; one of the wrong kind is reported as "<file>: <complaint>" and
 // keeps it too, so a slip in one value never costs the others.
@@ -19,11 +26,7 @@ class SettingsFile {
 public:
     enum class Kind { Text, Number, Switch };
 
-    // What a number must be to be taken, and what is said when it is not ("{0}" is the key).
-    struct NumberCheck {
-        bool (*accept)(double) = nullptr;  // none: any number
-        std::string_view complaint = "\"{0}\" should be a number";
-    };
+    using NumberCheck = SettingsNumberCheck;
 
     static constexpr std::string_view kNotAnObject = "expected a JSON object";
 

@@ -170,5 +170,43 @@ TEST_F(PathAgentTest, DestinationSetterFollowsItsTarget) {
     EXPECT_LT(Vector2::Distance(agent->transform().position(), {6, -2}), 0.25f);
 }
 
+// A door in the only gap: the agent has no way until the door opens and the grid learns it; with no
+// timed re-plan at all it sets off at once, and it stops again when the door shuts in front of it.
+TEST_F(PathAgentTest, AnAgentReplansWhenADoorInItsOnlyWayOpensOrShuts) {
+    GameObject* door = engine.CreateGameObject("Door");
+    door->SetLayer(kWallLayer);
+    door->transform().SetPosition({0.5f, 4.0f});
+    auto* leaf = door->AddComponent<BoxCollider2D>();
+    leaf->SetSize({1, 2});
+    const Vector2 low{0.0f, 3.0f}, high{1.0f, 5.0f};
+    GridGraph& graph = paths->graph();
+    graph.Rescan(low, high, 1u << kWallLayer);
+    EXPECT_FALSE(graph.IsWalkable(graph.NodeAt({0.5f, 3.5f})));
+
+    PathAgent* agent = MakeAgent({-6, -2}, true);
+    agent->repathInterval = 0.0f;
+    agent->SetDestination({6, -2});
+    Frames(30);
+    EXPECT_FALSE(agent->hasPath());
+    EXPECT_LT(Vector2::Distance(agent->transform().position(), {-6, -2}), 0.01f) << "no way through";
+
+    const unsigned before = graph.revision();
+    leaf->SetEnabled(false);
+    graph.Rescan(low, high, 1u << kWallLayer);
+    EXPECT_NE(graph.revision(), before);
+    EXPECT_TRUE(graph.IsWalkable(graph.NodeAt({0.5f, 3.5f})));
+    EXPECT_FALSE(graph.IsWalkable(graph.NodeAt({0.5f, 2.5f}))) << "the wall beside the door stays";
+    Frames(3);
+    EXPECT_TRUE(agent->hasPath());
+    Frames(60 * 4);
+    EXPECT_LT(Vector2::Distance(agent->transform().position(), {6, -2}), 0.25f);
+
+    leaf->SetEnabled(true);
+    graph.Rescan(low, high, 1u << kWallLayer);
+    agent->SetDestination({-6, -2});
+    Frames(30);
+    EXPECT_FALSE(agent->hasPath()) << "shut again, the way back is gone";
+}
+
 }  // namespace
 }  // namespace tikkel

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "data/GameData.h"
 #include "engine/tiled/TiledReader.h"
 #include "match/level/LevelLoader.h"
 #include "tests/match/level/LevelFixture.h"
+#include "tests/support/ScopedDataDir.h"
 
 namespace tikkel {
 namespace {
@@ -149,6 +151,9 @@ TEST(LevelLoader, ErrorsNameTheFileAndTheObject) {
              Obj(9, "Room", 0, 0, 4, 4,
                  R"([{"name":"index","type":"int","value":0},{"name":"door","type":"object","value":44}])")),
          {"object 9 (Room)", "names no Door (44)"}},
+        {LevelJson(Start() + "," +
+                   Obj(8, "MissionTarget", 3, 3, 0, 0, R"([{"name":"mission","type":"object","value":5}])")),
+         {"object 8 (MissionTarget)", "names no Mission (5)"}},
         {LevelJson(Start() + "," + Obj(9, "Checkpoint", 0, 0, 4, 4, "[]", "4")),
          {"object 9", "named 1, 2, 3 or finish"}},
         {LevelJson(Start() + R"(,{"id":9,"type":"Wall","x":0,"y":0,"width":16,"height":16,"ellipse":true})"),
@@ -160,6 +165,81 @@ TEST(LevelLoader, ErrorsNameTheFileAndTheObject) {
         for (const std::string& part : c.expected)
             EXPECT_NE(error.find(part), std::string::npos) << error << " lacks " << part;
     }
+}
+
+// Maps that once aborted, exhausted or hung the game (and passed the level checker) are refused by
+// the one reader both use, naming the file and the object.
+TEST(LevelLoader, MapsPastTheSharedLimitsAreRefusedWithTheFileAndTheObject) {
+    std::string polygon = "[";
+    for (int i = 0; i < 100000; ++i)
+        polygon += std::string(i ? "," : "") + R"({"x":)" + std::to_string(i % 7) + R"(,"y":1})";
+    polygon += "]";
+    std::string crowd = Start();
+    for (int id = 2; id <= 3000; ++id) crowd += "," + Obj(id, "Machine", 3, 3);
+    const std::string sized = LevelJson(Start());
+    struct Case {
+        std::string name;
+        std::string json;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"wall at 1e308",
+         LevelJson(Start() + R"(,{"id":2,"type":"Wall","x":1e308,"y":0,"width":16,"height":16})"),
+         {"object 2", "'x' is out of range"}},
+        {"door far outside",
+         LevelJson(Start() + "," + Obj(5, "Door", 3e6, 3, 1, 2)),
+         {"object 5", "out of range"}},
+        {"cabinet beside the map",
+         LevelJson(Start() + "," + Obj(6, "Cabinet", 60, 3, 1, 1)),
+         {"object 6 (Cabinet)", "outside the map"}},
+        {"room of 100000 x 100000",
+         LevelJson(Start() + "," + Obj(9, "Room", 0, 0, 100000, 100000)),
+         {"object 9", "out of range"}},
+        {"negative size",
+         LevelJson(Start() + "," + Obj(9, "Cabinet", 3, 3, -1, 1)),
+         {"object 9 (Cabinet)", "cannot be negative"}},
+        {"map of 100000 x 100000",
+         std::string(R"({"width":100000,"height":100000)") + sized.substr(sized.find(R"(,"tilewidth")")),
+         {"larger than 256 × 256 tiles"}},
+        {"map width past 32 bits",
+         std::string(R"({"width":4294967297,"height":10)") + sized.substr(sized.find(R"(,"tilewidth")")),
+         {"'width' is out of range"}},
+        {"wall of 100000 points",
+         LevelJson(Start() + R"(,{"id":4,"type":"Wall","x":0,"y":0,"polygon":)" + polygon + "}"),
+         {"object 4", "more than 64 points"}},
+        {"3000 objects", LevelJson(crowd), {"more than 2048 objects"}},
+        {"huge property",
+         LevelJson(Start() + "," +
+                   Obj(9, "Room", 0, 0, 4, 4, R"([{"name":"index","type":"int","value":1099511627776}])")),
+         {"object 9 (Room)", "'index' is out of range"}},
+    };
+    test::ScopedDataDir dir;
+    const std::string path = (dir / "limits.tmj").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(path, std::ios::trunc) << c.json;
+        std::string error;
+        EXPECT_FALSE(LevelLoader::LoadFile(path, error));
+        for (const std::string& part : c.expected)
+            EXPECT_NE(error.find(part), std::string::npos) << error << " lacks " << part;
+        EXPECT_NE(error.find("limits.tmj"), std::string::npos) << error;
+    }
+}
+
+// A mission point's working spot for bots is a point that names it; without one it is the area's centre.
+TEST(LevelLoader, AMissionTargetGivesItsPointTheSpotBotsWorkAt) {
+    const std::string mission =
+        Obj(5, "Mission", 2, 2, 4, 2, R"([{"name":"randomMission","type":"bool","value":true}])");
+    std::string error;
+    const auto plain = Load(LevelJson(Start() + "," + mission), error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_FALSE(plain->missions.front().moveToTarget);
+    const auto level = Load(
+        LevelJson(Start() + "," + mission + "," +
+                  Obj(6, "MissionTarget", 3, 3, 0, 0, R"([{"name":"mission","type":"object","value":5}])")),
+        error);
+    ASSERT_TRUE(level) << error;
+    ASSERT_TRUE(level->missions.front().moveToTarget);
+    EXPECT_EQ(*level->missions.front().moveToTarget, (Vector2{-7.0f, 2.0f}));
 }
 
 TEST(LevelLoader, EveryNightLevelLoads) {

@@ -34,7 +34,8 @@ TEST(LevelBuilderTest, EveryNightLevelBuildsWhatItsMapHolds) {
         ASSERT_NE(controller, nullptr);
 
         EXPECT_EQ(Tagged("Wall"), level->walls.size());
-        EXPECT_EQ(Tagged("Cabinet"), level->cabinets.size());
+        // Each cabinet is its locker and the hiding area round it.
+        EXPECT_EQ(Tagged("Cabinet"), 2 * level->cabinets.size());
         EXPECT_EQ(Tagged("Door"), level->doors.size());
         EXPECT_EQ(Tagged("Mission"), level->missions.size());
         EXPECT_EQ(Tagged("TargetPointRank"), level->checkpoints.size());

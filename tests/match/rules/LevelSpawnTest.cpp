@@ -152,7 +152,10 @@ TEST_F(LevelSpawnTest, AKeyDrawThatCannotSucceedStopsWithoutKeys) {
 TEST_F(LevelSpawnTest, RequestsPastTheLevelsLimitsStayWithinThem) {
     for (int i = 0; i < 6; ++i)
         description.missions.push_back({test::FixtureBox({-16.0f + 3.0f * i, -9.0f}, {2, 2}, 30 + i),
-                                        MissionIngameName::None, true, false});
+                                        MissionIngameName::None,
+                                        true,
+                                        false,
+                                        {}});
     StartMatch(ModeGameType::Night1);
     const auto& missions = Level().listMissionIngame;
     ASSERT_EQ(missions.size(), 9u);

@@ -61,9 +61,9 @@ inline LevelDescription FixtureLevel() {
     level.monsterSpawns = {{8, "", {-14, 8}}, {9, "", {14, 8}}, {10, "", {-14, -8}}};
     level.holePipes = {FixtureBox({-6, -6}, {2, 2}, 11), FixtureBox({6, -6}, {2, 2}, 12),
                        FixtureBox({16, -8}, {2, 2}, 13)};
-    LevelMission random0{FixtureBox({-14, -3}, {2, 2}, 14), MissionIngameName::None, true, false};
-    LevelMission fixed{FixtureBox({-6, 8}, {2, 2}, 15), MissionIngameName::CloseBox, false, false};
-    LevelMission random2{FixtureBox({6, 8}, {2, 2}, 16), MissionIngameName::None, true, false};
+    LevelMission random0{FixtureBox({-14, -3}, {2, 2}, 14), MissionIngameName::None, true, false, {}};
+    LevelMission fixed{FixtureBox({-6, 8}, {2, 2}, 15), MissionIngameName::CloseBox, false, false, {}};
+    LevelMission random2{FixtureBox({6, 8}, {2, 2}, 16), MissionIngameName::None, true, false, {}};
     level.missions = {random0, fixed, random2};
     level.machines = {{17, "", {-16, 0}}, {18, "", {16, 0}}, {19, "", {0, -9}}};
     level.trains = {FixtureBox({0, 6}, {6, 2}, 20)};

@@ -283,21 +283,21 @@ TEST_F(GamePlayMenuTest, TheRaceNightRanksEveryoneWithThePlayerLast) {
 TEST_F(GamePlayMenuTest, TaskRowsFollowMissionsAndCatches) {
     OpenHud(ModeGameType::Night2);
     PlayTikkel();
-    hud->LoadTaskMiniGames(3);
-    ASSERT_EQ(hud->tasks.taskSlotlist.size(), 4u) << "the goal line and a row per mission point";
-    TaskSlot& second = *hud->tasks.taskSlotlist[2];
+    ASSERT_EQ(hud->tasks.taskSlotlist.size(), 3u) << "a row per mission point, in place of the goal line";
+    TaskSlot& second = *hud->tasks.taskSlotlist[1];
     EXPECT_EQ(second.mission, Level().listMissionIngame[1]->missionIngameName);
     EXPECT_NE(second.Description().find("(0/1)"), std::string::npos);
     Level().listMissionIngame[1]->CompleteMission(second.mission);
     EXPECT_NE(second.Description().find("(1/1)"), std::string::npos);
-    EXPECT_NE(hud->tasks.taskSlotlist[3]->Description().find("(0/1)"), std::string::npos);
+    EXPECT_NE(hud->tasks.taskSlotlist[2]->Description().find("(0/1)"), std::string::npos);
 }
 
 TEST_F(GamePlayMenuTest, TheMonsterPlayersCatchRowCountsCaughtCharacters) {
     StartCountdown(ModeGameType::Night1, TypeCharacter::PlushorMonster);
     ASSERT_GE(Level().listCharacter.size(), 2u);
     const int total = static_cast<int>(Level().listCharacter.size());
-    hud->LoadTaskCharMonster(total);
+    ASSERT_TRUE(hud->tasks.taskSlot) << "the night gives the monster player its catch row";
+    EXPECT_EQ(hud->tasks.taskSlotlist.size(), 1u);
     Level().listCharacter[0]->DeadState(BossType::None, nullptr);
     EXPECT_EQ(hud->tasks.taskSlot->Description(),
               std::string(TaskSlot::kCatchText) + "(1/" + std::to_string(total) + ")");

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "match/ui/TaskPanel.h"
+#include "match/ui/TaskPanelFit.h"
 #include "match/ui/TaskSlot.h"
 
 namespace tikkel {
@@ -43,11 +44,11 @@ TEST_F(TaskPanelTest, TheTabSlidesThePanelAndWaitsForTheSlideToEnd) {
     EXPECT_FALSE(tab->interactable);
     Advance(0.1);
     EXPECT_LT(panel->anchoredPosition().x, 0.0f);
-    EXPECT_GT(panel->anchoredPosition().x, TaskPanel::kHiddenX);
+    EXPECT_GT(panel->anchoredPosition().x, -500.0f);
     tasks.SetTaskClick();
     EXPECT_FALSE(tasks.isDisplayTask) << "a press during the slide is ignored";
     Advance(0.15);
-    EXPECT_FLOAT_EQ(panel->anchoredPosition().x, TaskPanel::kHiddenX);
+    EXPECT_FLOAT_EQ(panel->anchoredPosition().x, -500.0f) << "out by its width, the tab still in view";
     EXPECT_TRUE(tab->interactable);
 
     tasks.SetTaskClick();
@@ -55,6 +56,52 @@ TEST_F(TaskPanelTest, TheTabSlidesThePanelAndWaitsForTheSlideToEnd) {
     Advance(0.25);
     EXPECT_FLOAT_EQ(panel->anchoredPosition().x, 0.0f);
     EXPECT_TRUE(tab->interactable);
+}
+
+// Drawn smaller to stay above the stick, it slides out by its drawn width only.
+TEST_F(TaskPanelTest, AShrunkPanelSlidesOutByItsDrawnWidth) {
+    panel->transform().SetLocalScale({0.75f, 0.75f});
+    tasks.SetTaskClick();
+    Advance(0.3);
+    EXPECT_FLOAT_EQ(panel->anchoredPosition().x, -375.0f);
+}
+
+// The list grows with its rows; real rows take the goal line's place.
+TEST_F(TaskPanelTest, ThePanelGrowsWithItsRowsInPlaceOfTheGoalLine) {
+    tasks.ShowGoal("Finish the tasks", *root);
+    const float one = panel->size().y;
+    tasks.LoadTaskMiniGames({MissionIngameName::Wiring, MissionIngameName::Camera, MissionIngameName::PutBox},
+                            *root);
+    Advance(0.05);
+    EXPECT_EQ(tasks.taskSlotlist.size(), 3u);
+    EXPECT_FLOAT_EQ(panel->size().y, one + 2 * TaskPanel::kRowHeight);
+    tasks.ShowGoal("Finish the tasks", *root);
+    EXPECT_EQ(tasks.taskSlotlist.size(), 3u) << "no goal line over real rows";
+}
+
+TEST(TaskPanelFitTest, AListThatWouldReachTheStickIsDrawnSmaller) {
+    EXPECT_FLOAT_EQ(TaskPanelFit::FitScale(700, 200, 400), 1.0f) << "clear of it";
+    EXPECT_FLOAT_EQ(TaskPanelFit::FitScale(700, 400, 400), 0.75f);
+    EXPECT_FLOAT_EQ(TaskPanelFit::FitScale(700, 340, 400), 300.0f / 340.0f);
+}
+
+// The list shows the night's tasks for a while and then leaves the world clear, unless the player
+// has used the tab.
+TEST_F(TaskPanelTest, TheListSlidesAwayAfterTheFirstSeconds) {
+    tasks.HideAfterAWhile(*tab);
+    Advance(TaskPanel::kShowSeconds - 0.1);
+    EXPECT_TRUE(tasks.isDisplayTask);
+    Advance(0.6);
+    EXPECT_FALSE(tasks.isDisplayTask);
+
+    TaskPanel other;
+    other.taskPanel = panel;
+    other.SetTaskClick();  // hidden by hand
+    other.SetTaskClick();  // and back
+    Advance(0.3);
+    other.HideAfterAWhile(*tab);
+    Advance(TaskPanel::kShowSeconds + 0.5);
+    EXPECT_TRUE(other.isDisplayTask) << "the player chose to keep it";
 }
 
 TEST_F(TaskPanelTest, RowsCountToTheirTotalAndLightUpOnceThere) {

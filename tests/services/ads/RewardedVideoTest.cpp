@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,27 @@ TEST_F(RewardedVideoTest, TheBonusIsTheLiveRecordsElseTheBuiltInOneAndNoneBelowO
                                                             {"placement", std::string("reward_ads")}}));
         }
         EXPECT_EQ(Toast(), "奖励成功") << "watched is watched, bonus or not";
+        ads->presented = 0;
+    }
+}
+
+// 2147483647 diamonds plus a bonus once saved -2147483648.
+TEST_F(RewardedVideoTest, TheBonusNeverWrapsTheBalance) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    for (const auto& [balance, bonus] : {std::pair{kMax, 1}, std::pair{10, kMax}}) {
+        SetBonus(bonus, 1);
+        data->SetDiamond(balance);
+        data->UpdateDataFake();
+        Answers answers;
+        api->ShowReward(answers.Callback(), RewardPlaceID::GetDiamondAds);
+        Advance(1.0);
+        ads->OnRewardedAdOpened();
+        ads->OnRewardedAdReceivedReward();
+        ads->OnRewardedAdClosed();
+        Advance(1.0);
+        ASSERT_EQ(answers.got, std::vector<bool>{true});
+        EXPECT_EQ(data->Diamond(), kMax);
+        EXPECT_EQ(data->DiamondFake(), kMax);
         ads->presented = 0;
     }
 }

@@ -69,6 +69,7 @@ void LosePopup::Awake() {
 }
 
 void LosePopup::OnEnable() {
+    continuing_ = false;
     if (API* ads = API::I()) ads->ShowBanner(BannerPosition::Bottom, BannerPlaceID::None);
     if (GameObject* fear = fearBossSkeleton ? &fearBossSkeleton->gameObject() : nullptr)
         fear->SetActive(false);
@@ -160,11 +161,12 @@ void LosePopup::CountLoss() {
 }
 
 void LosePopup::ContinueClick() {
-    // An interstitial first; whatever came of it, the popup closes and the way home goes on.
+    if (continuing_) return;  // one interstitial, one way home
+    continuing_ = true;
     const auto close = [self = Ref<LosePopup>(this)](bool) {
-        if (!self) return;
-        if (PopupAnimatorController* animator = self->popupAnimatorController.Get())
-            animator->CloseAnimator();
+        if (self)
+            if (PopupAnimatorController* animator = self->popupAnimatorController.Get())
+                animator->CloseAnimator();
     };
     if (API* ads = API::I())
         ads->ShowFull(close, InterPlaceID::Lose);

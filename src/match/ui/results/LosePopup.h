@@ -62,6 +62,8 @@ private:
     Routine Fright(std::string rig);
     void EndFright();
     void OnCloseEnded();
+
+    bool continuing_ = false;
 };
 
 }  // namespace tikkel

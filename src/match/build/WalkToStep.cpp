@@ -1,0 +1,142 @@
+#include "match/build/WalkToStep.h"
+
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "engine/automation/Automation.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/pathfinding/PathfindingSystem.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "match/GameController.h"
+#include "match/actors/CharacterControl.h"
+
+namespace tikkel {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr double kReplanSeconds = 0.25;
+constexpr float kWaypointReach = 0.45f;
+
+class WalkTo : public ScriptStep {
+public:
+    WalkTo(std::string target, double timeout) : target_(std::move(target)), timeout_(timeout) {}
+
+    StepStatus Tick(std::string& failure) override {
+        const double now = Time::unscaledTime();
+        if (end_ < 0) end_ = now + timeout_;
+        Input* input = Input::TryGet();
+        if (!input) {
+            failure = "there is no input in this run";
+            return StepStatus::Failed;
+        }
+        const CharacterControl* player = Player();
+        GameObject* target =
+            player ? WalkToStep::NearestTarget(target_, Here(*player), &player->gameObject()) : nullptr;
+        if (player && target && WalkToStep::Arrived(*target, Here(*player))) {
+            input->SetStickOverride(std::nullopt);
+            return StepStatus::Done;
+        }
+        if (now + 1e-7 >= end_) {
+            input->SetStickOverride(std::nullopt);
+            failure =
+                "walkTo \"" + target_ + "\": " +
+                (!player   ? std::string("there is no player's character")
+                 : !target ? std::string("no active object of that name or tag")
+                           : "did not arrive within " + std::to_string(static_cast<int>(timeout_)) + " s");
+            return StepStatus::Failed;
+        }
+        if (!player || !target) return StepStatus::Running;
+        Steer(*input, Here(*player), target->transform().position());
+        return StepStatus::Running;
+    }
+    int failureExitCode() const override { return 3; }
+
+private:
+    static const CharacterControl* Player() {
+        if (!GameController::Exists()) return nullptr;
+        const CharacterControl* player = GameController::Instance().charControl.Get();
+        return player && player->gameObject().activeInHierarchy() ? player : nullptr;
+    }
+    static Vector2 Here(const CharacterControl& player) { return player.transform().position(); }
+
+    void Steer(Input& input, Vector2 here, Vector2 goal) {
+        const double now = Time::unscaledTime();
+        if (path_.empty() || now >= nextPlan_ || Vector2::Distance(goal, plannedGoal_) > 0.5f) {
+            nextPlan_ = now + kReplanSeconds;
+            plannedGoal_ = goal;
+            PathfindingSystem* paths = PathfindingSystem::Instance();
+            path_ = paths && paths->hasGraph() ? paths->graph().FindPath(here, goal, true)
+                                               : std::vector<Vector2>{goal};
+            next_ = 0;
+        }
+        while (next_ + 1 < path_.size() && Vector2::Distance(here, path_[next_]) < kWaypointReach) ++next_;
+        const Vector2 toward = (next_ < path_.size() ? path_[next_] : goal) - here;
+        input.SetStickOverride(toward.SqrMagnitude() > 1e-6f ? std::optional<Vector2>(toward.Normalized())
+                                                             : std::nullopt);
+    }
+
+    std::string target_;
+    double timeout_;
+    double end_ = -1;
+    double nextPlan_ = 0;
+    Vector2 plannedGoal_;
+    std::vector<Vector2> path_;
+    size_t next_ = 0;
+};
+
+}  // namespace
+
+GameObject* WalkToStep::NearestTarget(const std::string& nameOrTag, Vector2 from, const GameObject* self) {
+    GameObject* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    Engine::Get().ForEachObject([&](GameObject& object) {
+        if (&object == self || object.IsDestroying() || !object.activeInHierarchy()) return;
+        if (object.name() != nameOrTag && object.tag() != nameOrTag) return;
+        const float distance = Vector2::Distance(from, object.transform().position());
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = &object;
+        }
+    });
+    return best;
+}
+
+bool WalkToStep::Arrived(const GameObject& target, Vector2 at) {
+    if (Vector2::Distance(target.transform().position(), at) <= kArrival) return true;
+    // Touching the object or a part of it (a cabinet's hiding area, a machine's box).
+    for (Collider2D* collider : Physics2D::OverlapCircleAll(at, kTouch)) {
+        const GameObject& touched = collider->gameObject();
+        const Transform* parent = touched.transform().parent();
+        if (&touched == &target || (parent && &parent->gameObject() == &target)) return true;
+    }
+    return false;
+}
+
+void WalkToStep::Register() {
+    Automation::RegisterStep(
+        "walkTo",
+        [](const Json& step, std::string& error) -> std::unique_ptr<ScriptStep> {
+            if (!step["walkTo"].is_string() || step["walkTo"].get<std::string>().empty()) {
+                error = "\"walkTo\" needs the name or tag of an object, such as \"Mission\"";
+                return nullptr;
+            }
+            double timeout = WalkToStep::kDefaultTimeout;
+            if (step.contains("timeout")) {
+                if (!step["timeout"].is_number() || step["timeout"].get<double>() <= 0.0) {
+                    error = "\"timeout\" of \"walkTo\" needs a number of seconds above 0";
+                    return nullptr;
+                }
+                timeout = step["timeout"].get<double>();
+            }
+            return std::make_unique<WalkTo>(step["walkTo"].get<std::string>(), timeout);
+        },
+        {"timeout"});
+}
+
+}  // namespace tikkel

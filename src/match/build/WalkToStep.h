@@ -1,0 +1,30 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "engine/math/Vector2.h"
+
+namespace tikkel {
+
+class GameObject;
+
+// The "walkTo" script step: {"walkTo": NAME_OR_TAG, "timeout": S} walks the player's character to the
+// nearest active object of that name or tag by holding the stick along a grid path, so the character's
+// own speed and collisions apply. It is done when the character touches the object (or stands within
+// reach of it) and fails like "until" (exit status 3) when it has not arrived in time.
+class WalkToStep {
+public:
+    static constexpr double kDefaultTimeout = 15.0;
+    static constexpr float kArrival = 0.6f;  // from the object's centre
+    // Inside the character's own body, so a touch is one that the physics reports too.
+    static constexpr float kTouch = 0.3f;
+
+    static void Register();
+    // The nearest active object named or tagged `nameOrTag` (never `self`), or null.
+    static GameObject* NearestTarget(const std::string& nameOrTag, Vector2 from, const GameObject* self);
+    // Whether the character at `at` touches or reaches the target.
+    static bool Arrived(const GameObject& target, Vector2 at);
+};
+
+}  // namespace tikkel

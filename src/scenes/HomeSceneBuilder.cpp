@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
@@ -9,7 +10,9 @@
 #include "match/ui/results/LosePopup.h"
 #include "match/ui/results/MoreTimePopup.h"
 #include "match/ui/results/RevivePopup.h"
+#include "match/ui/shop/BoosterItemShopController.h"
 #include "match/ui/shop/ShopBoosterPopup.h"
+#include "meta/currency/BonusCurencyAdsController.h"
 #include "meta/currency/CurrencyManager.h"
 #include "meta/currency/NotEnoughtCoinPopup.h"
 #include "meta/settings/FirstEditProfilePopup.h"
@@ -38,6 +41,9 @@ void RegisterMenuTemplates() {
         ShopBoosterPopup::BuildTemplate(root);
         if (GameObject* panel = UiFactory::FindChild(root, "mainContent"))
             CurrencyManager::Build(root).keepClearOf = panel->GetComponent<RectTransform>();
+        // Each try is a video, and every video brings its diamond bonus.
+        for (const Ref<BoosterItemShopController>& row : root.GetComponent<ShopBoosterPopup>()->listItem)
+            if (row && row->tryButton) BonusCurencyAdsController::Attach(row->tryButton->gameObject());
     });
     Resources::Register(std::string("Prefabs/UI/") + NotEnoughtCoinPopup::kIdentifier,
                         NotEnoughtCoinPopup::BuildTemplate);

@@ -10,6 +10,7 @@
 #include "engine/ui/WidgetBinding.h"
 #include "framework/ui/PopupAnimatorController.h"
 #include "framework/ui/PopupTemplate.h"
+#include "meta/currency/BonusCurencyAdsController.h"
 #include "services/ads/API.h"
 #include "services/analytics/AnalyticEvents.h"
 #include "services/currency/CurrencyWallet.h"
@@ -29,6 +30,8 @@ void NotEnoughtCoinPopup::BuildTemplate(GameObject& root) {
     popup->diamondAdsButton = BoundWidget<Button>(root, "btnDiamondAds");
     popup->txtcoin = BoundWidget<Text>(root, "txtcoin");
     popup->txtDiamond = BoundWidget<Text>(root, "txtDiamond");
+    for (const Ref<Button>& watch : {popup->coinAdsButton, popup->diamondAdsButton})
+        if (Button* button = watch.Get()) BonusCurencyAdsController::Attach(button->gameObject());
 }
 
 void NotEnoughtCoinPopup::Init(const MenuParams& initParams) {

@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
             folderLock.problem() + ". Close it first, or start this one with --data-dir.";
         std::fprintf(stderr, "tikkel: %s\n", message.c_str());
         if (!headless)
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tikkel Nights", message.c_str(), nullptr);
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, AppIdentity::Get().title.c_str(),
+                                     message.c_str(), nullptr);
         return 1;
     }
     if (folderLock.state() == DataFolderLock::State::Unavailable)

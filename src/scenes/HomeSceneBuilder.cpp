@@ -10,6 +10,7 @@
 #include "match/ui/results/LosePopup.h"
 #include "match/ui/results/MoreTimePopup.h"
 #include "match/ui/results/RevivePopup.h"
+#include "match/ui/results/WinPopupController.h"
 #include "match/ui/shop/BoosterItemShopController.h"
 #include "match/ui/shop/ShopBoosterPopup.h"
 #include "meta/currency/BonusCurencyAdsController.h"
@@ -33,6 +34,15 @@ void BuildHomeScene() {
     CreateGameObject("HomeSceneManager")->AddComponent<HomeSceneManager>();
 }
 
+namespace {
+
+// Every rewarded-video button shows the diamond bonus its video brings besides its own reward.
+void ShowVideoBonus(const Ref<Button>& button) {
+    if (Button* b = button.Get()) BonusCurencyAdsController::Attach(b->gameObject());
+}
+
+}  // namespace
+
 void RegisterMenuTemplates() {
     Resources::Register(std::string("Prefabs/UI/") + HomeMenu::kIdentifier, HomeMenu::BuildTemplate);
     Resources::Register(std::string("Prefabs/UI/") + GamePlayMenu::kIdentifier, GamePlayMenu::BuildTemplate);
@@ -41,16 +51,27 @@ void RegisterMenuTemplates() {
         ShopBoosterPopup::BuildTemplate(root);
         if (GameObject* panel = UiFactory::FindChild(root, "mainContent"))
             CurrencyManager::Build(root).keepClearOf = panel->GetComponent<RectTransform>();
-        // Each try is a video, and every video brings its diamond bonus.
         for (const Ref<BoosterItemShopController>& row : root.GetComponent<ShopBoosterPopup>()->listItem)
-            if (row && row->tryButton) BonusCurencyAdsController::Attach(row->tryButton->gameObject());
+            if (row) ShowVideoBonus(row->tryButton);
     });
     Resources::Register(std::string("Prefabs/UI/") + NotEnoughtCoinPopup::kIdentifier,
                         NotEnoughtCoinPopup::BuildTemplate);
-    Resources::Register(std::string("Prefabs/UI/") + MoreTimePopup::kIdentifier,
-                        MoreTimePopup::BuildTemplate);
-    Resources::Register(std::string("Prefabs/UI/") + RevivePopup::kIdentifier, RevivePopup::BuildTemplate);
+    Resources::Register(std::string("Prefabs/UI/") + MoreTimePopup::kIdentifier, [](GameObject& root) {
+        MoreTimePopup::BuildTemplate(root);
+        ShowVideoBonus(root.GetComponent<MoreTimePopup>()->getAdsButton);
+    });
+    Resources::Register(std::string("Prefabs/UI/") + RevivePopup::kIdentifier, [](GameObject& root) {
+        RevivePopup::BuildTemplate(root);
+        ShowVideoBonus(root.GetComponent<RevivePopup>()->btnRevive);
+    });
     Resources::Register(std::string("Prefabs/UI/") + LosePopup::kIdentifier, LosePopup::BuildTemplate);
+    // A won night pays coins and diamonds: the header shows them land.
+    Resources::Register(std::string("Prefabs/UI/") + WinPopupController::kIdentifier, [](GameObject& root) {
+        WinPopupController::BuildTemplate(root);
+        if (GameObject* panel = UiFactory::FindChild(root, "mainContent"))
+            CurrencyManager::Build(root).keepClearOf = panel->GetComponent<RectTransform>();
+        ShowVideoBonus(root.GetComponent<WinPopupController>()->rewardCoinButton);
+    });
     Resources::Register(std::string("Prefabs/UI/") + SettingPopup::kIdentifier, SettingPopup::BuildTemplate);
     Resources::Register(std::string("Prefabs/UI/") + FirstEditProfilePopup::kIdentifier,
                         FirstEditProfilePopup::BuildTemplate);

@@ -81,7 +81,9 @@ std::map<std::string, std::string> PlayNight(const ScratchDir& dir, int seed,
 TEST(DeterminismTest, TheSameSeedAndScriptPlayTheSameNightByteForByte) {
     ScratchDir dir("determinism");
     const auto first = PlayNight(dir, 11, "");
-    const auto second = PlayNight(dir, 11, "MALLOC_PERTURB_=165");
+    // The C library's allocator, and the sanitizer build's own, fill new memory with another byte.
+    const auto second = PlayNight(
+        dir, 11, "MALLOC_PERTURB_=165 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:malloc_fill_byte=165");
     for (const char* dump : {"home.json", "start.json", "walk.json", "end.json"})
         ASSERT_TRUE(first.contains(dump)) << dump << " was not written";
 

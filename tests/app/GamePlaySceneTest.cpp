@@ -137,6 +137,35 @@ TEST(GamePlaySceneTest, ANightPlayedFromHomeRunsOutOfTimeAndIsLost) {
     EXPECT_EQ(std::count(events.begin(), events.end(), "Lose"), 1);
 }
 
+// A finger on the HUD's stick, as a scripted drag: put down on the knob and pushed up, it walks the
+// player up the map.
+TEST(GamePlaySceneTest, AFingerDraggedOnTheStickWalksThePlayer) {
+    ScratchDir dir("gameplay-drag");
+    const auto before = dir.path() / "before.json";
+    const auto after = dir.path() / "after.json";
+    // Where the HUD puts the knob in a 1280x720 window, in fractions from the top-left.
+    const double knobX = 0.135, knobY = 0.778;
+    const auto script = dir.Write(
+        "s.json", R"([{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":10},{"tap":"btnChooseTikkel"},)"
+                  R"({"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},{"tap":"closeButton"},)"
+                  R"({"until":{"match":{"countdownRunning":true}},"timeout":3},{"wait":0.5},{"dump":")" +
+                      before.string() + R"("},{"drag":[[)" + std::to_string(knobX) + "," +
+                      std::to_string(knobY) + "],[" + std::to_string(knobX) + "," +
+                      std::to_string(knobY - 0.15) + R"(]],"for":1},{"dump":")" + after.string() + R"("}])");
+    const auto run =
+        RunGame("--headless --seed 3 --size 1280x720 --scene GamePlayMenu --script " + script.string(),
+                dir.path() / "data");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The dump counts screen pixels up from the bottom-left.
+    const auto knob = test::PositionOf(before, "joystick/knob");
+    ASSERT_NEAR(knob.x / 1280, knobX, 0.01) << "the knob has moved on the HUD: move the drag with it";
+    ASSERT_NEAR(1 - knob.y / 720, knobY, 0.01) << "the knob has moved on the HUD: move the drag with it";
+    const auto from = test::PositionOf(before, "character_point/Character_Control");
+    const auto to = test::PositionOf(after, "character_point/Character_Control");
+    EXPECT_GT(to.y - from.y, 3.0) << "pushed up for a second";
+    EXPECT_LT(std::fabs(to.x - from.x), 1.0);
+}
+
 // The keyboard alone starts a night: a key press selects the first night's tile and Enter opens it, the
 // same picks the Tikkel side, and the back key closes the booster shop.
 TEST(GamePlaySceneTest, TheKeyboardAloneStartsANight) {

@@ -113,5 +113,38 @@ TEST(NightExitTest, TheSettingsPopupResumesOrLeadsHome) {
     EXPECT_TRUE(after["save"]["ListNightGamePlayData"][0]["FirstQuitNights"].get<bool>());
 }
 
+// The task night won by playing it: five mini-tasks finished at their points, the win popup's plain reward
+// taken, and home with the coins and diamonds the night pays.
+TEST(NightExitTest, ATaskNightWonByPlayingPaysAndGoesHome) {
+    ScratchDir dir("win-home");
+    const auto home = dir.path() / "home.json";
+    std::string tasks;
+    for (int task = 0; task < 5; ++task)
+        tasks += R"({"walkTo":"Mission","timeout":20},{"wait":0.3},{"key":"f","hold":0.1},{"wait":0.6},)"
+                 R"({"tap":"btnDone"},{"wait":0.8},)";
+    const auto script = dir.Write(
+        "s.json", R"([{"until":{"scene":"HomeScene"},"timeout":15},{"tap":"okButton","optional":true},)"
+                  R"({"wait":0.5},{"tap":"Night2"},{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":10},)"
+                  R"({"tap":"btnChooseTikkel"},{"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},)"
+                  R"({"tap":"closeButton"},{"until":{"match":{"countdownRunning":true}},"timeout":3},)" +
+                      tasks +
+                      R"({"until":{"ui":"Popup/WinPopup"},"timeout":15},{"wait":3.2},)"
+                      R"({"tap":"noThanksButton"},{"wait":3},{"tap":"btnCloseAd","optional":true},)"
+                      R"({"until":{"scene":"HomeScene"},"timeout":15},{"dump":")" +
+                      home.string() + R"("},{"quit":true}])");
+    const auto run = RunGame("--headless --seed 5 --script " + script.string(), dir.path() / "data");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream in(home);
+    const Json after = Json::parse(in, nullptr, false);
+    ASSERT_TRUE(after.is_object()) << run.output;
+    EXPECT_EQ(after["save"]["Coin"], 120) << "the task night pays its remote coins";
+    EXPECT_EQ(after["save"]["Diamond"], 2);
+    bool counted = false;
+    for (const Json& night : after["save"]["ListNightGamePlayData"])
+        if (night["modeGameType"] == 1)
+            counted = night["CountWinNights"] == 1 && night["FirstWinNights"] == true;
+    EXPECT_TRUE(counted) << after["save"]["ListNightGamePlayData"].dump();
+}
+
 }  // namespace
 }  // namespace tikkel

@@ -1,8 +1,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "GameProcess.h"
 #include "engine/system/FileSystem.h"
+#include "tests/app/GameProcess.h"
 
 namespace tikkel {
 namespace {

@@ -3,6 +3,14 @@
 #include <nlohmann/json.hpp>
 
 namespace tikkel::StepMembers {
+namespace {
+
+// Appended rather than prefixed: g++ 12 at -O3 warns falsely (-Wrestrict) on "text" + std::string.
+std::string MemberError(const char* member, const char* must) {
+    return std::string("\"").append(member).append("\" must be ").append(must);
+}
+
+}  // namespace
 
 bool Seconds(const nlohmann::ordered_json& step, const char* member, double fallback, double& out,
              std::string& error) {
@@ -10,7 +18,7 @@ bool Seconds(const nlohmann::ordered_json& step, const char* member, double fall
     if (!step.contains(member)) return true;
     const auto& value = step[member];
     if (!value.is_number() || value.get<double>() < 0.0) {
-        error = "\"" + std::string(member) + "\" must be a number of seconds, 0 or more";
+        error = MemberError(member, "a number of seconds, 0 or more");
         return false;
     }
     out = value.get<double>();
@@ -22,7 +30,7 @@ bool Flag(const nlohmann::ordered_json& step, const char* member, bool fallback,
     out = fallback;
     if (!step.contains(member)) return true;
     if (!step[member].is_boolean()) {
-        error = "\"" + std::string(member) + "\" must be true or false";
+        error = MemberError(member, "true or false");
         return false;
     }
     out = step[member].get<bool>();

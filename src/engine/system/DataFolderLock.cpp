@@ -8,6 +8,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/system/AppIdentity.h"
 #include "engine/system/FileSystem.h"
 
 namespace tikkel {
@@ -28,10 +29,10 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
         return;
     }
     state_ = errno == EWOULDBLOCK ? State::HeldElsewhere : State::Unavailable;
-    problem_ =
-        state_ == State::HeldElsewhere
-            ? "another copy of Tikkel Nights is already playing with the data folder " + folder.string()
-            : "cannot lock " + file.string() + ": " + std::strerror(errno);
+    problem_ = state_ == State::HeldElsewhere
+                   ? "another copy of " + AppIdentity::Get().title +
+                         " is already playing with the data folder " + folder.string()
+                   : "cannot lock " + file.string() + ": " + std::strerror(errno);
     ::close(fd_);
     fd_ = -1;
 }

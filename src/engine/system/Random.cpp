@@ -1,5 +1,7 @@
 #include "engine/system/Random.h"
 
+#include <cstdint>
+
 namespace tikkel {
 namespace {
 struct RandomState {
@@ -23,7 +25,13 @@ uint64_t Random::seed() {
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive + 1) return minInclusive;
-    return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(State().generator);
+    // Drawn by rejection rather than through a standard distribution, whose method each standard
+    // library chooses for itself: the same seed then plays the same night on every platform.
+    const auto span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+    const uint64_t limit = UINT64_MAX - UINT64_MAX % span;
+    uint64_t draw = State().generator();
+    while (draw >= limit) draw = State().generator();
+    return static_cast<int>(minInclusive + static_cast<int64_t>(draw % span));
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {

@@ -36,7 +36,7 @@ bool Interactable(GameObject& o) {
 
 // Taps an element by name once it can take the tap: it is there, interactable, and a finger at its
 // centre would reach it rather than whatever is drawn over it (a scene transition fading out, a popup
-// still opening). Until the timeout it waits; then the run fails, naming what stands in the way,
+// still opening). Until the timeout it waits; then the run fails, naming what would take the tap,
 // unless the tap is optional and the element never appeared at all.
 class TapStep : public ScriptStep {
 public:
@@ -62,7 +62,7 @@ public:
         GameObject* hit = UiRaycaster::Raycast(at);
         if (!hit || (hit != element && !hit->transform().IsChildOf(element->transform()))) {
             if (waiting) return StepStatus::Running;
-            failure = hit ? Format("'{0}' could not take the tap within {1} s: '{2}' covers it",
+            failure = hit ? Format("'{0}' could not take the tap within {1} s: '{2}' would take it",
                                    element->Path(), timeout_, hit->Path())
                           : Format("'{0}' could not take the tap within {1} s: it does not take pointer hits",
                                    element->Path(), timeout_);

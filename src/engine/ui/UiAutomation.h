@@ -12,7 +12,7 @@ namespace UiAutomation {
 // {"tap": "HomeMenu/PlayButton", "timeout": 5, "optional": false}: presses and releases the pointer at
 // the centre of the top-most active, interactable element with that object path or name, through the
 // event system, once nothing covers it. Waits up to the timeout (5 s) for that; then fails the run
-// (exit 3) naming what covers it, or passes over an optional element that never appeared.
+// (exit 3) naming what would take the tap, or passes over an optional element that never appeared.
 // {"tap": [x, y]}: a finger's tap at that place, in fractions of the window from its top-left.
 void RegisterScriptSteps();
 

@@ -14,6 +14,8 @@
 #include "engine/physics/Physics2D.h"
 #include "match/GameController.h"
 #include "match/actors/CharacterControl.h"
+#include "match/world/MachineController.h"
+#include "match/world/MissionInGameController.h"
 
 namespace tikkel {
 namespace {
@@ -92,12 +94,19 @@ private:
 
 }  // namespace
 
+bool WalkToStep::Finished(const GameObject& object) {
+    if (const auto* point = object.GetComponent<MissionInGameController>()) return point->completed;
+    if (const auto* machine = object.GetComponent<MachineController>()) return machine->Finished();
+    return false;
+}
+
 GameObject* WalkToStep::NearestTarget(const std::string& nameOrTag, Vector2 from, const GameObject* self) {
     GameObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     Engine::Get().ForEachObject([&](GameObject& object) {
         if (&object == self || object.IsDestroying() || !object.activeInHierarchy()) return;
         if (object.name() != nameOrTag && object.tag() != nameOrTag) return;
+        if (Finished(object)) return;
         const float distance = Vector2::Distance(from, object.transform().position());
         if (distance < bestDistance) {
             bestDistance = distance;

@@ -21,8 +21,10 @@ public:
     static constexpr float kTouch = 0.3f;
 
     static void Register();
-    // The nearest active object named or tagged `nameOrTag` (never `self`), or null.
+    // The nearest active object named or tagged `nameOrTag` (never `self`), or null. Goals already done (a
+    // finished mini-task, a machine hit to the end) are passed over: walking to "Mission" heads for the next.
     static GameObject* NearestTarget(const std::string& nameOrTag, Vector2 from, const GameObject* self);
+    static bool Finished(const GameObject& object);
     // Whether the character at `at` touches or reaches the target.
     static bool Arrived(const GameObject& target, Vector2 at);
 };

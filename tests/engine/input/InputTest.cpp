@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/platform/SdlRuntime.h"
+#include "tests/support/KeyTap.h"
 
 namespace tikkel {
 namespace {
@@ -85,14 +86,6 @@ TEST_F(InputFixture, ArrowsAndWasdFeedOneStickInsideTheUnitCircle) {
 // What a player does with a quick tap: the key goes down and up between two frames, so both events
 // arrive in one read. The tap must count as held for that frame, for everything that reads held keys.
 TEST_F(InputFixture, AKeyTappedWithinOneFrameIsHeldForThatFrameAndUpTheNext) {
-    const auto tap = [](SDL_Scancode code) {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.scancode = code;
-        SDL_PushEvent(&e);
-        e.type = SDL_KEYUP;
-        SDL_PushEvent(&e);
-    };
     const struct {
         const char* name;
         SDL_Scancode code;
@@ -110,7 +103,7 @@ TEST_F(InputFixture, AKeyTappedWithinOneFrameIsHeldForThatFrameAndUpTheNext) {
         {"space", SDL_SCANCODE_SPACE, [](const Input& in) { return in.confirmPressed(); }},
     };
     for (const auto& c : cases) {
-        tap(c.code);
+        test::PushKeyTap(c.code);
         engine.StepHeadless();
         EXPECT_TRUE(input->GetKey(c.name) && input->GetKeyDown(c.name)) << c.name;
         EXPECT_FALSE(input->GetKeyUp(c.name)) << c.name;

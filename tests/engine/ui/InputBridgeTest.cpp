@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "tests/support/KeyTap.h"
 
 namespace tikkel {
 namespace {
@@ -99,12 +100,7 @@ TEST_F(InputBridge, KeysMoveTheSelectionOverUncoveredWidgetsAndConfirmClicks) {
         Frames();
     };
     const auto confirm = [&] {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.scancode = SDL_SCANCODE_RETURN;
-        SDL_PushEvent(&e);
-        e.type = SDL_KEYUP;
-        SDL_PushEvent(&e);
+        test::PushKeyTap(SDL_SCANCODE_RETURN);
         Frames();
     };
     EventSystem& events = EventSystem::Get();
@@ -124,12 +120,7 @@ TEST_F(InputBridge, KeysMoveTheSelectionOverUncoveredWidgetsAndConfirmClicks) {
     // A tap quicker than a frame (down and up read together) moves the selection all the same.
     for (const auto& [code, expected] :
          {std::pair{SDL_SCANCODE_RIGHT, "B"}, std::pair{SDL_SCANCODE_DOWN, "C"}}) {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.scancode = code;
-        SDL_PushEvent(&e);
-        e.type = SDL_KEYUP;
-        SDL_PushEvent(&e);
+        test::PushKeyTap(code);
         Frames(2);
         EXPECT_EQ(events.selected()->name(), expected);
     }

@@ -114,7 +114,7 @@ TEST_F(TapStep, ATapWaitsOutACoverThatGoesAndFailsNamingOneThatStays) {
     EXPECT_THAT(
         Run(R"([{"tap": "PlayButton", "timeout": 0.5}, {"quit": true}])"),
         testing::AllOf(testing::HasSubstr("'Canvas/HomeMenu/PlayButton' could not take the tap within 0.5 s"),
-                       testing::HasSubstr("'Canvas/blockClickObj' covers it")));
+                       testing::HasSubstr("'Canvas/blockClickObj' would take it")));
     EXPECT_EQ(exitCode, 3);
     EXPECT_EQ(clicks, 1);
     EXPECT_THAT(Run(R"([{"tap": "NoSuchButton", "timeout": 0.1}])"),
@@ -133,7 +133,7 @@ TEST_F(TapStep, AnOptionalTapPassesOverAnElementThatNeverAppears) {
     EXPECT_EQ(clicks, 1);
     UiFactory::CreatePanel("Cover", canvas.gameObject(), {1920, 1080}, Color::Clear());
     EXPECT_THAT(Run(R"([{"tap": "btnCloseAd", "optional": true, "timeout": 0.2}])"),
-                testing::HasSubstr("'Canvas/Cover' covers it"));
+                testing::HasSubstr("'Canvas/Cover' would take it"));
     EXPECT_EQ(clicks, 1);
 }
 

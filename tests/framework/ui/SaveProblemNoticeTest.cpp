@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/SaveProblemNotice.h"
 #include "framework/ui/ToastMgr.h"
-#include "tests/framework/FakeSaveData.h"
+#include "tests/framework/save/FakeSaveData.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopedDataDir.h"
 

@@ -1,5 +1,3 @@
-#include <SDL.h>
-
 #include <set>
 
 #include "engine/animation/AfterimageTrail.h"
@@ -12,6 +10,7 @@
 #include "match/ui/SingleJoystick.h"
 #include "match/world/CabinetItem.h"
 #include "tests/match/actors/CharacterFixture.h"
+#include "tests/support/KeyTap.h"
 
 namespace tikkel {
 namespace {
@@ -68,14 +67,9 @@ TEST_F(PlayerControl, StickAndKeysWalkEightUnitsASecondAndStopOnRelease) {
 // Arrow taps quicker than a frame, at every phase of the frame against the physics step (six frames
 // make five steps): each one moves the player, and it stops again.
 TEST_F(PlayerControl, EveryQuickArrowTapMovesThePlayer) {
-    SDL_Event e{};
-    e.key.keysym.scancode = SDL_SCANCODE_RIGHT;
     for (int tap = 0; tap < 12; ++tap) {
         const float before = X();
-        e.type = SDL_KEYDOWN;
-        SDL_PushEvent(&e);
-        e.type = SDL_KEYUP;
-        SDL_PushEvent(&e);
+        test::PushKeyTap(SDL_SCANCODE_RIGHT);
         Frames(4);
         EXPECT_GT(X(), before + 0.1f) << "tap " << tap;
         EXPECT_EQ(player->rb2D->velocity().x, 0.0f) << "tap " << tap;

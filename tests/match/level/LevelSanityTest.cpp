@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "match/level/LevelSanity.h"
-#include "tests/match/rules/MatchFixture.h"
+#include "tests/match/MatchFixture.h"
 
 namespace tikkel {
 namespace {

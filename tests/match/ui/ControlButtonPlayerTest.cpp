@@ -16,6 +16,7 @@
 #include "match/actors/CharacterControl.h"
 #include "match/actors/TikkelBody.h"
 #include "match/ui/ControlButtonPlayer.h"
+#include "tests/support/KeyTap.h"
 
 namespace tikkel {
 namespace {
@@ -83,7 +84,8 @@ TEST_F(SkillButton, ItsKeyPressesItOnlyWhileItIsShown) {
     SdlRuntime sdl{true};
     engine.AddSystem(std::make_unique<Input>());
     button->hotkey = "q";
-    // Real key events, read when the frame starts as the keyboard's are.
+    // Real key events, read when the frame starts as the keyboard's are; a quick tap goes down and up
+    // before one frame reads them.
     const auto tapKey = [&] {
         for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
             SDL_Event key{};
@@ -93,15 +95,19 @@ TEST_F(SkillButton, ItsKeyPressesItOnlyWhileItIsShown) {
             Frames(1);
         }
     };
+    test::PushKeyTap(SDL_SCANCODE_Q);
+    Frames(2);
+    EXPECT_EQ(fired, 1) << "a tap quicker than a frame";
+    Frames(60 * 6);
     tapKey();
-    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(fired, 2);
     Frames(60 * 6);
     button->gameObject().SetActive(false);
     tapKey();
-    EXPECT_EQ(fired, 1) << "a hidden button has no key";
+    EXPECT_EQ(fired, 2) << "a hidden button has no key";
     button->gameObject().SetActive(true);
     tapKey();
-    EXPECT_EQ(fired, 2);
+    EXPECT_EQ(fired, 3);
 }
 
 }  // namespace

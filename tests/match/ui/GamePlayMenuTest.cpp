@@ -16,7 +16,7 @@
 #include "match/ui/TaskSlot.h"
 #include "match/world/KeyLevel.h"
 #include "match/world/MissionInGameController.h"
-#include "tests/match/rules/MatchFixture.h"
+#include "tests/match/MatchFixture.h"
 
 namespace tikkel {
 namespace {

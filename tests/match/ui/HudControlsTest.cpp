@@ -22,7 +22,7 @@
 #include "match/world/KeyLevel.h"
 #include "match/world/MissionInGameController.h"
 #include "services/remoteconfig/RemoteConfig.h"
-#include "tests/match/rules/MatchFixture.h"
+#include "tests/match/MatchFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace tikkel {

@@ -12,7 +12,7 @@
 #include "services/ads/API.h"
 #include "services/analytics/TrackingManager.h"
 #include "services/remoteconfig/RemoteConfig.h"
-#include "tests/match/rules/MatchFixture.h"
+#include "tests/match/MatchFixture.h"
 #include "tests/services/analytics/RecordingAnalytic.h"
 
 namespace tikkel::test {

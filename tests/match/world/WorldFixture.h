@@ -7,7 +7,7 @@
 #include "match/MatchLayers.h"
 #include "match/actors/CharacterControl.h"
 #include "match/ui/TaskSlot.h"
-#include "tests/match/rules/MatchFixture.h"
+#include "tests/match/MatchFixture.h"
 
 namespace tikkel::test {
 

@@ -38,7 +38,9 @@ void MoreTimePopup::Awake() {
 
 void MoreTimePopup::OnEnable() {
     valueReward = MoreTimeLoseSeconds();
-    if (Text* text = valueRewardText.Get()) text->text = "+" + std::to_string(valueReward) + "s";
+    // Appended, not added: g++ 12 at -O3 warns falsely (-Wrestrict) on "+" + std::string.
+    if (Text* text = valueRewardText.Get())
+        text->text = std::string("+").append(std::to_string(valueReward)).append("s");
     if (Button* button = closeButton.Get()) button->gameObject().SetActive(false);
     isGetMoreTime = false;
     StartRoutine(ShowNoThanksLater());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/CanvasManager.h"
 #include "match/GameController.h"
@@ -14,6 +15,7 @@
 #include "match/ui/results/LosePopup.h"
 #include "match/ui/results/MoreTimePopup.h"
 #include "match/ui/results/RevivePopup.h"
+#include "match/ui/results/WinPopupController.h"
 #include "tests/match/ui/PopupFixture.h"
 
 namespace tikkel {
@@ -25,7 +27,8 @@ protected:
     void SetUp() override {
         SetUpPopups({{MoreTimePopup::kIdentifier, MoreTimePopup::BuildTemplate},
                      {RevivePopup::kIdentifier, RevivePopup::BuildTemplate},
-                     {LosePopup::kIdentifier, LosePopup::BuildTemplate}});
+                     {LosePopup::kIdentifier, LosePopup::BuildTemplate},
+                     {WinPopupController::kIdentifier, WinPopupController::BuildTemplate}});
         StartCountdown(ModeGameType::Night1);
     }
 
@@ -121,6 +124,48 @@ TEST_F(ResultPopupsTest, LossesInARowRaiseTheLoseCountToThreeAtMost) {
         CanvasManager::Pop(LosePopup::kIdentifier);
     }
     EXPECT_EQ(data->GetNightGamePlayData(ModeGameType::Night1).CountLoseNights, 5);
+}
+
+TEST_F(ResultPopupsTest, TheWinMultiplierSlidesAndAVideoPaysTheSlotUnderTheArrow) {
+    MatchUi::Push(WinPopupController::kIdentifier);
+    auto& win = Top<WinPopupController>();
+    std::vector<int32_t> seen;
+    for (int frame = 0; frame < 600; ++frame) {
+        Advance(1.0 / 60.0);
+        if (seen.empty() || seen.back() != win.valueXCoin) seen.push_back(win.valueXCoin);
+    }
+    // Left to right and back: every slot in turn, the middle one paying five times.
+    EXPECT_GE(seen.size(), 5u) << "the arrow slides over the slots";
+    EXPECT_NE(std::find(seen.begin(), seen.end(), 5), seen.end());
+    const int32_t multiplier = win.valueXCoin;
+    const int32_t coins = data->Coin();
+    win.rewardCoinButton->onClick.Invoke();
+    EXPECT_EQ(ads.asked.back(), RewardPlaceID::X2RewardLosePopup);
+    Advance(3.0);  // the fly-in lands, the popup closes without an interstitial
+    EXPECT_EQ(data->Coin(), coins + win.valueCoin * multiplier);
+    EXPECT_EQ(Count("Win_Mode_0"), 1);
+    EXPECT_EQ(Count("F_Win_Mode_0"), 1);
+    EXPECT_EQ(data->GetNightGamePlayData(ModeGameType::Night1).CountWinNights, 1);
+}
+
+TEST_F(ResultPopupsTest, NoThanksPaysThePlainRewardOnceAndAFailedVideoChangesNothing) {
+    ads.watched = false;
+    MatchUi::Push(WinPopupController::kIdentifier);
+    auto& win = Top<WinPopupController>();
+    EXPECT_FALSE(Shown(win.noThanksButton)) << "\"No, thanks\" waits 3 s";
+    const int32_t coins = data->Coin(), diamonds = data->Diamond();
+    win.rewardCoinButton->onClick.Invoke();
+    Advance(0.5);
+    EXPECT_EQ(data->Coin(), coins) << "an unwatched video pays nothing";
+    EXPECT_TRUE(PopupOpen(WinPopupController::kIdentifier));
+    Advance(3.0);
+    ASSERT_TRUE(Shown(win.noThanksButton));
+    win.noThanksButton->onClick.Invoke();
+    win.noThanksButton->onClick.Invoke();  // a second press while it closes pays nothing more
+    Advance(3.0);
+    EXPECT_EQ(data->Coin(), coins + win.valueCoin);
+    EXPECT_EQ(data->Diamond(), diamonds + win.valueDiamond);
+    EXPECT_EQ(GameData::CountLoseMode, 0);
 }
 
 }  // namespace

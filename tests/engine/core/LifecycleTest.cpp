@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
-#include "tests/engine/EngineTestSupport.h"
+#include "tests/engine/core/EngineTestSupport.h"
 
 namespace tikkel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "GameProcess.h"
+#include "tests/app/GameProcess.h"
 
 namespace tikkel {
 namespace {

@@ -7,7 +7,7 @@
 #include "match/world/HolepipeControl.h"
 #include "match/world/KeyLevel.h"
 #include "match/world/MissionInGameController.h"
-#include "tests/match/rules/MatchFixture.h"
+#include "tests/match/MatchFixture.h"
 
 namespace tikkel {
 namespace {

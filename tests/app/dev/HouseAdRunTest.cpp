@@ -14,24 +14,27 @@ using test::ScratchDir;
 using Json = nlohmann::ordered_json;
 
 // A script drives the desktop's house ad as a player would: the card closed after its countdown
-// pays the diamond bonus, one closed early pays nothing.
+// pays the diamond bonus, one closed early pays nothing, and when no card comes (it failed to load)
+// the optional tap on its close button lets the run go on.
 TEST(HouseAdRunTest, AScriptWatchesOrSkipsTheHouseAd) {
     struct Case {
         const char* name;
+        const char* environment;
         double waitBeforeClosing;
         int diamonds;
-        bool completed;
+        bool shown, completed;
     };
-    for (const Case c : {Case{"watched", 6.0, 1, true}, Case{"skipped", 2.0, 0, false}}) {
+    for (const Case c : {Case{"watched", "", 6.0, 1, true, true}, Case{"skipped", "", 2.0, 0, true, false},
+                         Case{"not-loaded", "TIKKEL_HOUSE_ADS_FAIL=load", 2.0, 0, false, false}}) {
         SCOPED_TRACE(c.name);
         ScratchDir dir(std::string("housead-") + c.name);
         const auto dump = dir.path() / "d.json";
-        const auto script = dir.Write("s.json", R"([{"wait":2},{"tap":"btnWatchAd"},{"wait":)" +
-                                                    std::to_string(c.waitBeforeClosing) +
-                                                    R"(},{"tap":"btnCloseAd"},{"wait":1},{"dump":")" +
-                                                    dump.string() + R"("},{"quit":true}])");
+        const auto script = dir.Write(
+            "s.json", R"([{"wait":2},{"tap":"btnWatchAd"},{"wait":)" + std::to_string(c.waitBeforeClosing) +
+                          R"(},{"tap":"btnCloseAd","optional":true,"timeout":1},{"wait":1},{"dump":")" +
+                          dump.string() + R"("},{"quit":true}])");
         const auto run = RunGame("--headless --seed 2 --scene HouseAdCheck --script " + script.string(),
-                                 dir.path() / "data");
+                                 dir.path() / "data", c.environment);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         std::ifstream in(dump);
         const Json state = Json::parse(in, nullptr, false);
@@ -40,7 +43,7 @@ TEST(HouseAdRunTest, AScriptWatchesOrSkipsTheHouseAd) {
         std::ifstream analytics(dir.path() / "data" / "analytics_events.jsonl");
         const std::string reported((std::istreambuf_iterator<char>(analytics)),
                                    std::istreambuf_iterator<char>());
-        EXPECT_NE(reported.find("AdHidden"), std::string::npos);
+        EXPECT_EQ(reported.find("AdHidden") != std::string::npos, c.shown);
         EXPECT_EQ(reported.find("AdCompleted") != std::string::npos, c.completed);
     }
 }

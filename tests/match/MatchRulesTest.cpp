@@ -8,7 +8,7 @@
 #include "match/world/TargetMoveEndLevel.h"
 #include "match/world/TrainCar.h"
 #include "services/remoteconfig/RemoteConfig.h"
-#include "tests/match/rules/MatchFixture.h"
+#include "tests/match/MatchFixture.h"
 
 namespace tikkel {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "FakeSaveData.h"
 #include "framework/save/SaveGameManager.h"
 #include "framework/save/SimpleEncrypt.h"
+#include "tests/framework/save/FakeSaveData.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopedDataDir.h"
 

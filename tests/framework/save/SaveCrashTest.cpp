@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <random>
 
-#include "FakeSaveData.h"
+#include "tests/framework/save/FakeSaveData.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopedDataDir.h"
 

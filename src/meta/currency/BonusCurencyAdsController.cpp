@@ -1,9 +1,8 @@
 #include "meta/currency/BonusCurencyAdsController.h"
 
-#include <string>
-
 #include "data/catalogues/Catalogues.h"
 #include "engine/core/GameObject.h"
+#include "engine/system/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -45,7 +44,7 @@ void BonusCurencyAdsController::OnEnable() {
         bonus = RemoteConfig::Read(remote.gameRemote, remote.gameRemoteDF).BonusDiamondRewardAds;
     }
     if (GameObject* group = parrentObj.Get()) group->SetActive(bonus > 0);
-    if (Text* text = valueBonusText.Get(); text && bonus > 0) text->text = "+" + std::to_string(bonus);
+    if (Text* text = valueBonusText.Get(); text && bonus > 0) text->text = Format("+{0}", bonus);
 }
 
 }  // namespace tikkel

@@ -14,9 +14,9 @@ class PopupAnimatorController;
 class Text;
 class Toggle;
 
-// Sound, music and vibration switches, the player's name and the version; from a night or a run it is also
-// the way back home. Opened with one parameter: true from the home screen, false from a night's or a run's
-// HUD.
+// Sound, music, vibration and reduce-motion switches, the player's name and the version; from a night or a
+// run it is also the way back home. Opened with one parameter: true from the home screen, false from a
+// night's or a run's HUD.
 class SettingPopup : public BaseUIMenu {
 public:
     static constexpr const char* kIdentifier = "Popup/SettingPopup";
@@ -31,6 +31,7 @@ public:
     Ref<Toggle> soundToggle;
     Ref<Toggle> musicToggle;
     Ref<Toggle> vibrateToggle;
+    Ref<Toggle> motionToggle;  // rewards land at once, without their fly-in
     Ref<InputField> inputField;
     Ref<Text> versionText;
     Ref<PopupAnimatorController> popupAnimatorController;

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "data/save/GameDataSaveJson.h"
+#include "engine/camera/CameraController2D.h"
 #include "engine/system/Log.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/save/SaveGameManager.h"
@@ -51,6 +52,12 @@ void GameData::Awake() {
     LoadData();
     LoadStatsChar();
     AudioSettings::Install(&audioSettings_);
+    CameraController2D::shakesEnabled = !ReduceMotion();
+}
+
+void GameData::SetReduceMotion(bool on) {
+    Preferences::SetInt(kReduceMotionKey, on ? 1 : 0);
+    CameraController2D::shakesEnabled = !on;
 }
 
 void GameData::Start() {

@@ -182,7 +182,8 @@ public:
     // the settings store beside the window's, not in the progress record.
     static constexpr const char* kReduceMotionKey = "ReduceMotion";
     static bool ReduceMotion() { return Preferences::GetInt(kReduceMotionKey) == 1; }
-    static void SetReduceMotion(bool on) { Preferences::SetInt(kReduceMotionKey, on ? 1 : 0); }
+    // Also stills every camera shake, at once and from the next start on.
+    static void SetReduceMotion(bool on);
     ModeGameType CurrentNight() const { return Data.CurrentNight; }
     void SetCurrentNight(ModeGameType value) { Store(Data.CurrentNight, value); }
     int32_t CountGamePlay() const { return Data.CountGamePlay; }

@@ -5,6 +5,7 @@
 
 #include "data/GameData.h"
 #include "data/save/GameDataSaveJson.h"
+#include "engine/camera/CameraController2D.h"
 #include "engine/core/Engine.h"
 #include "engine/system/FileSystem.h"
 #include "framework/save/LoadGameDictionary.h"
@@ -328,6 +329,17 @@ TEST_F(GameDataTest, GrantsStopAtTheLargestSavedBalanceAndNegativeOnesAreRefused
         EXPECT_EQ(data->DiamondFake(), c.after) << "the shown balance stops alike";
         EXPECT_EQ(Restart()->Diamond(), c.after);
     }
+}
+
+// Reduce motion stills the camera's shakes at once, and a later start finds it still on.
+TEST_F(GameDataTest, ReduceMotionStillsCameraShakesNowAndAfterARestart) {
+    GameData::SetReduceMotion(true);
+    EXPECT_FALSE(CameraController2D::shakesEnabled);
+    CameraController2D::shakesEnabled = true;  // as a fresh process starts
+    Restart();
+    EXPECT_FALSE(CameraController2D::shakesEnabled);
+    GameData::SetReduceMotion(false);
+    EXPECT_TRUE(CameraController2D::shakesEnabled);
 }
 
 }  // namespace

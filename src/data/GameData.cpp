@@ -6,6 +6,7 @@
 #include "data/save/GameDataSaveJson.h"
 #include "engine/camera/CameraController2D.h"
 #include "engine/system/Log.h"
+#include "engine/text/Utf8.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/save/SaveGameManager.h"
 
@@ -137,7 +138,16 @@ bool GameData::SetData(const std::string& data) {
         Log::Warning("The stored GameDataSave member \"" + member +
                      "\" has the wrong type; it starts at its default");
     KeepNightPlayable();
+    KeepNameShort();
     return true;
+}
+
+void GameData::KeepNameShort() {
+    // An old or edited save may hold any text: the labels that show it are sized for a name.
+    if (Utf8::CodePoints(Data.PlayerName) <= kPlayerNameLength) return;
+    Data.PlayerName = Utf8::FirstCharacters(Utf8::Sanitize(Data.PlayerName), kPlayerNameLength);
+    Log::Warning("The stored PlayerName was longer than " + std::to_string(kPlayerNameLength) +
+                 " characters; it is cut to \"" + Data.PlayerName + "\"");
 }
 
 void GameData::KeepNightPlayable() {

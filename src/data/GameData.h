@@ -240,6 +240,8 @@ public:
     float StartAngleSpin() const { return Data.StartAngleSpin; }
     void SetStartAngleSpin(float value) { Store(Data.StartAngleSpin, value); }
 
+    // The longest name a player can give, in characters whatever their bytes; a longer stored one is cut.
+    static constexpr size_t kPlayerNameLength = 16;
     const std::string& PlayerName() const { return Data.PlayerName; }
     void SetPlayerName(std::string value) { Store(Data.PlayerName, std::move(value)); }
     const std::string& TimeResetPersonal() const { return Data.timeResetPersonal; }
@@ -310,6 +312,7 @@ private:
     const SkillInfo* SkillInfoOf(SkillNameType type) const;
     // Moves a stored night index the game has no night for to the nearest one it has.
     void KeepNightPlayable();
+    void KeepNameShort();
 
     bool dataChanged_ = false;
     // The audio manager saves its switches through this (installed while this is the service).

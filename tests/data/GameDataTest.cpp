@@ -299,6 +299,23 @@ TEST_F(GameDataTest, ASavedNightTheGameDoesNotHaveBecomesTheNearestOne) {
     }
 }
 
+// A name of any length in a save (a megabyte once drew a label across the whole map) is cut to what a
+// player can type, counted in characters; a name that fits is kept as it is.
+TEST_F(GameDataTest, AStoredNameLongerThanAPlayerCanGiveIsCut) {
+    std::string huge(1 << 20, 'x');
+    std::string chinese;
+    for (int i = 0; i < 20; ++i) chinese += "夜";
+    const std::pair<std::string, std::string> cases[] = {
+        {huge, std::string(GameData::kPlayerNameLength, 'x')},
+        {chinese, chinese.substr(0, 3 * GameData::kPlayerNameLength)},
+        {"Nori", "Nori"},
+    };
+    for (const auto& [stored, expected] : cases) {
+        WriteRecord(kMain, R"({"PlayerName":")" + stored + R"("})");
+        EXPECT_EQ(Restart()->PlayerName(), expected) << stored.size() << " bytes";
+    }
+}
+
 TEST_F(GameDataTest, GrantsStopAtTheLargestSavedBalanceAndNegativeOnesAreRefused) {
     constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
     struct Case {

@@ -47,7 +47,8 @@ void SettingPopup::BuildTemplate(GameObject& root) {
     popup->motionToggle = BoundWidget<Toggle>(root, "motionToggle");
     popup->inputField = BoundWidget<InputField>(root, "inputField");
     popup->versionText = BoundWidget<Text>(root, "versionText");
-    if (InputField* field = popup->inputField.Get()) field->characterLimit = kNameLength;
+    if (InputField* field = popup->inputField.Get())
+        field->characterLimit = static_cast<int>(GameData::kPlayerNameLength);
 }
 
 void SettingPopup::Init(const MenuParams& initParams) {

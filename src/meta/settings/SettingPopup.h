@@ -21,7 +21,6 @@ class SettingPopup : public BaseUIMenu {
 public:
     static constexpr const char* kIdentifier = "Popup/SettingPopup";
     static constexpr const char* kLayout = "ui/popups/SettingPopup.json";
-    static constexpr int kNameLength = 16;  // characters, whatever their size in bytes
     static constexpr float kScrollDoneDelay = 2.0f;
 
     Ref<Button> resumeButton;

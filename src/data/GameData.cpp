@@ -5,6 +5,8 @@
 
 #include "data/save/GameDataSaveJson.h"
 #include "engine/camera/CameraController2D.h"
+#include "engine/platform/GameWindow.h"
+#include "engine/render/DarknessLayer.h"
 #include "engine/system/Log.h"
 #include "engine/text/Utf8.h"
 #include "framework/audio/AudioManager.h"
@@ -54,6 +56,17 @@ void GameData::Awake() {
     LoadStatsChar();
     AudioSettings::Install(&audioSettings_);
     CameraController2D::shakesEnabled = !ReduceMotion();
+    ApplyBatterySaver(BatterySaver());
+}
+
+void GameData::SetBatterySaver(bool on) {
+    Preferences::SetInt(kBatterySaverKey, on ? 1 : 0);
+    ApplyBatterySaver(on);
+}
+
+void GameData::ApplyBatterySaver(bool on) {
+    GameWindow::frameCap = on ? GameWindow::kBatteryFrameCap : GameWindow::kFrameCap;
+    DarknessLayer::lowEffects = on;
 }
 
 void GameData::SetReduceMotion(bool on) {

@@ -184,6 +184,10 @@ public:
     static bool ReduceMotion() { return Preferences::GetInt(kReduceMotionKey) == 1; }
     // Also stills every camera shake, at once and from the next start on.
     static void SetReduceMotion(bool on);
+    // Battery saving: a lower frame cap and the night's lighting drawn cheaper; kept beside reduce motion.
+    static constexpr const char* kBatterySaverKey = "BatterySaver";
+    static bool BatterySaver() { return Preferences::GetInt(kBatterySaverKey) == 1; }
+    static void SetBatterySaver(bool on);
     ModeGameType CurrentNight() const { return Data.CurrentNight; }
     void SetCurrentNight(ModeGameType value) { Store(Data.CurrentNight, value); }
     int32_t CountGamePlay() const { return Data.CountGamePlay; }
@@ -313,6 +317,7 @@ private:
     // Moves a stored night index the game has no night for to the nearest one it has.
     void KeepNightPlayable();
     void KeepNameShort();
+    static void ApplyBatterySaver(bool on);
 
     bool dataChanged_ = false;
     // The audio manager saves its switches through this (installed while this is the service).

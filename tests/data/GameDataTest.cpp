@@ -7,6 +7,8 @@
 #include "data/save/GameDataSaveJson.h"
 #include "engine/camera/CameraController2D.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/GameWindow.h"
+#include "engine/render/DarknessLayer.h"
 #include "engine/system/FileSystem.h"
 #include "framework/save/LoadGameDictionary.h"
 #include "framework/save/SaveGameManager.h"
@@ -357,6 +359,22 @@ TEST_F(GameDataTest, ReduceMotionStillsCameraShakesNowAndAfterARestart) {
     EXPECT_FALSE(CameraController2D::shakesEnabled);
     GameData::SetReduceMotion(false);
     EXPECT_TRUE(CameraController2D::shakesEnabled);
+}
+
+// Battery saving lowers the window's frame cap and draws the night's lighting cheaper, now and after a
+// restart.
+TEST_F(GameDataTest, BatterySaverCapsFramesAndLightsCheaperNowAndAfterARestart) {
+    GameData::SetBatterySaver(true);
+    EXPECT_EQ(GameWindow::frameCap, GameWindow::kBatteryFrameCap);
+    EXPECT_TRUE(DarknessLayer::lowEffects);
+    GameWindow::frameCap = GameWindow::kFrameCap;  // as a fresh process starts
+    DarknessLayer::lowEffects = false;
+    Restart();
+    EXPECT_EQ(GameWindow::frameCap, GameWindow::kBatteryFrameCap);
+    EXPECT_TRUE(DarknessLayer::lowEffects);
+    GameData::SetBatterySaver(false);
+    EXPECT_EQ(GameWindow::frameCap, GameWindow::kFrameCap);
+    EXPECT_FALSE(DarknessLayer::lowEffects);
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ void SettingPopup::BuildTemplate(GameObject& root) {
     popup->musicToggle = BoundWidget<Toggle>(root, "musicToggle");
     popup->vibrateToggle = BoundWidget<Toggle>(root, "vibrateToggle");
     popup->motionToggle = BoundWidget<Toggle>(root, "motionToggle");
+    popup->batteryToggle = BoundWidget<Toggle>(root, "batteryToggle");
     popup->inputField = BoundWidget<InputField>(root, "inputField");
     popup->versionText = BoundWidget<Text>(root, "versionText");
     if (InputField* field = popup->inputField.Get())
@@ -74,6 +75,11 @@ void SettingPopup::Awake() {
             GameData::SetReduceMotion(on);
             ShowOffMark(motionToggle.Get());
         });
+    if (Toggle* t = batteryToggle.Get())
+        t->onValueChanged.AddListener([this](bool on) {
+            GameData::SetBatterySaver(on);
+            ShowOffMark(batteryToggle.Get());
+        });
     if (InputField* field = inputField.Get()) {
         field->onValueChanged.AddListener([this](const std::string& text) {
             Log::Info("ChangeValue " + text);
@@ -91,7 +97,8 @@ void SettingPopup::OnEnable() {
         const std::pair<Ref<Toggle>, bool> saved[] = {{soundToggle, data->SoundFX()},
                                                       {musicToggle, data->Music()},
                                                       {vibrateToggle, data->Vibrate()},
-                                                      {motionToggle, GameData::ReduceMotion()}};
+                                                      {motionToggle, GameData::ReduceMotion()},
+                                                      {batteryToggle, GameData::BatterySaver()}};
         for (const auto& [toggle, on] : saved) {
             if (Toggle* t = toggle.Get()) {
                 t->SetIsOn(on, false);

@@ -30,7 +30,8 @@ public:
     Ref<Toggle> soundToggle;
     Ref<Toggle> musicToggle;
     Ref<Toggle> vibrateToggle;
-    Ref<Toggle> motionToggle;  // rewards land at once, without their fly-in
+    Ref<Toggle> motionToggle;   // rewards land at once, without their fly-in
+    Ref<Toggle> batteryToggle;  // a lower frame cap and cheaper night lighting
     Ref<InputField> inputField;
     Ref<Text> versionText;
     Ref<PopupAnimatorController> popupAnimatorController;

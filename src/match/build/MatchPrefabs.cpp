@@ -62,12 +62,18 @@ const PooledKind kPooled[] = {
     {NamePrefabPool::BossCratto_Control, [](GameObject& root) { Monster(root, BossType::CrattoWisp); }},
     {NamePrefabPool::KeyLevel,
      [](GameObject& root) {
+         root.SetTag(KeyLevel::kFreeTag);
          root.SetLayer(MatchLayers::kGoal);
          root.AddComponent<CircleCollider2D>()->SetRadius(0.6f);
          root.GetComponent<CircleCollider2D>()->SetTrigger(true);
-         root.AddComponent<KeyLevel>();
-         root.AddComponent<DepthSorted>()->renderer =
-             Look(root, "art/level/key.svg", {1.2f, 1.2f}, SortingLayer::kCharacters);
+         auto* key = root.AddComponent<KeyLevel>();
+         key->iconDisplayer = Look(root, "art/level/key.svg", {1.2f, 1.2f}, SortingLayer::kCharacters);
+         root.AddComponent<DepthSorted>()->renderer = key->iconDisplayer.Get();
+         // A small glow, so a key in a dark corner still catches the eye.
+         auto* glow = root.AddComponent<Light2D>();
+         glow->radius = 2.2f;
+         glow->color = Color::FromHex(0xffd27a);
+         glow->intensity = 0.7f;
      }},
     // A race room's coin; picking it up comes with the coins themselves.
     {NamePrefabPool::CoinItemIngame,

@@ -1,6 +1,7 @@
 #include "match/build/MatchPrefabs.h"
 
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
@@ -42,6 +43,14 @@ void Character(GameObject& root) {
     // The hand tool reaches goals (keys, machines, switches), and walls and shut doors stop its sight.
     character->itemWinLayer = 1u << MatchLayers::kGoal;
     character->layerWall = MatchLayers::kWallMask | MatchLayers::kDoorMask;
+    if constexpr (std::is_same_v<T, CharacterControl>) {
+        // The player's own tikkel carries a small light through the dark; the map booster widens it.
+        auto* light = CreateGameObject("lightBodyNormal", &root)->AddComponent<Light2D>();
+        light->radius = CharacterControl::kCarriedLightRadius;
+        light->intensity = CharacterControl::kCarriedLightIntensity;
+        light->color = Color::FromHex(0xfff0c8);
+        character->lightBodyNormal = light;
+    }
 }
 
 void Monster(GameObject& root, BossType type) {

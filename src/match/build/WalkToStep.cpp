@@ -74,8 +74,12 @@ private:
     }
     static Vector2 Here(const CharacterControl& player) { return player.transform().position(); }
     static std::string Where(Vector2 at) {
-        return "(" + std::to_string(static_cast<int>(std::lround(at.x))) + ", " +
-               std::to_string(static_cast<int>(std::lround(at.y))) + ")";
+        std::string text(1, '(');
+        text += std::to_string(std::lround(at.x));
+        text += ", ";
+        text += std::to_string(std::lround(at.y));
+        text += ')';
+        return text;
     }
 
     void Steer(Input& input, Vector2 here, Vector2 goal) {

@@ -6,6 +6,9 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/animation/Skin.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Light2D.h"
+#include "engine/system/Random.h"
 #include "match/world/KeyLevel.h"
 #include "match/world/TargetKeyLevel.h"
 #include "tests/match/world/WorldFixture.h"
@@ -19,15 +22,26 @@ class KeyItemsTest : public test::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
+        Random::Seed(5);  // the same key layout every run
         description.kind = LevelKind::Ordinary;
         data->itemsIngameData = &Catalogues::Shared().itemsIngameData;  // as the game's services give it
     }
     KeyLevel& Key(size_t i) { return *Level().lstKey[i]; }
     TargetKeyLevel& Start() { return *Level().startPoint; }
     // Walks the last stretch onto `at`, as a player does (a body put down while asleep feels no touch).
+    // Keys lie at random: the walk comes in from a side clear of walls.
     void Reach(Vector2 at) {
-        Place(Player(), at + Vector2{0.0f, 1.2f});
-        Player().rb2D->SetVelocity({0.0f, -6.0f});
+        Vector2 from{0.0f, 1.2f};
+        for (Vector2 side :
+             {Vector2{0.0f, 1.2f}, Vector2{0.0f, -1.2f}, Vector2{1.2f, 0.0f}, Vector2{-1.2f, 0.0f}})
+            if (Physics2D::OverlapCircleAll(at + side, 0.6f, MatchLayers::kGridObstacleMask,
+                                            QueryTriggers::Ignore)
+                    .empty()) {
+                from = side;
+                break;
+            }
+        Place(Player(), at + from);
+        Player().rb2D->SetVelocity(from * -5.0f);
         Advance(0.2);
         Player().rb2D->SetVelocity({});
         Advance(0.05);
@@ -138,6 +152,23 @@ TEST_F(KeyItemsTest, OnOtherNightsTheStartTakesNoKeysAndShowsNoPicture) {
     StartNight(ModeGameType::Night2);
     ASSERT_TRUE(Start().target);
     EXPECT_FALSE(Start().target->activeSelf());
+}
+
+// The player's character carries its own light from the template; the map booster widens it to the
+// whole map from the start, and without it the light stays small until the night is won.
+TEST_F(KeyItemsTest, TheMapBoosterWidensThePlayersLight) {
+    GameController::listSkillAdded = {SkillNameType::ShowMap};
+    StartNight(ModeGameType::Night1);
+    ASSERT_TRUE(Player().lightBodyNormal) << "the template carries the light";
+    EXPECT_EQ(Player().lightBodyNormal->radius, CharacterControl::kWholeMapLightRadius);
+}
+
+TEST_F(KeyItemsTest, WithoutTheMapBoosterTheLightStaysSmallUntilTheWin) {
+    StartNight(ModeGameType::Night1);
+    ASSERT_TRUE(Player().lightBodyNormal);
+    EXPECT_EQ(Player().lightBodyNormal->radius, CharacterControl::kCarriedLightRadius);
+    Player().WinState();
+    EXPECT_EQ(Player().lightBodyNormal->radius, CharacterControl::kWholeMapLightRadius);
 }
 
 }  // namespace

@@ -362,6 +362,7 @@ void CharacterControl::CabinetHide() {
 void CharacterControl::DropStraw_Skill() {
     if (Decided() || isStunned || !Visible()) return;
     EventDispatcher::PostEvent(EventID::SkillDummy, this);
+    InstanceCharStraw();
 }
 
 void CharacterControl::StunnedState() {

@@ -3,6 +3,8 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -10,6 +12,7 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/WorldText.h"
 #include "framework/pooling/PoolingManager.h"
 #include "match/MatchLayers.h"
 #include "match/actors/BossManager.h"
@@ -17,6 +20,7 @@
 #include "match/actors/CharacterControl.h"
 #include "match/actors/TikkelBody.h"
 #include "match/build/DepthSorted.h"
+#include "match/world/CharacterStraw.h"
 #include "match/world/KeyLevel.h"
 #include "match/world/MachineController.h"
 
@@ -83,6 +87,23 @@ const PooledKind kPooled[] = {
          glow->radius = 2.2f;
          glow->color = Color::FromHex(0xffd27a);
          glow->intensity = 0.7f;
+     }},
+    // The straw decoy: a tikkel's look-alike that monsters take for one; walkers pass through it.
+    {NamePrefabPool::CharacterStraw,
+     [](GameObject& root) {
+         root.SetTag("Player");
+         root.SetLayer(MatchLayers::kPlayer);
+         auto* straw = root.AddComponent<CharacterStraw>();
+         auto* box = root.AddComponent<CircleCollider2D>();
+         box->SetRadius(CharacterControl::kBodyRadius);
+         box->SetTrigger(true);
+         straw->myBox = box;
+         straw->ske_animation = root.AddComponent<SkeletonAnimation>();
+         straw->ske_animation->LoadSkeletonData("rigs/tikkel.json");
+         auto* drawn = root.AddComponent<SkeletonRenderer>();
+         drawn->sortingLayer = SortingLayer::kCharacters;
+         root.AddComponent<DepthSorted>()->renderer = drawn;
+         straw->txtName = &AddNameLabel(root);
      }},
     // A race room's coin; picking it up comes with the coins themselves.
     {NamePrefabPool::CoinItemIngame,

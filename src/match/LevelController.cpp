@@ -119,6 +119,8 @@ void LevelController::LoadAllDataMap() {
         case ModeGameType::Night1:
             if (hud) hud->LoadItemsCollectIngame(GameData::NightTargetObjects[0]);
             LoadKeyLevel(GameData::NightTargetObjects[0]);
+            if (hud && startPoint && !waystartpoint)
+                waystartpoint = hud->PointAtStart(startPoint->gameObject());
             break;
         case ModeGameType::Night2:
             // The rows first: the points finished for the player after a lost night tick them too.
@@ -301,7 +303,7 @@ void LevelController::LoadKeyLevel(int numberKey) {
         auto* key = object ? object->GetComponent<KeyLevel>() : nullptr;
         if (!key) continue;
         lstKey.emplace_back(key);
-        key->Init(id, 0);
+        key->Init(id, 1);
         object->transform().SetPosition(lstPosKey[static_cast<size_t>(id)]);
     }
     EnableKeyFollowCountLose();

@@ -81,11 +81,11 @@ TEST_F(LevelSpawnTest, KeysAfterLossesInARowAreHiddenAndNotOfferedToBots) {
     ASSERT_EQ(Level().lstKey.size(), 6u);
     EXPECT_EQ(hud->itemsCollectSlots, 6);
     for (size_t i = 0; i < 6; ++i) {
-        EXPECT_EQ(Level().lstKey[i]->id, static_cast<int>(i));
+        EXPECT_EQ(Level().lstKey[i]->GetID(), static_cast<int>(i));
         EXPECT_EQ(Level().lstKey[i]->gameObject().activeSelf(), i >= 2) << "key " << i;
     }
     ASSERT_EQ(Level().lstCurrentKeyAIMove.size(), 4u);
-    EXPECT_EQ(Level().lstCurrentKeyAIMove.front()->id, 2);
+    EXPECT_EQ(Level().lstCurrentKeyAIMove.front()->GetID(), 2);
     for (Vector2 key : Level().lstPosKey) EXPECT_TRUE(Vector2::Distance(key, Level().StartPosition()) > 8.0f);
 }
 

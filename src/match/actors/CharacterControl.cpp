@@ -66,6 +66,11 @@ void CharacterControl::Start() {
 
 void CharacterControl::Init() {
     templateScale_ = transform().localScale();
+    // A pooled character comes back from a night that lit the whole map.
+    if (lightBodyNormal) {
+        lightBodyNormal->radius = kCarriedLightRadius;
+        lightBodyNormal->intensity = kCarriedLightIntensity;
+    }
     SetAnimation();
     totalBox = 1;
     currentSpeed = 8.0f;
@@ -93,7 +98,7 @@ void CharacterControl::CheckDataSkill() {
 
 void CharacterControl::GlobalLight_Skill() {
     if (!lightBodyNormal) return;
-    lightBodyNormal->radius = 100.0f;
+    lightBodyNormal->radius = kWholeMapLightRadius;
     lightBodyNormal->intensity = 1.0f;
 }
 
@@ -357,6 +362,7 @@ void CharacterControl::CabinetHide() {
 void CharacterControl::DropStraw_Skill() {
     if (Decided() || isStunned || !Visible()) return;
     EventDispatcher::PostEvent(EventID::SkillDummy, this);
+    InstanceCharStraw();
 }
 
 void CharacterControl::StunnedState() {

@@ -26,6 +26,9 @@ public:
     static constexpr float kBlinkInterval = 0.2f;
     static constexpr float kBlinkAlpha = 0.6f;
     static constexpr float kBodyRadius = 0.4f;
+    static constexpr float kCarriedLightRadius = 5.0f;
+    static constexpr float kCarriedLightIntensity = 0.8f;
+    static constexpr float kWholeMapLightRadius = 100.0f;
 
     Ref<GameObject> warningBlue;  // over a door switch in reach
     Ref<GameObject> warningRed;   // over a key item or a machine in reach

@@ -16,6 +16,7 @@
 #include "framework/audio/CharacterAudioController.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/events/EventID.h"
+#include "framework/pooling/PoolingManager.h"
 #include "match/GameController.h"
 #include "match/LevelController.h"
 #include "match/MatchLayers.h"
@@ -25,6 +26,7 @@
 #include "match/animation/ParametersCharacter.h"
 #include "match/ui/GamePlayMenu.h"
 #include "match/world/ActivatedDoor.h"
+#include "match/world/CharacterStraw.h"
 #include "match/world/KeyLevel.h"
 #include "match/world/MachineController.h"
 
@@ -189,6 +191,19 @@ void CharacterManager::SetSkinCharacter() {
         shown = true;
     }
     if (!shown) ske_animation->MixSkins({path});
+}
+
+void CharacterManager::InstanceCharStraw() {
+    if (!PoolingManager::Exists()) return;
+    Transform* parent = LevelController::Exists() && LevelController::Instance().character_point
+                            ? &LevelController::Instance().character_point->transform()
+                            : nullptr;
+    GameObject* object =
+        PoolingManager::Instance().GetObject(NamePrefabPool::CharacterStraw, transform().position(), parent);
+    auto* straw = object ? object->GetComponent<CharacterStraw>() : nullptr;
+    if (!straw) return;
+    straw->InitData(id_Skin, namePlayer, botHasSkin);
+    strawObj = object;
 }
 
 void CharacterManager::RebuildFreeKeys() {

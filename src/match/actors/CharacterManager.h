@@ -79,7 +79,8 @@ public:
     bool isCabinetHide = false;
     float plusSpeed = 0.0f;
     float percentAnimSpeed = 0.0f;
-    std::string path;  // the skin last applied
+    std::string path;          // the skin last applied
+    Ref<GameObject> strawObj;  // its straw decoy, once dropped
 
     bool IsCarry() const { return isCarry; }
     bool IsDead() const { return isDead; }
@@ -125,6 +126,8 @@ public:
     // The hand tool reached a machine (one hit) or a usable door switch (the door opens).
     static void HitTarget(GameObject& target);
 
+    // Drops a straw look-alike of this character where it stands.
+    void InstanceCharStraw();
     void SetSkinCharacter();
     void CharacterTalk();
     void CharacterFootStep();

@@ -39,7 +39,11 @@ void BuildTikkelBody(GameObject& root, int layer) {
     object->AddComponent<Animator>()->SetController(AnimatorController::Load("animators/character.json"));
     object->AddComponent<CharacterAnimationController>();
     CreateGameObject("shadow", object);
-    GameObject* label = CreateGameObject("nameDisplay", object);
+    AddNameLabel(*object);
+}
+
+WorldText& AddNameLabel(GameObject& root) {
+    GameObject* label = CreateGameObject("nameDisplay", &root);
     label->transform().SetLocalPosition({0.0f, 2.0f});
     auto* text = label->AddComponent<WorldText>();
     text->worldFontSize = 0.4f;
@@ -48,6 +52,7 @@ void BuildTikkelBody(GameObject& root, int layer) {
     text->style.verticalAlign = TextVerticalAlign::Middle;
     text->style.color = Color::FromHex(0xfff4e0);
     text->sortingLayer = SortingLayer::kWorldOverlay;
+    return *text;
 }
 
 }  // namespace tikkel

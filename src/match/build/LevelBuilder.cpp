@@ -4,6 +4,8 @@
 #include <cmath>
 #include <memory>
 
+#include "data/GameData.h"
+#include "data/catalogues/ItemsIngameData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -12,6 +14,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/DarknessLayer.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/system/Log.h"
@@ -250,11 +253,81 @@ void BuildMissions(const LevelDescription& level, GameObject& root, LevelControl
     }
 }
 
-void BuildPoints(const LevelDescription& level, GameObject& root, LevelController& controller) {
-    GameObject* start = Child(root, "startPoint", level.start.position);
+// Round the delivery pad, this far out, the night's picture is laid piece by piece.
+constexpr float kPictureRing = 2.35f;
+constexpr float kPieceSize = 1.15f;
+constexpr float kDeliveryRadius = 1.6f;
+
+// One picture per key set: the dim outline of every piece, and the pieces that delivered keys show.
+void BuildDeliveryPicture(GameObject& start, Vector2 centre, TargetKeyLevel& point) {
+    const GameData* data = GameData::I();
+    const ItemsIngameData* items = data ? data->itemsIngameData : nullptr;
+    if (!items) return;
+    GameObject* target = Child(start, "target", centre);
+    point.target = target;
+    for (size_t set = 0; set < items->listItemIngame.size(); ++set) {
+        const ItemsIngame& pictures = items->listItemIngame[set];
+        GameObject* picture = Child(*target, "picture_" + std::to_string(set + 1), centre);
+        for (size_t i = 0; i < pictures.items.size(); ++i) {
+            // The first piece at the top, the others clockwise.
+            const float angle = (90.0f - 60.0f * static_cast<float>(i)) * 3.14159265f / 180.0f;
+            const Vector2 at = centre + Vector2{std::cos(angle), std::sin(angle)} * kPictureRing;
+            if (i < pictures.itemsWhite.size()) {
+                SpriteRenderer* outline = Sprite(*Child(*picture, "outline_" + std::to_string(i), at),
+                                                 pictures.itemsWhite[i].c_str(), {kPieceSize, kPieceSize},
+                                                 SortingLayer::kDefault, 5);
+                outline->SetColor(Color(0.55f, 0.5f, 0.8f, 0.45f));
+            }
+            GameObject* piece = Child(*picture, "piece_" + std::to_string(i), at);
+            Sprite(*piece, pictures.items[i].c_str(), {kPieceSize, kPieceSize}, SortingLayer::kDefault, 6);
+            piece->SetActive(false);
+        }
+        point.listPartPar.emplace_back(picture);
+    }
+}
+
+void BuildStartPoint(const LevelDescription& level, GameObject& root, LevelController& controller) {
+    const Vector2 centre = level.start.position;
+    GameObject* start = Child(root, "startPoint", centre);
+    start->SetLayer(MatchLayers::kGoal);
     Sprite(*start, "art/level/start.svg", {3.2f, 3.2f}, SortingLayer::kDefault, 4);
     Light(*start, 8.0f, kLampWarm, 1.0f);
-    controller.startPoint = start->AddComponent<TargetKeyLevel>();
+    auto* pad = start->AddComponent<CircleCollider2D>();
+    pad->SetRadius(kDeliveryRadius);
+    pad->SetTrigger(true);
+    auto* point = start->AddComponent<TargetKeyLevel>();
+    controller.startPoint = point;
+    BuildDeliveryPicture(*start, centre, *point);
+
+    auto* burst = Child(*start, "collect", centre)->AddComponent<ParticleBurst>();
+    burst->burstOnStart = false;
+    burst->count = 28;
+    burst->size = 0.28f;
+    burst->lifetime = 0.8f;
+    burst->gravity = {0.0f, -4.0f};
+    burst->SetColor(Color::FromHex(0xffd23c));
+    burst->endColor = Color::FromHex(0xfff4e0, 0.0f);
+    burst->sortingLayer = SortingLayer::kWorldOverlay;
+    point->collect = burst;
+
+    GameObject* win = Child(*start, "vfx_winstartpoint", centre);
+    auto* sparkle = win->AddComponent<ParticleBurst>();
+    sparkle->count = 40;
+    sparkle->loopBurst = true;
+    sparkle->speedMin = 3.0f;
+    sparkle->speedMax = 7.0f;
+    sparkle->size = 0.3f;
+    sparkle->SetColor(Color::FromHex(0xffd23c));
+    sparkle->endColor = Color::FromHex(0xff6b6b, 0.0f);
+    sparkle->sortingLayer = SortingLayer::kWorldOverlay;
+    GameObject* icon = Child(*win, "spr_iconwin", centre + Vector2{0.0f, 0.6f});
+    point->spr_iconwin = Sprite(*icon, "art/level/key.svg", {3.6f, 3.6f}, SortingLayer::kWorldOverlay, 2);
+    win->SetActive(false);
+    point->vfx_winstartpoint = win;
+}
+
+void BuildPoints(const LevelDescription& level, GameObject& root, LevelController& controller) {
+    BuildStartPoint(level, root, controller);
 
     GameObject* spawns = Child(root, "posInstanceBossPlushor");
     for (const LevelPoint& point : level.monsterSpawns) {

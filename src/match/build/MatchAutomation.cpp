@@ -1,5 +1,6 @@
 #include "match/build/MatchAutomation.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/automation/Automation.h"
@@ -14,8 +15,10 @@
 #include "match/world/CabinetItem.h"
 #include "match/world/DoorObject.h"
 #include "match/world/HolepipeControl.h"
+#include "match/world/KeyLevel.h"
 #include "match/world/MachineController.h"
 #include "match/world/MissionInGameController.h"
+#include "match/world/TargetKeyLevel.h"
 #include "match/world/TargetMoveEndLevel.h"
 
 namespace tikkel {
@@ -101,6 +104,26 @@ Json Goals(const LevelController& level) {
                              {"position", Position(*cabinet)},
                              {"reserved", cabinet->occupied()}});
     });
+    // A key is free on the map, held by someone, or delivered (gone from the map, held by nobody).
+    for (const auto& key : level.lstKey) {
+        if (!key) continue;
+        const bool held = std::any_of(level.listCharacter.begin(), level.listCharacter.end(),
+                                      [&](const auto& c) { return c && c->keyDrop.Get() == key.Get(); });
+        const bool free =
+            key->gameObject().activeInHierarchy() && key->gameObject().CompareTag(KeyLevel::kFreeTag);
+        goals.push_back({{"kind", "key"},
+                         {"name", key->gameObject().name()},
+                         {"id", key->GetID()},
+                         {"position", Position(*key)},
+                         {"state", held   ? "held"
+                                   : free ? "free"
+                                          : "delivered"}});
+    }
+    if (level.startPoint)
+        goals.push_back({{"kind", "start"},
+                         {"name", level.startPoint->gameObject().name()},
+                         {"position", Position(*level.startPoint)},
+                         {"delivered", level.startPoint->delivered}});
     for (const auto& hole : level.holepipelist)
         if (hole)
             goals.push_back({{"kind", "holepipe"},

@@ -1,7 +1,10 @@
 #include "match/build/MatchPrefabs.h"
 
 #include <string>
+#include <type_traits>
 
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -9,6 +12,7 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/WorldText.h"
 #include "framework/pooling/PoolingManager.h"
 #include "match/MatchLayers.h"
 #include "match/actors/BossManager.h"
@@ -16,6 +20,7 @@
 #include "match/actors/CharacterControl.h"
 #include "match/actors/TikkelBody.h"
 #include "match/build/DepthSorted.h"
+#include "match/world/CharacterStraw.h"
 #include "match/world/KeyLevel.h"
 #include "match/world/MachineController.h"
 
@@ -42,6 +47,14 @@ void Character(GameObject& root) {
     // The hand tool reaches goals (keys, machines, switches), and walls and shut doors stop its sight.
     character->itemWinLayer = 1u << MatchLayers::kGoal;
     character->layerWall = MatchLayers::kWallMask | MatchLayers::kDoorMask;
+    if constexpr (std::is_same_v<T, CharacterControl>) {
+        // The player's own tikkel carries a small light through the dark; the map booster widens it.
+        auto* light = CreateGameObject("lightBodyNormal", &root)->AddComponent<Light2D>();
+        light->radius = CharacterControl::kCarriedLightRadius;
+        light->intensity = CharacterControl::kCarriedLightIntensity;
+        light->color = Color::FromHex(0xfff0c8);
+        character->lightBodyNormal = light;
+    }
 }
 
 void Monster(GameObject& root, BossType type) {
@@ -62,12 +75,35 @@ const PooledKind kPooled[] = {
     {NamePrefabPool::BossCratto_Control, [](GameObject& root) { Monster(root, BossType::CrattoWisp); }},
     {NamePrefabPool::KeyLevel,
      [](GameObject& root) {
+         root.SetTag(KeyLevel::kFreeTag);
          root.SetLayer(MatchLayers::kGoal);
          root.AddComponent<CircleCollider2D>()->SetRadius(0.6f);
          root.GetComponent<CircleCollider2D>()->SetTrigger(true);
-         root.AddComponent<KeyLevel>();
-         root.AddComponent<DepthSorted>()->renderer =
-             Look(root, "art/level/key.svg", {1.2f, 1.2f}, SortingLayer::kCharacters);
+         auto* key = root.AddComponent<KeyLevel>();
+         key->iconDisplayer = Look(root, "art/level/key.svg", {1.2f, 1.2f}, SortingLayer::kCharacters);
+         root.AddComponent<DepthSorted>()->renderer = key->iconDisplayer.Get();
+         // A small glow, so a key in a dark corner still catches the eye.
+         auto* glow = root.AddComponent<Light2D>();
+         glow->radius = 2.2f;
+         glow->color = Color::FromHex(0xffd27a);
+         glow->intensity = 0.7f;
+     }},
+    // The straw decoy: a tikkel's look-alike that monsters take for one; walkers pass through it.
+    {NamePrefabPool::CharacterStraw,
+     [](GameObject& root) {
+         root.SetTag("Player");
+         root.SetLayer(MatchLayers::kPlayer);
+         auto* straw = root.AddComponent<CharacterStraw>();
+         auto* box = root.AddComponent<CircleCollider2D>();
+         box->SetRadius(CharacterControl::kBodyRadius);
+         box->SetTrigger(true);
+         straw->myBox = box;
+         straw->ske_animation = root.AddComponent<SkeletonAnimation>();
+         straw->ske_animation->LoadSkeletonData("rigs/tikkel.json");
+         auto* drawn = root.AddComponent<SkeletonRenderer>();
+         drawn->sortingLayer = SortingLayer::kCharacters;
+         root.AddComponent<DepthSorted>()->renderer = drawn;
+         straw->txtName = &AddNameLabel(root);
      }},
     // A race room's coin; picking it up comes with the coins themselves.
     {NamePrefabPool::CoinItemIngame,

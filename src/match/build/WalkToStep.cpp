@@ -1,8 +1,10 @@
 #include "match/build/WalkToStep.h"
 
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/automation/Automation.h"
@@ -50,11 +52,12 @@ public:
         }
         if (now + 1e-7 >= end_) {
             input->SetStickOverride(std::nullopt);
-            failure =
-                "walkTo \"" + target_ + "\": " +
-                (!player   ? std::string("there is no player's character")
-                 : !target ? std::string("no active object of that name or tag")
-                           : "did not arrive within " + std::to_string(static_cast<int>(timeout_)) + " s");
+            failure = "walkTo \"" + target_ + "\": " +
+                      (!player   ? std::string("there is no player's character")
+                       : !target ? std::string("no active object of that name or tag")
+                                 : "did not arrive within " + std::to_string(static_cast<int>(timeout_)) +
+                                       " s (stopped at " + Where(Here(*player)) + ", the target at " +
+                                       Where(target->transform().position()) + ")");
             return StepStatus::Failed;
         }
         if (!player || !target) return StepStatus::Running;
@@ -70,6 +73,14 @@ private:
         return player && player->gameObject().activeInHierarchy() ? player : nullptr;
     }
     static Vector2 Here(const CharacterControl& player) { return player.transform().position(); }
+    static std::string Where(Vector2 at) {
+        std::string text(1, '(');
+        text += std::to_string(std::lround(at.x));
+        text += ", ";
+        text += std::to_string(std::lround(at.y));
+        text += ')';
+        return text;
+    }
 
     void Steer(Input& input, Vector2 here, Vector2 goal) {
         const double now = Time::unscaledTime();

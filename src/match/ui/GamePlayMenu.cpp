@@ -347,12 +347,29 @@ void GamePlayMenu::PointAtGoals() {
     if (madeAny) LayOutPointers();
 }
 
+GameObject* GamePlayMenu::PointAtStart(GameObject& start) {
+    OffscreenPointer& pointer = CreateOffscreenPointer(gameObject(), "StartPointer",
+                                                       {"art/ui/goal_arrow.svg", "art/level/start.svg"});
+    pointer.transform().SetAsFirstSibling();
+    pointer.edgeInset = kPointerInset;
+    pointer.topReserve = kPointerTopReserve;
+    pointer.SetTarget(&start);
+    if (LevelController::Exists() && !LevelController::Instance().listCharacter.empty())
+        if (CharacterManager* player = LevelController::Instance().listCharacter.front().Get())
+            pointer.SetDistanceFrom(&player->gameObject());
+    pointer.gameObject().SetActive(false);
+    startPointer_ = &pointer;
+    LayOutPointers();
+    return &pointer.gameObject();
+}
+
 void GamePlayMenu::LayOutPointers() {
     // Made after the pointers, so it moves them once they have placed themselves each frame.
     if (GoalPointerLayout* old = pointerLayout_.Get()) Destroy(&old->gameObject());
     GameObject* holder = CreateGameObject("GoalPointerLayout", &gameObject());
     auto* layout = holder->AddComponent<GoalPointerLayout>();
     layout->pointers = goalPointers;
+    if (startPointer_) layout->pointers.emplace_back(startPointer_);
     layout->edgeInset = kPointerInset;
     layout->topReserve = kPointerTopReserve;
     for (GameObject* control :
@@ -416,6 +433,8 @@ void GamePlayMenu::LoadItemsCollectIngame(int totalItem) {
     const ItemsIngameData* items = data ? data->itemsIngameData : nullptr;
     const int collections = items ? static_cast<int>(items->listItemIngame.size()) : 0;
     currentCollect = collections > 0 ? Random::Range(0, collections) : 0;
+    // The carried key shows its picture from this set too.
+    currentPictureIndex = currentCollect;
     const ModeGameType night = GameController::Night();
     const LevelController* level = LevelController::Exists() ? &LevelController::Instance() : nullptr;
 

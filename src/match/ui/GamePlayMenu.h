@@ -145,6 +145,8 @@ public:
     // Character `idValue` has reached race checkpoint `indexRank` (1..4).
     void UpgradeRanking(int idValue, int indexRank);
     const std::vector<Ref<RankSlot>>& ListRanking() const { return ranking.listRanking; }
+    // A pointer to the start point, hidden: the player's character shows it while carrying a key.
+    GameObject* PointAtStart(GameObject& start);
     // The goal-strip slots showing key `idIcon` light up as delivered.
     void UpdateStateItemCollect(int idIcon);
     // The goal-strip slots and task rows of that mini-task show it done.
@@ -165,6 +167,7 @@ private:
     static inline Ref<GamePlayMenu> instance_;
     RoutineHandle tick_;
     Ref<GoalPointerLayout> pointerLayout_;
+    Ref<OffscreenPointer> startPointer_;  // leads a carried key home
 
     Color timeTextColor_ = Color::White();
 

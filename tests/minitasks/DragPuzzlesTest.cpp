@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "framework/events/EventDispatcher.h"
+#include "framework/ui/CanvasManager.h"
+#include "minitasks/MiniTaskPuzzles.h"
+#include "minitasks/puzzles/CloseBoxManager.h"
+#include "minitasks/puzzles/ConveyorBeltPopup.h"
+#include "minitasks/puzzles/PutBoxManager.h"
+#include "tests/support/ScopedDataDir.h"
+
+namespace tikkel {
+namespace {
+
+// The game's own puzzle popups on the UI stack, played through the event system as a finger would,
+// with a record of the completions that reach the match.
+class DragPuzzlesTest : public ::testing::Test {
+protected:
+    static inline std::vector<MissionIngameName>* sink = nullptr;
+    static void Record(Component*, const std::any& param) {
+        if (const auto* name = std::any_cast<MissionIngameName>(&param)) sink->push_back(*name);
+    }
+    test::ScopedDataDir dataDir;
+    Engine engine;
+    std::vector<MissionIngameName> reported;
+    bool lost = false;
+
+    void SetUp() override {
+        Canvas::SetFallbackScreenSize({1920.0f, 1080.0f});
+        CanvasManager::ResetForTests();
+        MiniTaskPuzzles::RegisterTemplates();
+        MiniTaskPopup::nightLost = [this] { return lost; };
+        UiFactory::CreateCanvas("Canvas").gameObject().AddComponent<CanvasManager>();
+        CanvasManager::Init("Prefabs/UI/", "");
+        Advance(0.1);
+        sink = &reported;
+        EventDispatcher::RegisterListener(EventID::MissionCompleled, EventCallback::Function(&Record));
+    }
+    void TearDown() override {
+        EventDispatcher::ClearAllListener();
+        CanvasManager::ResetForTests();
+        MiniTaskPopup::nightLost = nullptr;
+    }
+    void Advance(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60.0) engine.StepHeadless();
+    }
+    template <class Popup>
+    Popup& Open(MissionIngameName kind) {
+        auto* popup = dynamic_cast<Popup*>(CanvasManager::Push(MissionPopupIdentifier(kind)));
+        EXPECT_NE(popup, nullptr);
+        Advance(0.5);  // the opening
+        return *popup;
+    }
+    static bool Shown(MissionIngameName kind) {
+        return CanvasManager::IsPopupShow(MissionPopupIdentifier(kind));
+    }
+
+    static Vector2 Centre(const Component& widget) {
+        Vector2 at;
+        EXPECT_TRUE(widget.gameObject().GetComponent<RectTransform>()->CenterOnScreen(at));
+        return at;
+    }
+    // A finger pressed on `from`, moved there in small steps and lifted at `to`, one frame a step.
+    void Drag(Vector2 from, Vector2 to) {
+        EventSystem& events = EventSystem::Get();
+        events.ProcessPointer(1, from, true);
+        constexpr int kSteps = 12;
+        for (int i = 1; i <= kSteps; ++i) {
+            events.ProcessPointer(1, from + (to - from) * (static_cast<float>(i) / kSteps), true);
+            engine.StepHeadless();
+        }
+        events.ProcessPointer(1, to, false);
+        engine.StepHeadless();
+    }
+    void Tap(Vector2 at) {
+        EventSystem::Get().ProcessPointer(1, at, true);
+        EventSystem::Get().ProcessPointer(1, at, false);
+        engine.StepHeadless();
+    }
+    // Drags a piece so that it ends `by` units of its parent's space away from where it is (a popup too
+    // large for the screen stands shrunk, so a unit is less than a pixel there).
+    void DragBy(const Component& piece, Vector2 by) {
+        const auto& rect = *piece.gameObject().GetComponent<RectTransform>();
+        const auto corners = rect.GetWorldCorners();
+        const float pixelsPerUnit = (corners[2].x - corners[0].x) / rect.size().x;
+        Drag(Centre(piece), Centre(piece) + by * pixelsPerUnit);
+    }
+
+    // The lever pulled to `below` units under its threshold mark (negative: stopped above it).
+    void PullLever(LeverTaskPopup& popup, float below) {
+        const float mark = popup.lever->switchFake2->transform().localPosition().y;
+        DragBy(*popup.lever, {0.0f, mark - below - popup.lever->position().y});
+    }
+    void ShelveBox(PutBoxManager& popup, int index, Vector2 miss = {}) {
+        BoxItemTaskController& box = *popup.listBox.at(index);
+        DragBy(box, popup.TargetFor(index) + miss - box.position());
+    }
+    void TapeSeam(CloseBoxManager& popup, Vector2 miss = {}) {
+        DragBy(*popup.tape, popup.targetPos->transform().localPosition() + miss - popup.tape->position());
+    }
+
+public:
+    void SolveConveyorBelt() { PullLever(Open<ConveyorBeltPopup>(MissionIngameName::ConveyorBelt), 30.0f); }
+    void SolvePutBox() {
+        auto& popup = Open<PutBoxManager>(MissionIngameName::PutBox);
+        for (int i = 0; i < 3; ++i) ShelveBox(popup, i);
+    }
+    void SolveCloseBox() {
+        auto& popup = Open<CloseBoxManager>(MissionIngameName::CloseBox);
+        Tap(Centre(*popup.listLidOpen.at(1)));
+        TapeSeam(popup);
+    }
+};
+
+struct Puzzle {
+    MissionIngameName kind;
+    void (DragPuzzlesTest::*solve)();
+};
+const Puzzle kPuzzles[] = {
+    {MissionIngameName::ConveyorBelt, &DragPuzzlesTest::SolveConveyorBelt},
+    {MissionIngameName::PutBox, &DragPuzzlesTest::SolvePutBox},
+    {MissionIngameName::CloseBox, &DragPuzzlesTest::SolveCloseBox},
+};
+
+// Each puzzle solved by dragging reports its kind once, closes, and opens fresh for the next point.
+TEST_F(DragPuzzlesTest, EachPuzzleSolvedByDragReportsOnceAndCloses) {
+    for (const Puzzle& puzzle : kPuzzles) {
+        SCOPED_TRACE(std::string(ToString(puzzle.kind)));
+        for (int round = 0; round < 2; ++round) {
+            reported.clear();
+            (this->*puzzle.solve)();
+            Advance(3.0);
+            EXPECT_EQ(reported, std::vector<MissionIngameName>{puzzle.kind}) << "round " << round;
+            EXPECT_FALSE(Shown(puzzle.kind)) << "round " << round;
+        }
+    }
+}
+
+// The night's loss takes an open puzzle off at once, mid-solve, and nothing is reported.
+TEST_F(DragPuzzlesTest, ALostNightRemovesAnOpenPuzzleWithoutACompletion) {
+    for (const Puzzle& puzzle : kPuzzles) {
+        SCOPED_TRACE(std::string(ToString(puzzle.kind)));
+        reported.clear();
+        CanvasManager::Push(MissionPopupIdentifier(puzzle.kind));
+        Advance(0.5);
+        if (puzzle.kind == MissionIngameName::ConveyorBelt)
+            PullLever(*dynamic_cast<ConveyorBeltPopup*>(CanvasManager::GetCurrentMenu()), 30.0f);  // shaking
+        EventDispatcher::PostEvent(EventID::Lose, nullptr);
+        EXPECT_FALSE(Shown(puzzle.kind));
+        Advance(3.0);
+        EXPECT_TRUE(reported.empty());
+    }
+}
+
+// The back key leaves a puzzle unsolved.
+TEST_F(DragPuzzlesTest, TheBackKeyAbandonsAPuzzle) {
+    for (const Puzzle& puzzle : kPuzzles) {
+        SCOPED_TRACE(std::string(ToString(puzzle.kind)));
+        CanvasManager::Push(MissionPopupIdentifier(puzzle.kind));
+        Advance(0.5);
+        CanvasManager::GetCurrentMenu()->HandleSafeChoice();
+        Advance(0.5);
+        EXPECT_FALSE(Shown(puzzle.kind));
+    }
+    EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(DragPuzzlesTest, TheLeverLetGoAboveItsMarkSpringsBackArmed) {
+    auto& popup = Open<ConveyorBeltPopup>(MissionIngameName::ConveyorBelt);
+    const Vector2 rest = popup.lever->position();
+    PullLever(popup, -15.0f);
+    EXPECT_EQ(popup.lever->position(), rest);
+    EXPECT_TRUE(popup.lever->canCheck);
+    Advance(3.0);
+    EXPECT_TRUE(reported.empty());
+
+    PullLever(popup, 0.0f);  // exactly on the mark counts
+    EXPECT_EQ(popup.lever->position(), rest);
+    EXPECT_FALSE(popup.lever->canCheck) << "locked once thrown";
+    popup.switchBtn->onClick.Invoke();  // throwing it again does nothing
+    Advance(3.0);
+    EXPECT_EQ(reported, std::vector<MissionIngameName>{MissionIngameName::ConveyorBelt});
+}
+
+TEST_F(DragPuzzlesTest, TheLeverIsLockedWhileThePopupOpensAndItsButtonThrowsIt) {
+    auto* popup = dynamic_cast<ConveyorBeltPopup*>(CanvasManager::Push("MiniTask/ConveyorBeltTaskPopup"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->lever->canCheck);
+    Advance(0.5);
+    Tap(Centre(*popup->switchBtn));
+    Advance(3.0);
+    EXPECT_EQ(reported, std::vector<MissionIngameName>{MissionIngameName::ConveyorBelt});
+}
+
+// A lost night puts the lever, the switch and its knob back for the next opening.
+TEST_F(DragPuzzlesTest, ALostNightPutsTheLeverBack) {
+    auto& popup = Open<ConveyorBeltPopup>(MissionIngameName::ConveyorBelt);
+    const Vector2 knob = popup.switch2->transform().localPosition();
+    PullLever(popup, 30.0f);
+    Advance(0.1);
+    EventDispatcher::PostEvent(EventID::Lose, nullptr);
+    EXPECT_EQ(popup.switch1->transform().localScale().y, 1.0f);
+    EXPECT_EQ(popup.switch2->transform().localPosition(), knob);
+    auto& again = Open<ConveyorBeltPopup>(MissionIngameName::ConveyorBelt);
+    PullLever(again, 30.0f);
+    Advance(3.0);
+    EXPECT_EQ(reported, std::vector<MissionIngameName>{MissionIngameName::ConveyorBelt});
+}
+
+// A shrunk popup turns pixels into fractions of a unit, so the reach is tried a unit either side of it.
+TEST_F(DragPuzzlesTest, ABoxSettlesOnlyWhenDroppedCloserThanItsReach) {
+    auto& popup = Open<PutBoxManager>(MissionIngameName::PutBox);
+    BoxItemTaskController& box = *popup.listBox.at(0);
+    const Vector2 outside = popup.TargetFor(0) + Vector2{PutBoxManager::kReach + 1.0f, 0.0f};
+    ShelveBox(popup, 0, {PutBoxManager::kReach + 1.0f, 0.0f});
+    EXPECT_LT(Vector2::Distance(box.position(), outside), 0.1f) << "stays where dropped";
+    EXPECT_TRUE(box.canCheck);
+    EXPECT_EQ(popup.donePutBox, 0);
+
+    ShelveBox(popup, 0, {0.0f, PutBoxManager::kReach - 1.0f});
+    EXPECT_FALSE(box.canCheck);
+    Advance(0.5);
+    EXPECT_EQ(box.position(), popup.TargetFor(0)) << "settled on its mark";
+    BoxItemTaskController& other = *popup.listBox.at(1);
+    const Vector2 before = other.position();
+    DragBy(other, popup.TargetFor(0) - before);  // onto another box's mark
+    EXPECT_EQ(popup.donePutBox, 1);
+    EXPECT_TRUE(other.canCheck);
+
+    const Vector2 placed = box.position();
+    DragBy(box, {-300.0f, 0.0f});  // a placed box stays put
+    EXPECT_EQ(box.position(), placed);
+    Advance(1.0);
+    EXPECT_TRUE(reported.empty());
+    EXPECT_TRUE(Shown(MissionIngameName::PutBox));
+}
+
+TEST_F(DragPuzzlesTest, TheTapeSticksOnlyOnceTheLidsAreShut) {
+    auto& popup = Open<CloseBoxManager>(MissionIngameName::CloseBox);
+    TapeSeam(popup);
+    Advance(1.0);
+    EXPECT_TRUE(reported.empty()) << "lids still open";
+    EXPECT_TRUE(popup.tape->gameObject().activeSelf());
+    EXPECT_EQ(popup.tape->position(), popup.targetPos->transform().localPosition()) << "stays where dropped";
+
+    Tap(Centre(*popup.listLidOpen.at(0)));
+    EXPECT_TRUE(popup.zoneTapeLine->activeSelf());
+    for (const Ref<GameObject>& lid : popup.listLidClose) EXPECT_TRUE(lid->activeSelf());
+    TapeSeam(popup, {CloseBoxManager::kReach, 0.0f});  // at the reach: too far
+    Advance(1.0);
+    EXPECT_TRUE(reported.empty());
+
+    TapeSeam(popup, {0.0f, 40.0f});
+    EXPECT_TRUE(popup.tapeLine->activeSelf());
+    Advance(1.0);
+    EXPECT_EQ(reported, std::vector<MissionIngameName>{MissionIngameName::CloseBox});
+    EXPECT_FALSE(Shown(MissionIngameName::CloseBox));
+}
+
+}  // namespace
+}  // namespace tikkel

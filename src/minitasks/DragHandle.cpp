@@ -52,6 +52,19 @@ void DragHandle::OnDrag(PointerEventData& data) {
 }
 
 void DragHandle::OnEndDrag(PointerEventData&) {
+    Release();
+}
+
+bool DragHandle::Grab() {
+    if (!canCheck) return false;
+    held_ = true;
+    dragging = true;
+    offset = {};
+    if (onBegin) onBegin();
+    return true;
+}
+
+void DragHandle::Release() {
     if (!held_) return;
     held_ = false;
     dragging = false;

@@ -28,6 +28,10 @@ public:
     void SetPosition(Vector2 local);
     // Not held, no offset (the task decides where it goes).
     void ResetDrag();
+    // Keys and pads: picked up where it is (while input is on), and let go as a release.
+    bool Grab();
+    void Release();
+    bool held() const { return held_; }
 
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;

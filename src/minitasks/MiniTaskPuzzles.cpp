@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "minitasks/puzzles/CloseBoxManager.h"
 #include "minitasks/puzzles/ConveyorBeltPopup.h"
+#include "minitasks/puzzles/EmptyGarbageTaskPopup.h"
 #include "minitasks/puzzles/PutBoxManager.h"
 
 namespace tikkel {
@@ -17,6 +18,7 @@ struct Puzzle {
 };
 
 constexpr Puzzle kPuzzles[] = {
+    {MissionIngameName::EmptyGarbage, &EmptyGarbageTaskPopup::BuildTemplate},
     {MissionIngameName::ConveyorBelt, &ConveyorBeltPopup::BuildTemplate},
     {MissionIngameName::PutBox, &PutBoxManager::BuildTemplate},
     {MissionIngameName::CloseBox, &CloseBoxManager::BuildTemplate},

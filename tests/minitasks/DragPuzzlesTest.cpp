@@ -1,11 +1,16 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <any>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/platform/SdlRuntime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -14,8 +19,10 @@
 #include "framework/events/EventDispatcher.h"
 #include "framework/ui/CanvasManager.h"
 #include "minitasks/MiniTaskPuzzles.h"
+#include "minitasks/PadDragDriver.h"
 #include "minitasks/puzzles/CloseBoxManager.h"
 #include "minitasks/puzzles/ConveyorBeltPopup.h"
+#include "minitasks/puzzles/EmptyGarbageTaskPopup.h"
 #include "minitasks/puzzles/PutBoxManager.h"
 #include "tests/support/ScopedDataDir.h"
 
@@ -31,11 +38,14 @@ protected:
         if (const auto* name = std::any_cast<MissionIngameName>(&param)) sink->push_back(*name);
     }
     test::ScopedDataDir dataDir;
+    SdlRuntime sdl{true};
     Engine engine;
     std::vector<MissionIngameName> reported;
     bool lost = false;
+    Input* input = nullptr;
 
     void SetUp() override {
+        input = engine.AddSystem(std::make_unique<Input>());
         Canvas::SetFallbackScreenSize({1920.0f, 1080.0f});
         CanvasManager::ResetForTests();
         MiniTaskPuzzles::RegisterTemplates();
@@ -110,7 +120,32 @@ protected:
     }
 
 public:
+    // Enter pressed and let go, as the keyboard sends it: read at the start of the next frame.
+    void Confirm() {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.key.keysym.scancode = SDL_SCANCODE_RETURN;
+            event.key.keysym.sym = SDLK_RETURN;
+            SDL_PushEvent(&event);
+            engine.StepHeadless();
+        }
+    }
+    // The stick held towards `by` (units of the piece's space) for as long as the pad carries it there.
+    void Carry(Vector2 by) {
+        const float length = by.Magnitude();
+        input->SetStickOverride(by * (1.0f / length));
+        Advance(length / PadDragDriver::kUnitsPerSecond);
+        input->SetStickOverride(std::nullopt);
+        engine.StepHeadless();
+    }
+
     void SolveConveyorBelt() { PullLever(Open<ConveyorBeltPopup>(MissionIngameName::ConveyorBelt), 30.0f); }
+    void SolveEmptyGarbage() {
+        auto& popup = Open<EmptyGarbageTaskPopup>(MissionIngameName::EmptyGarbage);
+        EXPECT_EQ(popup.listLeaves.size(), popup.listLeavesPos.size());
+        PullLever(popup, 30.0f);
+    }
     void SolvePutBox() {
         auto& popup = Open<PutBoxManager>(MissionIngameName::PutBox);
         for (int i = 0; i < 3; ++i) ShelveBox(popup, i);
@@ -127,6 +162,7 @@ struct Puzzle {
     void (DragPuzzlesTest::*solve)();
 };
 const Puzzle kPuzzles[] = {
+    {MissionIngameName::EmptyGarbage, &DragPuzzlesTest::SolveEmptyGarbage},
     {MissionIngameName::ConveyorBelt, &DragPuzzlesTest::SolveConveyorBelt},
     {MissionIngameName::PutBox, &DragPuzzlesTest::SolvePutBox},
     {MissionIngameName::CloseBox, &DragPuzzlesTest::SolveCloseBox},
@@ -153,8 +189,8 @@ TEST_F(DragPuzzlesTest, ALostNightRemovesAnOpenPuzzleWithoutACompletion) {
         reported.clear();
         CanvasManager::Push(MissionPopupIdentifier(puzzle.kind));
         Advance(0.5);
-        if (puzzle.kind == MissionIngameName::ConveyorBelt)
-            PullLever(*dynamic_cast<ConveyorBeltPopup*>(CanvasManager::GetCurrentMenu()), 30.0f);  // shaking
+        if (auto* lever = dynamic_cast<LeverTaskPopup*>(CanvasManager::GetCurrentMenu()))
+            PullLever(*lever, 30.0f);  // shaking
         EventDispatcher::PostEvent(EventID::Lose, nullptr);
         EXPECT_FALSE(Shown(puzzle.kind));
         Advance(3.0);
@@ -265,6 +301,32 @@ TEST_F(DragPuzzlesTest, TheTapeSticksOnlyOnceTheLidsAreShut) {
     Advance(1.0);
     EXPECT_EQ(reported, std::vector<MissionIngameName>{MissionIngameName::CloseBox});
     EXPECT_FALSE(Shown(MissionIngameName::CloseBox));
+}
+
+// Keys and pads: confirm shuts the lids, picks up the tape, the stick carries it, confirm lets it go.
+TEST_F(DragPuzzlesTest, TheBoxIsClosedWithKeysAlone) {
+    auto& popup = Open<CloseBoxManager>(MissionIngameName::CloseBox);
+    Confirm();
+    EXPECT_TRUE(popup.canCheck) << "lids shut";
+    Confirm();
+    EXPECT_TRUE(popup.tape->held());
+    Carry(popup.targetPos->transform().localPosition() - popup.tape->position());
+    EXPECT_TRUE(reported.empty()) << "still held";
+    Confirm();
+    Advance(1.0);
+    EXPECT_EQ(reported, std::vector<MissionIngameName>{MissionIngameName::CloseBox});
+}
+
+// A lost night with leaves in the chute hands them all back, and the next opening drops a fresh set.
+TEST_F(DragPuzzlesTest, ALostNightHandsTheLeavesBack) {
+    auto& popup = Open<EmptyGarbageTaskPopup>(MissionIngameName::EmptyGarbage);
+    ASSERT_FALSE(popup.listLeaves.empty());
+    std::vector<Ref<GameObject>> leaves = popup.listLeaves;
+    EventDispatcher::PostEvent(EventID::Lose, nullptr);
+    for (const Ref<GameObject>& leaf : leaves) EXPECT_FALSE(leaf->activeSelf());
+    Open<EmptyGarbageTaskPopup>(MissionIngameName::EmptyGarbage);
+    EXPECT_EQ(popup.listLeaves.size(), leaves.size()) << "the same leaves, handed out again";
+    for (const Ref<GameObject>& leaf : popup.listLeaves) EXPECT_TRUE(leaf->activeSelf());
 }
 
 }  // namespace

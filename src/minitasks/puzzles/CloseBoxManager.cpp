@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WidgetBinding.h"
 #include "minitasks/MiniTaskTemplate.h"
+#include "minitasks/PadDragDriver.h"
 
 namespace tikkel {
 namespace {
@@ -27,6 +28,15 @@ void CloseBoxManager::BuildTemplate(GameObject& root) {
     popup.targetPos = BoundWidget<RectTransform>(root, "targetPos");
     if (GameObject* roll = UiFactory::FindChild(root, "Tape"))
         popup.tape = roll->AddComponent<TapeController>();
+    auto* pad = root.AddComponent<PadDragDriver>();
+    pad->popup = &popup;
+    pad->pieces.push_back(popup.tape.Get());
+    Ref<CloseBoxManager> self = &popup;
+    pad->firstConfirm = [self] {
+        if (!self || self->canCheck) return false;
+        self->CloseLids();
+        return true;
+    };
 }
 
 void CloseBoxManager::Awake() {

@@ -39,12 +39,16 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // The stick carries the tape, so it does not move a selection; confirm shuts the lids first.
+    bool UsesNavigation() const override { return false; }
 
 protected:
     void ResetTask() override;
 
-private:
+    // Any open lid: both shut and the tape's guide shows.
     void CloseLids();
+
+private:
     void TapeReleased();
     void ShowLids(bool open);
 

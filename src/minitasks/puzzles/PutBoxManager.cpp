@@ -12,6 +12,7 @@
 #include "engine/ui/WidgetBinding.h"
 #include "framework/ui/Palette.h"
 #include "minitasks/MiniTaskTemplate.h"
+#include "minitasks/PadDragDriver.h"
 
 namespace tikkel {
 namespace {
@@ -31,6 +32,9 @@ void PutBoxManager::BuildTemplate(GameObject& root) {
             popup.listBox.push_back(handle);
         }
     }
+    auto* pad = root.AddComponent<PadDragDriver>();
+    pad->popup = &popup;
+    for (Ref<BoxItemTaskController>& box : popup.listBox) pad->pieces.push_back(box.Get());
 }
 
 Vector2 PutBoxManager::TargetFor(int boxIndex) const {

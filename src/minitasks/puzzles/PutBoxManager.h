@@ -42,6 +42,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // The stick carries a box, so it does not move a selection.
+    bool UsesNavigation() const override { return false; }
 
 protected:
     void ResetTask() override;

@@ -46,7 +46,11 @@ void DragHandle::OnDrag(PointerEventData& data) {
         dragging = true;
         return;
     }
-    Vector2 to = vertical ? Vector2{position().x, pointer.y - offset.y} : pointer - offset;
+    MoveTo(pointer - offset);
+}
+
+void DragHandle::MoveTo(Vector2 to) {
+    if (vertical) to.x = position().x;
     if (clampBelow) to.y = std::max(to.y, minY);
     SetPosition(to);
 }

@@ -32,6 +32,8 @@ public:
     bool Grab();
     void Release();
     bool held() const { return held_; }
+    // Moves it towards `to` as far as its axis and its floor let it.
+    void MoveTo(Vector2 to);
 
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;

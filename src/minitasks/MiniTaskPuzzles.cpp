@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "minitasks/puzzles/BeverageTaskPopup.h"
 #include "minitasks/puzzles/CloseBoxManager.h"
 #include "minitasks/puzzles/ConveyorBeltPopup.h"
 #include "minitasks/puzzles/EmptyGarbageTaskPopup.h"
@@ -20,6 +21,7 @@ struct Puzzle {
 constexpr Puzzle kPuzzles[] = {
     {MissionIngameName::EmptyGarbage, &EmptyGarbageTaskPopup::BuildTemplate},
     {MissionIngameName::ConveyorBelt, &ConveyorBeltPopup::BuildTemplate},
+    {MissionIngameName::Beverage, &BeverageTaskPopup::BuildTemplate},
     {MissionIngameName::PutBox, &PutBoxManager::BuildTemplate},
     {MissionIngameName::CloseBox, &CloseBoxManager::BuildTemplate},
 };

@@ -12,8 +12,7 @@ void PadDragDriver::Update() {
     const Input* input = Input::TryGet();
     if (!input || !popup || CanvasManager::GetCurrentMenu() != popup.Get()) return;
     if (DragHandle* piece = held_.Get(); piece && piece->held()) {
-        piece->SetPosition(piece->position() +
-                           input->stick() * (kUnitsPerSecond * Time::unscaledDeltaTime()));
+        piece->MoveTo(piece->position() + input->stick() * (kUnitsPerSecond * Time::unscaledDeltaTime()));
         if (input->confirmPressed()) {
             held_ = nullptr;
             piece->Release();

@@ -15,11 +15,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/ui/CanvasManager.h"
 #include "minitasks/MiniTaskPuzzles.h"
 #include "minitasks/PadDragDriver.h"
+#include "minitasks/puzzles/BeverageTaskPopup.h"
 #include "minitasks/puzzles/CloseBoxManager.h"
 #include "minitasks/puzzles/ConveyorBeltPopup.h"
 #include "minitasks/puzzles/EmptyGarbageTaskPopup.h"
@@ -146,6 +148,19 @@ public:
         EXPECT_EQ(popup.listLeaves.size(), popup.listLeavesPos.size());
         PullLever(popup, 30.0f);
     }
+    // The card swiped from where it rests to `to` units above the reader's foot (it stops at the foot).
+    void Swipe(BeverageTaskPopup& popup, float to) {
+        DragBy(*popup.card,
+               {0.0f, popup.cardEndPos->transform().localPosition().y + to - popup.card->position().y});
+        Advance(BeverageTaskPopup::kCardReturnSeconds + 0.1);
+    }
+    void SolveBeverage() {
+        auto& popup = Open<BeverageTaskPopup>(MissionIngameName::Beverage);
+        const int swipes = popup.checkCount;
+        EXPECT_GE(swipes, 1);
+        EXPECT_LE(swipes, 3);
+        for (int i = 0; i < swipes; ++i) Swipe(popup, -60.0f);
+    }
     void SolvePutBox() {
         auto& popup = Open<PutBoxManager>(MissionIngameName::PutBox);
         for (int i = 0; i < 3; ++i) ShelveBox(popup, i);
@@ -164,6 +179,7 @@ struct Puzzle {
 const Puzzle kPuzzles[] = {
     {MissionIngameName::EmptyGarbage, &DragPuzzlesTest::SolveEmptyGarbage},
     {MissionIngameName::ConveyorBelt, &DragPuzzlesTest::SolveConveyorBelt},
+    {MissionIngameName::Beverage, &DragPuzzlesTest::SolveBeverage},
     {MissionIngameName::PutBox, &DragPuzzlesTest::SolvePutBox},
     {MissionIngameName::CloseBox, &DragPuzzlesTest::SolveCloseBox},
 };
@@ -303,6 +319,51 @@ TEST_F(DragPuzzlesTest, TheTapeSticksOnlyOnceTheLidsAreShut) {
     EXPECT_FALSE(Shown(MissionIngameName::CloseBox));
 }
 
+// A swipe let go above the reader's foot warns and does not count; the card is locked on its way back.
+TEST_F(DragPuzzlesTest, AShortSwipeWarnsAndDoesNotCount) {
+    auto& popup = Open<BeverageTaskPopup>(MissionIngameName::Beverage);
+    popup.checkCount = 1;
+    Swipe(popup, 40.0f);
+    EXPECT_TRUE(popup.warning->activeSelf());
+    EXPECT_EQ(popup.checkCount, 1);
+    EXPECT_EQ(popup.card->position().y, popup.cardStartPos->transform().localPosition().y)
+        << "back at the top";
+    EXPECT_TRUE(popup.card->canCheck);
+    Advance(3.0);
+    EXPECT_TRUE(reported.empty());
+
+    Swipe(popup, -60.0f);
+    EXPECT_FALSE(popup.warning->activeSelf());
+    EXPECT_EQ(popup.notiTxt->text, "认可的。谢谢您。");
+    EXPECT_FALSE(popup.card->canCheck) << "no swipes left";
+    Advance(3.0);
+    EXPECT_EQ(reported, std::vector<MissionIngameName>{MissionIngameName::Beverage});
+}
+
+// A lost night while the drink shakes puts it back on its shelf.
+TEST_F(DragPuzzlesTest, ALostNightPutsTheDrinkBack) {
+    auto& popup = Open<BeverageTaskPopup>(MissionIngameName::Beverage);
+    std::vector<Vector2> shelf;
+    for (GameObject* bottle : popup.bottlePar->transform().children())
+        shelf.push_back(bottle->transform().localPosition());
+    const size_t bottles = shelf.size();
+    ASSERT_GT(bottles, 0u);
+    popup.checkCount = 1;
+    Swipe(popup, -60.0f);
+    ASSERT_TRUE(popup.bottleRand);
+    EXPECT_EQ(popup.bottlePar->transform().children().size(), bottles - 1) << "one drink in the slot";
+    EventDispatcher::PostEvent(EventID::Lose, nullptr);
+    ASSERT_EQ(popup.bottlePar->transform().children().size(), bottles);
+    for (size_t i = 0; i < bottles; ++i) {
+        bool found = false;
+        for (GameObject* bottle : popup.bottlePar->transform().children())
+            found |= bottle->transform().localPosition() == shelf[i];
+        EXPECT_TRUE(found) << i;
+    }
+    Advance(3.0);
+    EXPECT_TRUE(reported.empty());
+}
+
 // Keys and pads: confirm shuts the lids, picks up the tape, the stick carries it, confirm lets it go.
 TEST_F(DragPuzzlesTest, TheBoxIsClosedWithKeysAlone) {
     auto& popup = Open<CloseBoxManager>(MissionIngameName::CloseBox);
@@ -315,6 +376,22 @@ TEST_F(DragPuzzlesTest, TheBoxIsClosedWithKeysAlone) {
     Confirm();
     Advance(1.0);
     EXPECT_EQ(reported, std::vector<MissionIngameName>{MissionIngameName::CloseBox});
+}
+
+// Keys and pads: the card taken with confirm, carried down with the stick and let go with confirm.
+TEST_F(DragPuzzlesTest, TheCardIsSwipedWithKeysAlone) {
+    auto& popup = Open<BeverageTaskPopup>(MissionIngameName::Beverage);
+    popup.checkCount = 1;
+    const float x = popup.card->position().x;
+    Confirm();
+    ASSERT_TRUE(popup.card->held());
+    Carry({-200.0f, popup.cardEndPos->transform().localPosition().y - popup.card->position().y - 100.0f});
+    EXPECT_EQ(popup.card->position().x, x) << "the card only runs down the reader";
+    EXPECT_EQ(popup.card->position().y, popup.cardEndPos->transform().localPosition().y)
+        << "stopped at the foot";
+    Confirm();
+    Advance(3.0);
+    EXPECT_EQ(reported, std::vector<MissionIngameName>{MissionIngameName::Beverage});
 }
 
 // A lost night with leaves in the chute hands them all back, and the next opening drops a fresh set.

@@ -53,6 +53,7 @@ void DragHandle::MoveTo(Vector2 to) {
     if (vertical) to.x = position().x;
     if (clampBelow) to.y = std::max(to.y, minY);
     SetPosition(to);
+    if (onMove) onMove();
 }
 
 void DragHandle::OnEndDrag(PointerEventData&) {

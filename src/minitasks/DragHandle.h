@@ -22,6 +22,7 @@ public:
     float minY = 0.0f;
 
     std::function<void()> onBegin;
+    std::function<void()> onMove;
     std::function<void()> onRelease;
 
     Vector2 position() const;

@@ -9,6 +9,7 @@
 #include "minitasks/puzzles/ConveyorBeltPopup.h"
 #include "minitasks/puzzles/EmptyGarbageTaskPopup.h"
 #include "minitasks/puzzles/PutBoxManager.h"
+#include "minitasks/puzzles/WashingMachineManager.h"
 
 namespace tikkel {
 namespace {
@@ -20,6 +21,7 @@ struct Puzzle {
 
 constexpr Puzzle kPuzzles[] = {
     {MissionIngameName::EmptyGarbage, &EmptyGarbageTaskPopup::BuildTemplate},
+    {MissionIngameName::WashingMachine, &WashingMachineManager::BuildTemplate},
     {MissionIngameName::ConveyorBelt, &ConveyorBeltPopup::BuildTemplate},
     {MissionIngameName::Beverage, &BeverageTaskPopup::BuildTemplate},
     {MissionIngameName::PutBox, &PutBoxManager::BuildTemplate},

@@ -26,6 +26,7 @@
 #include "minitasks/puzzles/ConveyorBeltPopup.h"
 #include "minitasks/puzzles/EmptyGarbageTaskPopup.h"
 #include "minitasks/puzzles/PutBoxManager.h"
+#include "minitasks/puzzles/WashingMachineManager.h"
 #include "tests/support/ScopedDataDir.h"
 
 namespace tikkel {
@@ -161,6 +162,17 @@ public:
         EXPECT_LE(swipes, 3);
         for (int i = 0; i < swipes; ++i) Swipe(popup, -60.0f);
     }
+    void LoadWasher(WashingMachineManager& popup) {
+        Tap(Centre(*popup.btnDoor));
+        Drag(Centre(*popup.clothesRct), Centre(*popup.zoneGameObject->GetComponent<RectTransform>()));
+        Tap(Centre(*popup.btnDoor));
+    }
+    void SolveWashingMachine() {
+        auto& popup = Open<WashingMachineManager>(MissionIngameName::WashingMachine);
+        LoadWasher(popup);
+        for (Button* step : {popup.btnWater.Get(), popup.btnTime.Get(), popup.btnStart.Get()})
+            Tap(Centre(*step));
+    }
     void SolvePutBox() {
         auto& popup = Open<PutBoxManager>(MissionIngameName::PutBox);
         for (int i = 0; i < 3; ++i) ShelveBox(popup, i);
@@ -179,6 +191,7 @@ struct Puzzle {
 const Puzzle kPuzzles[] = {
     {MissionIngameName::EmptyGarbage, &DragPuzzlesTest::SolveEmptyGarbage},
     {MissionIngameName::ConveyorBelt, &DragPuzzlesTest::SolveConveyorBelt},
+    {MissionIngameName::WashingMachine, &DragPuzzlesTest::SolveWashingMachine},
     {MissionIngameName::Beverage, &DragPuzzlesTest::SolveBeverage},
     {MissionIngameName::PutBox, &DragPuzzlesTest::SolvePutBox},
     {MissionIngameName::CloseBox, &DragPuzzlesTest::SolveCloseBox},
@@ -392,6 +405,37 @@ TEST_F(DragPuzzlesTest, TheCardIsSwipedWithKeysAlone) {
     Confirm();
     Advance(3.0);
     EXPECT_EQ(reported, std::vector<MissionIngameName>{MissionIngameName::Beverage});
+}
+
+// The washer's steps work only in order; the door can be shut on an empty drum but that unlocks nothing,
+// and once the clothes are in and the door shut it stays shut. It reports only when it has closed.
+TEST_F(DragPuzzlesTest, TheWasherTakesItsStepsInOrder) {
+    auto& popup = Open<WashingMachineManager>(MissionIngameName::WashingMachine);
+    for (Button* step : {popup.btnWater.Get(), popup.btnTime.Get(), popup.btnStart.Get()}) Tap(Centre(*step));
+    EXPECT_EQ(popup.waterLevelText->text, "----");
+    EXPECT_EQ(popup.notifyText->text, "Open the door washing machine");
+    Tap(Centre(*popup.btnDoor));
+    EXPECT_TRUE(popup.openOrClose);
+    EXPECT_EQ(popup.notifyText->text, "Put clothes in the washing machine");
+    Tap(Centre(*popup.btnDoor));
+    EXPECT_EQ(popup.notifyText->text, "Don't close the door");
+
+    LoadWasher(popup);
+    EXPECT_FALSE(popup.clothesOutside);
+    EXPECT_EQ(popup.notifyText->text, "Select water level");
+    Tap(Centre(*popup.btnDoor));
+    EXPECT_FALSE(popup.openOrClose) << "the door stays shut once the clothes are in";
+    Tap(Centre(*popup.btnTime));
+    EXPECT_EQ(popup.timeSetText->text, "--:--") << "time before water";
+    Tap(Centre(*popup.btnWater));
+    EXPECT_EQ(popup.waterLevelText->text, "1200ML");
+    Tap(Centre(*popup.btnTime));
+    EXPECT_EQ(popup.timeSetText->text, "05:00");
+    EXPECT_EQ(popup.notifyText->text, "Choose Start and Complete Task!!");
+    Tap(Centre(*popup.btnStart));
+    EXPECT_TRUE(reported.empty()) << "not while closing";
+    Advance(1.0);
+    EXPECT_EQ(reported, std::vector<MissionIngameName>{MissionIngameName::WashingMachine});
 }
 
 // A lost night with leaves in the chute hands them all back, and the next opening drops a fresh set.

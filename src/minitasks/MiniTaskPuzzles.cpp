@@ -10,6 +10,7 @@
 #include "minitasks/puzzles/EmptyGarbageTaskPopup.h"
 #include "minitasks/puzzles/PutBoxManager.h"
 #include "minitasks/puzzles/WashingMachineManager.h"
+#include "minitasks/puzzles/WireManager.h"
 
 namespace tikkel {
 namespace {
@@ -20,6 +21,7 @@ struct Puzzle {
 };
 
 constexpr Puzzle kPuzzles[] = {
+    {MissionIngameName::Wiring, &WireManager::BuildTemplate},
     {MissionIngameName::EmptyGarbage, &EmptyGarbageTaskPopup::BuildTemplate},
     {MissionIngameName::WashingMachine, &WashingMachineManager::BuildTemplate},
     {MissionIngameName::ConveyorBelt, &ConveyorBeltPopup::BuildTemplate},

@@ -27,6 +27,7 @@
 #include "minitasks/puzzles/EmptyGarbageTaskPopup.h"
 #include "minitasks/puzzles/PutBoxManager.h"
 #include "minitasks/puzzles/WashingMachineManager.h"
+#include "minitasks/puzzles/WireManager.h"
 #include "tests/support/ScopedDataDir.h"
 
 namespace tikkel {
@@ -162,6 +163,14 @@ public:
         EXPECT_LE(swipes, 3);
         for (int i = 0; i < swipes; ++i) Swipe(popup, -60.0f);
     }
+    // Drags wire `wire`'s end onto socket `socket` (same index: its own colour).
+    void Connect(WireManager& popup, size_t wire, size_t socket) {
+        Drag(Centre(*popup.wireObj.at(wire)), Centre(*popup.sockets.at(socket)));
+    }
+    void SolveWiring() {
+        auto& popup = Open<WireManager>(MissionIngameName::Wiring);
+        for (size_t i = 0; i < popup.wireObj.size(); ++i) Connect(popup, i, i);
+    }
     void LoadWasher(WashingMachineManager& popup) {
         Tap(Centre(*popup.btnDoor));
         Drag(Centre(*popup.clothesRct), Centre(*popup.zoneGameObject->GetComponent<RectTransform>()));
@@ -189,6 +198,7 @@ struct Puzzle {
     void (DragPuzzlesTest::*solve)();
 };
 const Puzzle kPuzzles[] = {
+    {MissionIngameName::Wiring, &DragPuzzlesTest::SolveWiring},
     {MissionIngameName::EmptyGarbage, &DragPuzzlesTest::SolveEmptyGarbage},
     {MissionIngameName::ConveyorBelt, &DragPuzzlesTest::SolveConveyorBelt},
     {MissionIngameName::WashingMachine, &DragPuzzlesTest::SolveWashingMachine},
@@ -436,6 +446,32 @@ TEST_F(DragPuzzlesTest, TheWasherTakesItsStepsInOrder) {
     EXPECT_TRUE(reported.empty()) << "not while closing";
     Advance(1.0);
     EXPECT_EQ(reported, std::vector<MissionIngameName>{MissionIngameName::WashingMachine});
+}
+
+// A wire over another colour's socket does not connect and springs back when let go; on its own socket
+// it stays, lit, and can no longer be dragged. The task reports once every wire is in and it has closed.
+TEST_F(DragPuzzlesTest, AWireConnectsOnlyToItsOwnSocket) {
+    auto& popup = Open<WireManager>(MissionIngameName::Wiring);
+    ASSERT_EQ(popup.wireObj.size(), 4u);
+    WireController& red = *popup.wireObj[0];
+    Connect(popup, 0, 1);
+    EXPECT_FALSE(red.done);
+    EXPECT_EQ(red.position(), red.startPointWire) << "springs back";
+    EXPECT_EQ(popup.completeWire, 0);
+
+    Connect(popup, 0, 0);
+    EXPECT_TRUE(red.done);
+    EXPECT_TRUE(red.lightOn->activeSelf());
+    EXPECT_FALSE(red.wireIn->activeSelf());
+    const Vector2 plugged = red.position();
+    DragBy(red, {-300.0f, 0.0f});
+    EXPECT_EQ(red.position(), plugged) << "a connected wire stays";
+    EXPECT_EQ(popup.completeWire, 1);
+
+    for (size_t i = 1; i < 4; ++i) Connect(popup, i, i);
+    EXPECT_TRUE(reported.empty()) << "not while closing";
+    Advance(1.0);
+    EXPECT_EQ(reported, std::vector<MissionIngameName>{MissionIngameName::Wiring});
 }
 
 // A lost night with leaves in the chute hands them all back, and the next opening drops a fresh set.

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/GameLoops.h"
@@ -34,6 +35,10 @@ int RunWindow(Engine& engine, const AppOptions& options, const ScriptRunner* scr
         if (script && script->finished()) break;
         // A minimised window presents without waiting for vsync: do not spin.
         if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) SDL_Delay(20);
+        const double frameSeconds = static_cast<double>(SDL_GetPerformanceCounter() - now) /
+                                    static_cast<double>(SDL_GetPerformanceFrequency());
+        const double budget = 1.0 / std::max(1, GameWindow::frameCap);
+        if (frameSeconds < budget) SDL_Delay(static_cast<Uint32>((budget - frameSeconds) * 1000.0));
         if (options.screenshot && !screenshotRequested && startFrames.settled()) {
             render->RequestCapture(*options.screenshot);
             screenshotRequested = true;

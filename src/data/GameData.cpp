@@ -4,7 +4,11 @@
 #include <numeric>
 
 #include "data/save/GameDataSaveJson.h"
+#include "engine/camera/CameraController2D.h"
+#include "engine/platform/GameWindow.h"
+#include "engine/render/DarknessLayer.h"
 #include "engine/system/Log.h"
+#include "engine/text/Utf8.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/save/SaveGameManager.h"
 
@@ -51,6 +55,23 @@ void GameData::Awake() {
     LoadData();
     LoadStatsChar();
     AudioSettings::Install(&audioSettings_);
+    CameraController2D::shakesEnabled = !ReduceMotion();
+    ApplyBatterySaver(BatterySaver());
+}
+
+void GameData::SetBatterySaver(bool on) {
+    Preferences::SetInt(kBatterySaverKey, on ? 1 : 0);
+    ApplyBatterySaver(on);
+}
+
+void GameData::ApplyBatterySaver(bool on) {
+    GameWindow::frameCap = on ? GameWindow::kBatteryFrameCap : GameWindow::kFrameCap;
+    DarknessLayer::lowEffects = on;
+}
+
+void GameData::SetReduceMotion(bool on) {
+    Preferences::SetInt(kReduceMotionKey, on ? 1 : 0);
+    CameraController2D::shakesEnabled = !on;
 }
 
 void GameData::Start() {
@@ -130,7 +151,16 @@ bool GameData::SetData(const std::string& data) {
         Log::Warning("The stored GameDataSave member \"" + member +
                      "\" has the wrong type; it starts at its default");
     KeepNightPlayable();
+    KeepNameShort();
     return true;
+}
+
+void GameData::KeepNameShort() {
+    // An old or edited save may hold any text: the labels that show it are sized for a name.
+    if (Utf8::CodePoints(Data.PlayerName) <= kPlayerNameLength) return;
+    Data.PlayerName = Utf8::FirstCharacters(Utf8::Sanitize(Data.PlayerName), kPlayerNameLength);
+    Log::Warning("The stored PlayerName was longer than " + std::to_string(kPlayerNameLength) +
+                 " characters; it is cut to \"" + Data.PlayerName + "\"");
 }
 
 void GameData::KeepNightPlayable() {

@@ -182,7 +182,12 @@ public:
     // the settings store beside the window's, not in the progress record.
     static constexpr const char* kReduceMotionKey = "ReduceMotion";
     static bool ReduceMotion() { return Preferences::GetInt(kReduceMotionKey) == 1; }
-    static void SetReduceMotion(bool on) { Preferences::SetInt(kReduceMotionKey, on ? 1 : 0); }
+    // Also stills every camera shake, at once and from the next start on.
+    static void SetReduceMotion(bool on);
+    // Battery saving: a lower frame cap and the night's lighting drawn cheaper; kept beside reduce motion.
+    static constexpr const char* kBatterySaverKey = "BatterySaver";
+    static bool BatterySaver() { return Preferences::GetInt(kBatterySaverKey) == 1; }
+    static void SetBatterySaver(bool on);
     ModeGameType CurrentNight() const { return Data.CurrentNight; }
     void SetCurrentNight(ModeGameType value) { Store(Data.CurrentNight, value); }
     int32_t CountGamePlay() const { return Data.CountGamePlay; }
@@ -239,6 +244,8 @@ public:
     float StartAngleSpin() const { return Data.StartAngleSpin; }
     void SetStartAngleSpin(float value) { Store(Data.StartAngleSpin, value); }
 
+    // The longest name a player can give, in characters whatever their bytes; a longer stored one is cut.
+    static constexpr size_t kPlayerNameLength = 16;
     const std::string& PlayerName() const { return Data.PlayerName; }
     void SetPlayerName(std::string value) { Store(Data.PlayerName, std::move(value)); }
     const std::string& TimeResetPersonal() const { return Data.timeResetPersonal; }
@@ -309,6 +316,8 @@ private:
     const SkillInfo* SkillInfoOf(SkillNameType type) const;
     // Moves a stored night index the game has no night for to the nearest one it has.
     void KeepNightPlayable();
+    void KeepNameShort();
+    static void ApplyBatterySaver(bool on);
 
     bool dataChanged_ = false;
     // The audio manager saves its switches through this (installed while this is the service).

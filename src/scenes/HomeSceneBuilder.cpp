@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
@@ -10,7 +11,9 @@
 #include "match/ui/results/MoreTimePopup.h"
 #include "match/ui/results/RevivePopup.h"
 #include "match/ui/results/WinPopupController.h"
+#include "match/ui/shop/BoosterItemShopController.h"
 #include "match/ui/shop/ShopBoosterPopup.h"
+#include "meta/currency/BonusCurencyAdsController.h"
 #include "meta/currency/CurrencyManager.h"
 #include "meta/currency/NotEnoughtCoinPopup.h"
 #include "meta/settings/FirstEditProfilePopup.h"
@@ -32,6 +35,15 @@ void BuildHomeScene() {
     CreateGameObject("HomeSceneManager")->AddComponent<HomeSceneManager>();
 }
 
+namespace {
+
+// Every rewarded-video button shows the diamond bonus its video brings besides its own reward.
+void ShowVideoBonus(const Ref<Button>& button) {
+    if (Button* b = button.Get()) BonusCurencyAdsController::Attach(b->gameObject());
+}
+
+}  // namespace
+
 void RegisterMenuTemplates() {
     Resources::Register(std::string("Prefabs/UI/") + HomeMenu::kIdentifier, HomeMenu::BuildTemplate);
     Resources::Register(std::string("Prefabs/UI/") + GamePlayMenu::kIdentifier, GamePlayMenu::BuildTemplate);
@@ -40,18 +52,26 @@ void RegisterMenuTemplates() {
         ShopBoosterPopup::BuildTemplate(root);
         if (GameObject* panel = UiFactory::FindChild(root, "mainContent"))
             CurrencyManager::Build(root).keepClearOf = panel->GetComponent<RectTransform>();
+        for (const Ref<BoosterItemShopController>& row : root.GetComponent<ShopBoosterPopup>()->listItem)
+            if (row) ShowVideoBonus(row->tryButton);
     });
     Resources::Register(std::string("Prefabs/UI/") + NotEnoughtCoinPopup::kIdentifier,
                         NotEnoughtCoinPopup::BuildTemplate);
-    Resources::Register(std::string("Prefabs/UI/") + MoreTimePopup::kIdentifier,
-                        MoreTimePopup::BuildTemplate);
-    Resources::Register(std::string("Prefabs/UI/") + RevivePopup::kIdentifier, RevivePopup::BuildTemplate);
+    Resources::Register(std::string("Prefabs/UI/") + MoreTimePopup::kIdentifier, [](GameObject& root) {
+        MoreTimePopup::BuildTemplate(root);
+        ShowVideoBonus(root.GetComponent<MoreTimePopup>()->getAdsButton);
+    });
+    Resources::Register(std::string("Prefabs/UI/") + RevivePopup::kIdentifier, [](GameObject& root) {
+        RevivePopup::BuildTemplate(root);
+        ShowVideoBonus(root.GetComponent<RevivePopup>()->btnRevive);
+    });
     Resources::Register(std::string("Prefabs/UI/") + LosePopup::kIdentifier, LosePopup::BuildTemplate);
     // A won night pays coins and diamonds: the header shows them land.
     Resources::Register(std::string("Prefabs/UI/") + WinPopupController::kIdentifier, [](GameObject& root) {
         WinPopupController::BuildTemplate(root);
         if (GameObject* panel = UiFactory::FindChild(root, "mainContent"))
             CurrencyManager::Build(root).keepClearOf = panel->GetComponent<RectTransform>();
+        ShowVideoBonus(root.GetComponent<WinPopupController>()->rewardCoinButton);
     });
     Resources::Register(std::string("Prefabs/UI/") + SettingPopup::kIdentifier, SettingPopup::BuildTemplate);
     Resources::Register(std::string("Prefabs/UI/") + FirstEditProfilePopup::kIdentifier,

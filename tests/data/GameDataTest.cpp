@@ -5,7 +5,10 @@
 
 #include "data/GameData.h"
 #include "data/save/GameDataSaveJson.h"
+#include "engine/camera/CameraController2D.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/GameWindow.h"
+#include "engine/render/DarknessLayer.h"
 #include "engine/system/FileSystem.h"
 #include "framework/save/LoadGameDictionary.h"
 #include "framework/save/SaveGameManager.h"
@@ -298,6 +301,23 @@ TEST_F(GameDataTest, ASavedNightTheGameDoesNotHaveBecomesTheNearestOne) {
     }
 }
 
+// A name of any length in a save (a megabyte once drew a label across the whole map) is cut to what a
+// player can type, counted in characters; a name that fits is kept as it is.
+TEST_F(GameDataTest, AStoredNameLongerThanAPlayerCanGiveIsCut) {
+    std::string huge(1 << 20, 'x');
+    std::string chinese;
+    for (int i = 0; i < 20; ++i) chinese += "夜";
+    const std::pair<std::string, std::string> cases[] = {
+        {huge, std::string(GameData::kPlayerNameLength, 'x')},
+        {chinese, chinese.substr(0, 3 * GameData::kPlayerNameLength)},
+        {"Nori", "Nori"},
+    };
+    for (const auto& [stored, expected] : cases) {
+        WriteRecord(kMain, R"({"PlayerName":")" + stored + R"("})");
+        EXPECT_EQ(Restart()->PlayerName(), expected) << stored.size() << " bytes";
+    }
+}
+
 TEST_F(GameDataTest, GrantsStopAtTheLargestSavedBalanceAndNegativeOnesAreRefused) {
     constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
     struct Case {
@@ -328,6 +348,33 @@ TEST_F(GameDataTest, GrantsStopAtTheLargestSavedBalanceAndNegativeOnesAreRefused
         EXPECT_EQ(data->DiamondFake(), c.after) << "the shown balance stops alike";
         EXPECT_EQ(Restart()->Diamond(), c.after);
     }
+}
+
+// Reduce motion stills the camera's shakes at once, and a later start finds it still on.
+TEST_F(GameDataTest, ReduceMotionStillsCameraShakesNowAndAfterARestart) {
+    GameData::SetReduceMotion(true);
+    EXPECT_FALSE(CameraController2D::shakesEnabled);
+    CameraController2D::shakesEnabled = true;  // as a fresh process starts
+    Restart();
+    EXPECT_FALSE(CameraController2D::shakesEnabled);
+    GameData::SetReduceMotion(false);
+    EXPECT_TRUE(CameraController2D::shakesEnabled);
+}
+
+// Battery saving lowers the window's frame cap and draws the night's lighting cheaper, now and after a
+// restart.
+TEST_F(GameDataTest, BatterySaverCapsFramesAndLightsCheaperNowAndAfterARestart) {
+    GameData::SetBatterySaver(true);
+    EXPECT_EQ(GameWindow::frameCap, GameWindow::kBatteryFrameCap);
+    EXPECT_TRUE(DarknessLayer::lowEffects);
+    GameWindow::frameCap = GameWindow::kFrameCap;  // as a fresh process starts
+    DarknessLayer::lowEffects = false;
+    Restart();
+    EXPECT_EQ(GameWindow::frameCap, GameWindow::kBatteryFrameCap);
+    EXPECT_TRUE(DarknessLayer::lowEffects);
+    GameData::SetBatterySaver(false);
+    EXPECT_EQ(GameWindow::frameCap, GameWindow::kFrameCap);
+    EXPECT_FALSE(DarknessLayer::lowEffects);
 }
 
 }  // namespace

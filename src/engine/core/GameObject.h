@@ -54,9 +54,16 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (const auto& c : components_)
-            if (auto* typed = c->As<T>(); typed && !c->destroying_) found.push_back(typed);
+        ForEachComponent<T>([&](T& typed) { found.push_back(&typed); });
         return found;
+    }
+    // fn(T&) for each component GetComponents would list, without making the list (the UI's passes
+    // run this for every element every frame). fn must not add or remove components of this object.
+    template <class T, class Fn>
+    void ForEachComponent(Fn&& fn) const {
+        for (const auto& c : components_)
+            if (!c->destroying_)
+                if (auto* typed = c->As<T>()) fn(*typed);
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;

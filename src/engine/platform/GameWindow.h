@@ -17,6 +17,11 @@ class GameWindow : public EngineSystem {
 public:
     static constexpr int kDefaultWidth = 1280;
     static constexpr int kDefaultHeight = 720;
+    // The most frames a second the window loop draws, whatever the display's refresh: a driver without
+    // vsync never spins the processor flat out, and battery saving halves it.
+    static constexpr int kFrameCap = 60;
+    static constexpr int kBatteryFrameCap = 30;
+    static inline int frameCap = kFrameCap;
 
     // Opens the window at the given size, or at the size remembered from the last run when none is given.
     static SDL_Window* Open(const char* title, int width, int height, bool sizeGiven);

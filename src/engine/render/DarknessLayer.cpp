@@ -59,6 +59,7 @@ struct LightMapHolder {
 namespace {
 
 constexpr int kShrink = 2;
+constexpr int kLowEffectsShrink = 4;
 
 // A render target of that size in `slot`, made again when the size changed; null if it cannot be.
 SDL_Texture* Target(SDL_Renderer* r, std::unique_ptr<Texture>& slot, int w, int h) {
@@ -100,10 +101,12 @@ void DarknessLayer::SubmitAt(RenderContext& context, const Pose& pose, const Dra
     if (!lightMap_) lightMap_ = std::make_shared<LightMapHolder>();
     const Vector2 output = context.outputSize;
     context.drawList.Add(
-        KeyWith(override), CustomDraw{[holder = lightMap_, output, area, darkness, glow = glow,
-                                       lights = std::move(lights)](SDL_Renderer* r) {
-            const int w = (static_cast<int>(output.x) + kShrink - 1) / kShrink,
-                      h = (static_cast<int>(output.y) + kShrink - 1) / kShrink;
+        KeyWith(override),
+        CustomDraw{[holder = lightMap_, output, area, darkness, glow = lowEffects ? 0.0f : glow,
+                    lights = std::move(lights)](SDL_Renderer* r) {
+            const int shrink = lowEffects ? kLowEffectsShrink : kShrink;
+            const int w = (static_cast<int>(output.x) + shrink - 1) / shrink,
+                      h = (static_cast<int>(output.y) + shrink - 1) / shrink;
             SDL_Texture* map = Target(r, holder->map, w, h);
             if (!map) return;
             // Output pixels to the shrunken targets.

@@ -17,6 +17,9 @@ public:
     DarknessLayer();
     ~DarknessLayer() override;
 
+    // Battery saving: the light map at a quarter of the output's size and no glow pass.
+    static inline bool lowEffects = false;
+
     Vector2 size;  // world units; zero covers the whole view
     float glow =
         0.18f;  // light also added over the frame, so pools read as coloured light, not just less dark

@@ -44,8 +44,8 @@ TextureCache::Entry* TextureCache::Find(std::string_view path) {
     if (missing_.contains(key)) return nullptr;
     const auto bytes = FileSystem::ReadAsset(path);
     SurfacePtr surface = bytes ? LoadSurface(*bytes, false, 0, 0) : nullptr;
-    auto texture = surface ? Texture::FromSurface(renderer_, surface.get()) : nullptr;
-    if (!texture) {
+    auto texture = surface && !IsVector(path) ? Texture::FromSurface(renderer_, surface.get()) : nullptr;
+    if (!surface || (!texture && !IsVector(path))) {
         Log::Error(
             "Image " + (FileSystem::AssetsDirectory() / key).string() + ": " +
             (bytes ? std::string("cannot be decoded (") + IMG_GetError() + ")" : std::string("not found")));
@@ -58,21 +58,31 @@ TextureCache::Entry* TextureCache::Find(std::string_view path) {
     return &entry;
 }
 
+const Texture* TextureCache::OwnSize(Entry& entry, std::string_view path) {
+    if (!entry.texture && !entry.ownSizeFailed) {
+        const auto bytes = FileSystem::ReadAsset(path);
+        SurfacePtr surface = bytes ? LoadSurface(*bytes, false, 0, 0) : nullptr;
+        entry.texture = surface ? Texture::FromSurface(renderer_, surface.get()) : nullptr;
+        entry.ownSizeFailed = !entry.texture;
+    }
+    return entry.texture.get();
+}
+
 const Texture* TextureCache::Get(std::string_view path, int drawWidth, int drawHeight) {
     Entry* entry = Find(path);
     if (!entry) return nullptr;
-    if (!IsVector(path) || drawWidth <= 0 || drawHeight <= 0) return entry->texture.get();
+    if (!IsVector(path) || drawWidth <= 0 || drawHeight <= 0) return OwnSize(*entry, path);
     // Keep the authored aspect: rasterise at the larger of the two requested scales.
     const float scale = std::max(drawWidth / entry->nativeSize.x, drawHeight / entry->nativeSize.y);
     const int width = RasterStep(static_cast<int>(entry->nativeSize.x * scale + 0.5f));
     const int height =
         std::max(1, static_cast<int>(entry->nativeSize.y * width / entry->nativeSize.x + 0.5f));
     if (width == static_cast<int>(entry->nativeSize.x) && height == static_cast<int>(entry->nativeSize.y))
-        return entry->texture.get();
+        return OwnSize(*entry, path);
     const long long key = static_cast<long long>(width) << 32 | static_cast<unsigned>(height);
     if (auto it = entry->sized.find(key); it != entry->sized.end()) {
         it->second.lastUsed = frame_;
-        return it->second.texture ? it->second.texture.get() : entry->texture.get();
+        return it->second.texture ? it->second.texture.get() : OwnSize(*entry, path);
     }
     if (entry->sized.size() >= kMaxRastersPerImage)
         entry->sized.erase(std::min_element(
@@ -81,7 +91,7 @@ const Texture* TextureCache::Get(std::string_view path, int drawWidth, int drawH
     const auto bytes = FileSystem::ReadAsset(path);
     SurfacePtr surface = bytes ? LoadSurface(*bytes, true, width, height) : nullptr;
     auto texture = surface ? Texture::FromSurface(renderer_, surface.get()) : nullptr;
-    const Texture* result = texture ? texture.get() : entry->texture.get();
+    const Texture* result = texture ? texture.get() : OwnSize(*entry, path);
     entry->sized[key] = {std::move(texture),
                          frame_};  // a failed raster stays null, falling back to the own size
     return result;

@@ -37,7 +37,10 @@ public:
 private:
     struct Entry {
         Vector2 nativeSize;
-        std::unique_ptr<Texture> texture;  // a PNG, or an SVG at its own size
+        // A PNG, or an SVG at its own size: made only when drawn so (or when a raster fails), as
+        // SVGs are mostly drawn at other sizes and a second raster of each would only take memory.
+        std::unique_ptr<Texture> texture;
+        bool ownSizeFailed = false;
         struct Raster {
             std::unique_ptr<Texture> texture;  // null when rasterising failed
             unsigned long long lastUsed = 0;
@@ -45,6 +48,7 @@ private:
         std::unordered_map<long long, Raster> sized;
     };
     Entry* Find(std::string_view path);
+    const Texture* OwnSize(Entry& entry, std::string_view path);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Entry> entries_;

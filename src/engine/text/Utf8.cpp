@@ -86,4 +86,17 @@ char32_t Next(std::string_view text, size_t& pos) {
     return cp;
 }
 
+size_t CodePoints(std::string_view text) {
+    size_t count = 0;
+    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+std::string FirstCharacters(std::string_view text, size_t count) {
+    std::string cut;
+    size_t pos = 0;
+    for (size_t i = 0; i < count && pos < text.size(); ++i) Append(cut, Next(text, pos));
+    return cut;
+}
+
 }  // namespace tikkel::Utf8

@@ -16,4 +16,8 @@ std::string Sanitize(std::string_view text);
 char32_t Next(std::string_view text, size_t& pos);
 void Append(std::string& out, char32_t codePoint);
 
+// The number of characters (code points) of well-formed UTF-8, and its first `count` characters.
+size_t CodePoints(std::string_view text);
+std::string FirstCharacters(std::string_view text, size_t count);
+
 }  // namespace tikkel::Utf8

@@ -19,20 +19,6 @@ bool IsContinuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-size_t CodePoints(std::string_view text) {
-    size_t count = 0;
-    for (const char c : text) count += !IsContinuation(c);
-    return count;
-}
-
-// The first `count` characters of the text.
-std::string FirstCharacters(std::string_view text, size_t count) {
-    std::string cut;
-    size_t pos = 0;
-    for (size_t i = 0; i < count && pos < text.size(); ++i) Utf8::Append(cut, Utf8::Next(text, pos));
-    return cut;
-}
-
 size_t PreviousBoundary(std::string_view text, size_t pos) {
     if (pos == 0) return 0;
     do --pos;
@@ -69,8 +55,8 @@ void PlatformTextInput(bool on, const RectTransform* rt) {
 
 void InputField::SetText(std::string value) {
     std::string clean = Utf8::Sanitize(value);
-    if (characterLimit > 0 && CodePoints(clean) > static_cast<size_t>(characterLimit))
-        clean = FirstCharacters(clean, static_cast<size_t>(characterLimit));
+    if (characterLimit > 0 && Utf8::CodePoints(clean) > static_cast<size_t>(characterLimit))
+        clean = Utf8::FirstCharacters(clean, static_cast<size_t>(characterLimit));
     caret_ = clean.size();
     if (clean == text_) return;
     text_ = std::move(clean);
@@ -126,9 +112,9 @@ void InputField::OnTextInput(std::string_view utf8) {
 void InputField::Insert(std::string_view utf8) {
     std::string added = Utf8::Sanitize(utf8);
     if (characterLimit > 0) {
-        const size_t used = CodePoints(text_);
+        const size_t used = Utf8::CodePoints(text_);
         const size_t room = used < static_cast<size_t>(characterLimit) ? characterLimit - used : 0;
-        added = FirstCharacters(added, room);
+        added = Utf8::FirstCharacters(added, room);
     }
     if (added.empty()) return;
     text_.insert(caret_, added);

@@ -11,15 +11,17 @@ namespace {
 void FitSizes(GameObject& node) {
     if (!node.activeInHierarchy()) return;
     for (GameObject* child : node.transform().children()) FitSizes(*child);
-    for (ContentSizeFitter* fitter : node.GetComponents<ContentSizeFitter>())
-        if (fitter->enabled()) fitter->Fit();
+    node.ForEachComponent<ContentSizeFitter>([](ContentSizeFitter& fitter) {
+        if (fitter.enabled()) fitter.Fit();
+    });
 }
 
 void Place(GameObject& node) {
     if (!node.activeInHierarchy()) return;
     if (RectTransform* rt = node.GetComponent<RectTransform>()) rt->Refresh();
-    for (LayoutGroup* group : node.GetComponents<LayoutGroup>())
-        if (group->enabled()) group->Arrange();
+    node.ForEachComponent<LayoutGroup>([](LayoutGroup& group) {
+        if (group.enabled()) group.Arrange();
+    });
     for (GameObject* child : node.transform().children()) Place(*child);
 }
 

@@ -24,15 +24,17 @@ void UiPainter::Paint(const GameObject& root, Color tint) {
 
 void UiPainter::PaintNode(const GameObject& node, float alpha) {
     if (!node.activeInHierarchy()) return;
-    for (const CanvasGroup* g : node.GetComponents<CanvasGroup>())
-        if (g->enabled()) alpha = g->ignoreParentGroups ? g->alpha() : alpha * g->alpha();
+    node.ForEachComponent<CanvasGroup>([&](const CanvasGroup& g) {
+        if (g.enabled()) alpha = g.ignoreParentGroups ? g.alpha() : alpha * g.alpha();
+    });
     if (alpha <= 0.0f) return;
 
     const Mask* mask = node.GetComponent<Mask>();
     const bool masking = mask && mask->enabled();
     alpha_ = alpha;
-    for (const Graphic* g : node.GetComponents<Graphic>())
-        if (g->enabled() && (!masking || mask->showMaskGraphic)) g->Paint(*this);
+    node.ForEachComponent<Graphic>([&](const Graphic& g) {
+        if (g.enabled() && (!masking || mask->showMaskGraphic)) g.Paint(*this);
+    });
 
     const std::optional<Rect> outer = clip_;
     if (masking)

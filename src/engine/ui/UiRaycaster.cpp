@@ -14,16 +14,15 @@ namespace {
 // `world` is the pointer in the canvas's world space, found once for the whole tree.
 void Visit(GameObject& node, Vector2 world, bool blocks, GameObject*& best) {
     if (!node.activeInHierarchy()) return;
-    for (const CanvasGroup* g : node.GetComponents<CanvasGroup>())
-        if (g->enabled()) blocks = g->ignoreParentGroups ? g->blocksRaycasts : blocks && g->blocksRaycasts;
+    node.ForEachComponent<CanvasGroup>([&](const CanvasGroup& g) {
+        if (g.enabled()) blocks = g.ignoreParentGroups ? g.blocksRaycasts : blocks && g.blocksRaycasts;
+    });
     const RectTransform* rt = node.GetComponent<RectTransform>();
     const bool inside = rt && rt->rect().Contains(node.transform().InverseTransformPoint(world));
     if (blocks && inside)
-        for (const Graphic* g : node.GetComponents<Graphic>())
-            if (g->enabled() && g->raycastTarget) {
-                best = &node;
-                break;
-            }
+        node.ForEachComponent<Graphic>([&](const Graphic& g) {
+            if (g.enabled() && g.raycastTarget) best = &node;
+        });
     if (const Mask* mask = node.GetComponent<Mask>(); mask && mask->enabled() && !inside) return;
     for (GameObject* child : node.transform().children()) Visit(*child, world, blocks, best);
 }

@@ -5,45 +5,33 @@
 #include "engine/core/GameObject.h"
 #include "engine/system/Format.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiFactory.h"
-#include "engine/ui/UiLayoutLoader.h"
+#include "engine/ui/WidgetBinding.h"
 #include "framework/ui/PopupAnimatorController.h"
+#include "framework/ui/PopupTemplate.h"
+#include "meta/currency/BonusCurencyAdsController.h"
 #include "services/ads/API.h"
 #include "services/analytics/AnalyticEvents.h"
 #include "services/currency/CurrencyWallet.h"
 #include "services/remoteconfig/RemoteConfig.h"
 
 namespace tikkel {
-namespace {
-
-template <class T>
-Ref<T> Bound(GameObject& root, const char* name) {
-    GameObject* found = UiFactory::FindChild(root, name);
-    return found ? Ref<T>(found->GetComponent<T>()) : Ref<T>();
-}
-
-}  // namespace
 
 void NotEnoughtCoinPopup::BuildTemplate(GameObject& root) {
-    root.AddComponent<RectTransform>()->Stretch();
-    UiLayoutLoader::Load(kLayout, root);
-    root.AddComponent<CanvasGroup>();
+    PopupAnimatorController& animator = BuildPopupTemplate(root, kLayout);
     NotEnoughtCoinPopup* popup = root.AddComponent<NotEnoughtCoinPopup>();
     popup->_UILayer = eUILayer::Popup;
-    popup->moneyContent = UiFactory::FindChild(root, "moneyContent");
-    popup->diamondContent = UiFactory::FindChild(root, "diamondContent");
-    popup->closeButton = Bound<Button>(root, "closeButton");
-    popup->coinAdsButton = Bound<Button>(root, "btnCoinAds");
-    popup->diamondAdsButton = Bound<Button>(root, "btnDiamondAds");
-    popup->txtcoin = Bound<Text>(root, "txtcoin");
-    popup->txtDiamond = Bound<Text>(root, "txtDiamond");
-    PopupAnimatorController* animator = root.AddComponent<PopupAnimatorController>();
-    animator->blockClickObj = UiFactory::FindChild(root, "blockClickObj");
-    animator->mainContentRect = Bound<RectTransform>(root, "mainContent");
-    popup->popupAnimatorController = animator;
+    popup->popupAnimatorController = &animator;
+    popup->moneyContent = BoundObject(root, "moneyContent");
+    popup->diamondContent = BoundObject(root, "diamondContent");
+    popup->closeButton = BoundWidget<Button>(root, "closeButton");
+    popup->coinAdsButton = BoundWidget<Button>(root, "btnCoinAds");
+    popup->diamondAdsButton = BoundWidget<Button>(root, "btnDiamondAds");
+    popup->txtcoin = BoundWidget<Text>(root, "txtcoin");
+    popup->txtDiamond = BoundWidget<Text>(root, "txtDiamond");
+    for (const Ref<Button>& watch : {popup->coinAdsButton, popup->diamondAdsButton})
+        if (Button* button = watch.Get()) BonusCurencyAdsController::Attach(button->gameObject());
 }
 
 void NotEnoughtCoinPopup::Init(const MenuParams& initParams) {

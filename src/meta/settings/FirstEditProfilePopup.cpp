@@ -10,7 +10,6 @@
 #include "engine/ui/WidgetBinding.h"
 #include "framework/ui/PopupAnimatorController.h"
 #include "framework/ui/PopupTemplate.h"
-#include "meta/settings/SettingPopup.h"
 
 namespace tikkel {
 
@@ -21,7 +20,8 @@ void FirstEditProfilePopup::BuildTemplate(GameObject& root) {
     popup->popupAnimatorController = &animator;
     popup->inputField = BoundWidget<InputField>(root, "inputField");
     popup->okButton = BoundWidget<Button>(root, "okButton");
-    if (InputField* field = popup->inputField.Get()) field->characterLimit = SettingPopup::kNameLength;
+    if (InputField* field = popup->inputField.Get())
+        field->characterLimit = static_cast<int>(GameData::kPlayerNameLength);
 }
 
 void FirstEditProfilePopup::Awake() {

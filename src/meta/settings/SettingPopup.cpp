@@ -44,9 +44,12 @@ void SettingPopup::BuildTemplate(GameObject& root) {
     popup->soundToggle = BoundWidget<Toggle>(root, "soundToggle");
     popup->musicToggle = BoundWidget<Toggle>(root, "musicToggle");
     popup->vibrateToggle = BoundWidget<Toggle>(root, "vibrateToggle");
+    popup->motionToggle = BoundWidget<Toggle>(root, "motionToggle");
+    popup->batteryToggle = BoundWidget<Toggle>(root, "batteryToggle");
     popup->inputField = BoundWidget<InputField>(root, "inputField");
     popup->versionText = BoundWidget<Text>(root, "versionText");
-    if (InputField* field = popup->inputField.Get()) field->characterLimit = kNameLength;
+    if (InputField* field = popup->inputField.Get())
+        field->characterLimit = static_cast<int>(GameData::kPlayerNameLength);
 }
 
 void SettingPopup::Init(const MenuParams& initParams) {
@@ -67,6 +70,16 @@ void SettingPopup::Awake() {
     if (Toggle* t = musicToggle.Get()) t->onValueChanged.AddListener([this](bool on) { ToggleMusic(on); });
     if (Toggle* t = vibrateToggle.Get())
         t->onValueChanged.AddListener([this](bool on) { ToggleVibrate(on); });
+    if (Toggle* t = motionToggle.Get())
+        t->onValueChanged.AddListener([this](bool on) {
+            GameData::SetReduceMotion(on);
+            ShowOffMark(motionToggle.Get());
+        });
+    if (Toggle* t = batteryToggle.Get())
+        t->onValueChanged.AddListener([this](bool on) {
+            GameData::SetBatterySaver(on);
+            ShowOffMark(batteryToggle.Get());
+        });
     if (InputField* field = inputField.Get()) {
         field->onValueChanged.AddListener([this](const std::string& text) {
             Log::Info("ChangeValue " + text);
@@ -81,8 +94,11 @@ void SettingPopup::Awake() {
 void SettingPopup::OnEnable() {
     leaving_ = false;
     if (const GameData* data = GameData::I()) {
-        const std::pair<Ref<Toggle>, bool> saved[] = {
-            {soundToggle, data->SoundFX()}, {musicToggle, data->Music()}, {vibrateToggle, data->Vibrate()}};
+        const std::pair<Ref<Toggle>, bool> saved[] = {{soundToggle, data->SoundFX()},
+                                                      {musicToggle, data->Music()},
+                                                      {vibrateToggle, data->Vibrate()},
+                                                      {motionToggle, GameData::ReduceMotion()},
+                                                      {batteryToggle, GameData::BatterySaver()}};
         for (const auto& [toggle, on] : saved) {
             if (Toggle* t = toggle.Get()) {
                 t->SetIsOn(on, false);

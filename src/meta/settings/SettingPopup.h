@@ -14,14 +14,13 @@ class PopupAnimatorController;
 class Text;
 class Toggle;
 
-// Sound, music and vibration switches, the player's name and the version; from a night or a run it is also
-// the way back home. Opened with one parameter: true from the home screen, false from a night's or a run's
-// HUD.
+// Sound, music, vibration and reduce-motion switches, the player's name and the version; from a night or a
+// run it is also the way back home. Opened with one parameter: true from the home screen, false from a
+// night's or a run's HUD.
 class SettingPopup : public BaseUIMenu {
 public:
     static constexpr const char* kIdentifier = "Popup/SettingPopup";
     static constexpr const char* kLayout = "ui/popups/SettingPopup.json";
-    static constexpr int kNameLength = 16;  // characters, whatever their size in bytes
     static constexpr float kScrollDoneDelay = 2.0f;
 
     Ref<Button> resumeButton;
@@ -31,6 +30,8 @@ public:
     Ref<Toggle> soundToggle;
     Ref<Toggle> musicToggle;
     Ref<Toggle> vibrateToggle;
+    Ref<Toggle> motionToggle;   // rewards land at once, without their fly-in
+    Ref<Toggle> batteryToggle;  // a lower frame cap and cheaper night lighting
     Ref<InputField> inputField;
     Ref<Text> versionText;
     Ref<PopupAnimatorController> popupAnimatorController;

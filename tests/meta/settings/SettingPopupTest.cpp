@@ -151,11 +151,12 @@ TEST_F(SettingPopupTest, EveryNonEmptyNameTypedIsSavedAndAnEmptyFieldKeepsTheLas
 TEST_F(SettingPopupTest, ANameKeepsItsLengthInCharactersWhateverTheirBytes) {
     SettingPopup& popup = Open<SettingPopup>(SettingPopup::kIdentifier, {true});
     std::string longName;
-    for (int i = 0; i < 3 * SettingPopup::kNameLength; ++i) longName += "夜";  // three bytes each
+    for (int i = 0; i < 3 * static_cast<int>(GameData::kPlayerNameLength); ++i)
+        longName += "夜";  // three bytes each
     popup.inputField->SetText("");
     Type(*popup.inputField, longName);
     std::string expected;
-    for (int i = 0; i < SettingPopup::kNameLength; ++i) expected += "夜";
+    for (int i = 0; i < static_cast<int>(GameData::kPlayerNameLength); ++i) expected += "夜";
     EXPECT_EQ(data->PlayerName(), expected);
 }
 

@@ -15,6 +15,7 @@
 #include "app/dev/CharacterTest.h"
 #include "app/dev/Gallery.h"
 #include "app/dev/HouseAdCheck.h"
+#include "app/dev/MiniTaskList.h"
 #include "app/dev/SkinSheet.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/automation/ScriptRunner.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
     RegisterCharacterTestScene(engine.scenes());
     RegisterSkinSheetScene(engine.scenes());
     RegisterHouseAdCheckScene(engine.scenes());
+    RegisterMiniTaskListScene(engine.scenes());
 
     std::unique_ptr<ScriptRunner> runner;
     if (options.script) {

@@ -67,7 +67,9 @@ void MiniTaskPopup::Report() {
 }
 
 void MiniTaskPopup::OnLose(Component*, const std::any&) {
-    if (gameObject().activeInHierarchy()) Pop();
+    if (!gameObject().activeInHierarchy()) return;
+    PutBack();
+    Pop();
 }
 
 void MiniTaskPopup::OnDoneTut(Component*, const std::any&) {

@@ -44,6 +44,8 @@ protected:
     // Puts the task back to its start, every time the popup opens.
     virtual void ResetTask() {}
     virtual void OnOpenEnded() { ShowTut(true); }
+    // A lost night takes the popup off at once: moving parts go back first.
+    virtual void PutBack() {}
 
 private:
     void OnLose(Component* sender, const std::any& param);

@@ -6,13 +6,9 @@
 #include "data/catalogues/MissionIngameData.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiFactory.h"
-#include "engine/ui/UiLayoutLoader.h"
 #include "engine/ui/WidgetBinding.h"
-#include "framework/ui/PopupAnimatorController.h"
+#include "minitasks/MiniTaskTemplate.h"
 
 namespace tikkel {
 namespace {
@@ -22,27 +18,9 @@ constexpr int kKinds = 19;
 }  // namespace
 
 void MiniTaskStandIn::BuildTemplate(GameObject& root, MissionIngameName kind) {
-    root.AddComponent<RectTransform>()->Stretch();
-    UiLayoutLoader::Load(kLayout, root);
-    root.AddComponent<CanvasGroup>();
-    auto* popup = root.AddComponent<MiniTaskStandIn>();
-    popup->_UILayer = eUILayer::Popup;
-    popup->missionIngameName = kind;
-    // The two late reporters keep their timing, so the stand-in behaves as their puzzles will.
-    popup->reportAfterClose = kind == MissionIngameName::Wiring || kind == MissionIngameName::WashingMachine;
-    popup->btnDone = BoundWidget<Button>(root, "btnDone");
-    popup->txtTitle = BoundWidget<Text>(root, "txtTitle");
-    // The two late reporters have no hint hand.
-    if (GameObject* hand = UiFactory::FindChild(root, "handTut")) {
-        if (popup->reportAfterClose)
-            hand->SetActive(false);
-        else
-            popup->handTut = hand;
-    }
-    auto* animator = root.AddComponent<PopupAnimatorController>();
-    if (GameObject* blocker = UiFactory::FindChild(root, "blockClickObj")) animator->blockClickObj = blocker;
-    animator->mainContentRect = BoundWidget<RectTransform>(root, "mainContent");
-    popup->popupAnimatorController = animator;
+    MiniTaskStandIn& popup = BuildMiniTask<MiniTaskStandIn>(root, kLayout, kind);
+    popup.btnDone = BoundWidget<Button>(root, "btnDone");
+    popup.txtTitle = BoundWidget<Text>(root, "txtTitle");
 }
 
 void MiniTaskStandIn::RegisterTemplates() {

@@ -18,6 +18,7 @@
 #include "meta/currency/NotEnoughtCoinPopup.h"
 #include "meta/settings/FirstEditProfilePopup.h"
 #include "meta/settings/SettingPopup.h"
+#include "minitasks/MiniTaskPuzzles.h"
 #include "minitasks/MiniTaskStandIn.h"
 #include "scenes/HomeSceneManager.h"
 #include "scenes/SceneBuilders.h"
@@ -75,6 +76,7 @@ void RegisterMenuTemplates() {
     Resources::Register(std::string("Prefabs/UI/") + SettingPopup::kIdentifier, SettingPopup::BuildTemplate);
     Resources::Register(std::string("Prefabs/UI/") + FirstEditProfilePopup::kIdentifier,
                         FirstEditProfilePopup::BuildTemplate);
+    MiniTaskPuzzles::RegisterTemplates();
     MiniTaskStandIn::RegisterTemplates();
     // A task solved after the night was lost counts for nothing.
     MiniTaskPopup::nightLost = [] { return GameController::Exists() && GameController::Instance().isLose; };

@@ -1,0 +1,46 @@
+#include "minitasks/MiniTaskPuzzles.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "minitasks/puzzles/BeverageTaskPopup.h"
+#include "minitasks/puzzles/CloseBoxManager.h"
+#include "minitasks/puzzles/ConveyorBeltPopup.h"
+#include "minitasks/puzzles/EmptyGarbageTaskPopup.h"
+#include "minitasks/puzzles/PutBoxManager.h"
+#include "minitasks/puzzles/WashingMachineManager.h"
+#include "minitasks/puzzles/WireManager.h"
+
+namespace tikkel {
+namespace {
+
+struct Puzzle {
+    MissionIngameName kind;
+    void (*build)(GameObject& root);
+};
+
+constexpr Puzzle kPuzzles[] = {
+    {MissionIngameName::Wiring, &WireManager::BuildTemplate},
+    {MissionIngameName::EmptyGarbage, &EmptyGarbageTaskPopup::BuildTemplate},
+    {MissionIngameName::WashingMachine, &WashingMachineManager::BuildTemplate},
+    {MissionIngameName::ConveyorBelt, &ConveyorBeltPopup::BuildTemplate},
+    {MissionIngameName::Beverage, &BeverageTaskPopup::BuildTemplate},
+    {MissionIngameName::PutBox, &PutBoxManager::BuildTemplate},
+    {MissionIngameName::CloseBox, &CloseBoxManager::BuildTemplate},
+};
+
+}  // namespace
+
+void MiniTaskPuzzles::RegisterTemplates() {
+    for (const Puzzle& puzzle : kPuzzles)
+        Resources::Register("Prefabs/UI/" + std::string(MissionPopupIdentifier(puzzle.kind)), puzzle.build);
+}
+
+bool MiniTaskPuzzles::IsBuilt(MissionIngameName kind) {
+    for (const Puzzle& puzzle : kPuzzles)
+        if (puzzle.kind == kind) return true;
+    return false;
+}
+
+}  // namespace tikkel

@@ -1,0 +1,35 @@
+#include "minitasks/MiniTaskTemplate.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiLayoutLoader.h"
+#include "engine/ui/WidgetBinding.h"
+#include "framework/ui/PopupAnimatorController.h"
+
+namespace tikkel {
+
+void PrepareMiniTaskRoot(GameObject& root, const char* layout) {
+    root.AddComponent<RectTransform>()->Stretch();
+    UiLayoutLoader::Load(layout, root);
+    root.AddComponent<CanvasGroup>();
+}
+
+void AttachMiniTaskPopup(GameObject& root, MiniTaskPopup& popup, MissionIngameName kind) {
+    popup._UILayer = eUILayer::Popup;
+    popup.missionIngameName = kind;
+    // The two late reporters have no hint hand.
+    popup.reportAfterClose = kind == MissionIngameName::Wiring || kind == MissionIngameName::WashingMachine;
+    if (GameObject* hand = UiFactory::FindChild(root, "handTut")) {
+        if (popup.reportAfterClose)
+            hand->SetActive(false);
+        else
+            popup.handTut = hand;
+    }
+    auto* animator = root.AddComponent<PopupAnimatorController>();
+    if (GameObject* blocker = UiFactory::FindChild(root, "blockClickObj")) animator->blockClickObj = blocker;
+    animator->mainContentRect = BoundWidget<RectTransform>(root, "mainContent");
+    popup.popupAnimatorController = animator;
+}
+
+}  // namespace tikkel

@@ -28,45 +28,21 @@
 #include "minitasks/puzzles/PutBoxManager.h"
 #include "minitasks/puzzles/WashingMachineManager.h"
 #include "minitasks/puzzles/WireManager.h"
-#include "tests/support/ScopedDataDir.h"
+#include "tests/minitasks/MiniTaskFixture.h"
 
 namespace tikkel {
 namespace {
 
 // The game's own puzzle popups on the UI stack, played through the event system as a finger would,
 // with a record of the completions that reach the match.
-class DragPuzzlesTest : public ::testing::Test {
+class DragPuzzlesTest : public test::MiniTaskFixture {
 protected:
-    static inline std::vector<MissionIngameName>* sink = nullptr;
-    static void Record(Component*, const std::any& param) {
-        if (const auto* name = std::any_cast<MissionIngameName>(&param)) sink->push_back(*name);
-    }
-    test::ScopedDataDir dataDir;
-    SdlRuntime sdl{true};
-    Engine engine;
-    std::vector<MissionIngameName> reported;
-    bool lost = false;
     Input* input = nullptr;
 
     void SetUp() override {
         input = engine.AddSystem(std::make_unique<Input>());
         Canvas::SetFallbackScreenSize({1920.0f, 1080.0f});
-        CanvasManager::ResetForTests();
-        MiniTaskPuzzles::RegisterTemplates();
-        MiniTaskPopup::nightLost = [this] { return lost; };
-        UiFactory::CreateCanvas("Canvas").gameObject().AddComponent<CanvasManager>();
-        CanvasManager::Init("Prefabs/UI/", "");
-        Advance(0.1);
-        sink = &reported;
-        EventDispatcher::RegisterListener(EventID::MissionCompleled, EventCallback::Function(&Record));
-    }
-    void TearDown() override {
-        EventDispatcher::ClearAllListener();
-        CanvasManager::ResetForTests();
-        MiniTaskPopup::nightLost = nullptr;
-    }
-    void Advance(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60.0) engine.StepHeadless();
+        SetUpTasks(MiniTaskPuzzles::RegisterTemplates);
     }
     template <class Popup>
     Popup& Open(MissionIngameName kind) {
@@ -74,9 +50,6 @@ protected:
         EXPECT_NE(popup, nullptr);
         Advance(0.5);  // the opening
         return *popup;
-    }
-    static bool Shown(MissionIngameName kind) {
-        return CanvasManager::IsPopupShow(MissionPopupIdentifier(kind));
     }
 
     static Vector2 Centre(const Component& widget) {

@@ -12,48 +12,19 @@
 #include "framework/ui/CanvasManager.h"
 #include "framework/ui/PopupAnimatorController.h"
 #include "minitasks/MiniTaskStandIn.h"
-#include "tests/support/ScopedDataDir.h"
+#include "tests/minitasks/MiniTaskFixture.h"
 
 namespace tikkel {
 namespace {
 
 // The UI stack with every task's stand-in popup, and a record of the completions posted.
-class MiniTaskPopupTest : public ::testing::Test {
+class MiniTaskPopupTest : public test::MiniTaskFixture {
 protected:
-    static inline std::vector<MissionIngameName>* sink = nullptr;
-    static void Record(Component*, const std::any& param) {
-        if (const auto* name = std::any_cast<MissionIngameName>(&param)) sink->push_back(*name);
-    }
-    test::ScopedDataDir dataDir;
-    Engine engine;
-    std::vector<MissionIngameName> reported;
-    bool lost = false;
-
-    void SetUp() override {
-        CanvasManager::ResetForTests();
-        MiniTaskStandIn::RegisterTemplates();
-        MiniTaskPopup::nightLost = [this] { return lost; };
-        UiFactory::CreateCanvas("Canvas").gameObject().AddComponent<CanvasManager>();
-        CanvasManager::Init("Prefabs/UI/", "");
-        Advance(0.1);
-        sink = &reported;
-        EventDispatcher::RegisterListener(EventID::MissionCompleled, EventCallback::Function(&Record));
-    }
-    void TearDown() override {
-        EventDispatcher::ClearAllListener();
-        CanvasManager::ResetForTests();
-        MiniTaskPopup::nightLost = nullptr;
-    }
-    void Advance(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60.0) engine.StepHeadless();
-    }
+    void SetUp() override { SetUpTasks(MiniTaskStandIn::RegisterTemplates); }
     MiniTaskStandIn& Open(MissionIngameName kind) {
         auto* popup = dynamic_cast<MiniTaskStandIn*>(CanvasManager::Push(MissionPopupIdentifier(kind)));
         EXPECT_NE(popup, nullptr);
         return *popup;
-    }
-    static bool Shown(MissionIngameName kind) {
-        return CanvasManager::IsPopupShow(MissionPopupIdentifier(kind));
     }
     static void Press(MiniTaskStandIn& popup) { popup.btnDone->onClick.Invoke(); }
 };

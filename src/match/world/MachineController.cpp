@@ -7,11 +7,11 @@
 #include "framework/events/EventDispatcher.h"
 #include "match/GameController.h"
 #include "match/ui/GamePlayMenu.h"
+#include "match/world/GoalPointers.h"
 
 namespace tikkel {
 namespace {
 
-constexpr float kPointerTime = 30.0f;
 constexpr float kPuffSeconds = 0.45f;
 
 }  // namespace
@@ -67,15 +67,8 @@ void MachineController::Finish() {
 }
 
 void MachineController::CheckPointMachine() {
-    if (!GameController::Exists() || !gameObject().activeInHierarchy()) return;
-    const GameController& rules = GameController::Instance();
-    if (rules.typeCharacter != TypeCharacter::Tikkel) return;
-    if (rules.isLose || rules.isWin) {
-        pointerShown = false;
-        return;
-    }
-    const float timeLeft = GamePlayMenu::Exists() ? GamePlayMenu::Instance().currentTimeCountdown : 0.0f;
-    pointerShown = timeLeft <= kPointerTime && !Finished();
+    if (!gameObject().activeInHierarchy()) return;
+    if (const std::optional<bool> due = GoalPointersDue()) pointerShown = *due && !Finished();
 }
 
 void MachineController::OnLose(Component*, const std::any&) {

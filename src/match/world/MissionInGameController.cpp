@@ -9,14 +9,9 @@
 #include "framework/events/EventDispatcher.h"
 #include "match/GameController.h"
 #include "match/ui/GamePlayMenu.h"
+#include "match/world/GoalPointers.h"
 
 namespace tikkel {
-namespace {
-
-constexpr float kPointerTime = 30.0f;
-
-}  // namespace
-
 void MissionInGameController::Awake() {
     EventDispatcher::RegisterListener(EventID::MissionCompleled,
                                       {this, &MissionInGameController::OnMissionCompleted});
@@ -73,15 +68,8 @@ void MissionInGameController::CompleteMission(MissionIngameName name) {
 }
 
 void MissionInGameController::CheckPointMission() {
-    if (!GameController::Exists() || completed || waiting) return;
-    const GameController& rules = GameController::Instance();
-    if (rules.typeCharacter != TypeCharacter::Tikkel) return;
-    if (rules.isLose || rules.isWin) {
-        pointerShown = false;
-        return;
-    }
-    const float timeLeft = GamePlayMenu::Exists() ? GamePlayMenu::Instance().currentTimeCountdown : 0.0f;
-    pointerShown = timeLeft <= kPointerTime;
+    if (completed || waiting) return;
+    if (const std::optional<bool> due = GoalPointersDue()) pointerShown = *due;
 }
 
 void MissionInGameController::OnLose(Component*, const std::any&) {

@@ -48,6 +48,16 @@ protected:
         ASSERT_EQ(ads->presented, 1) << "the video shows once the loading overlay is done";
     }
 
+    // Asks for a video and watches it to its reward and close, then lets the answer arrive.
+    void WatchToTheEnd(Answers& answers, RewardPlaceID at) {
+        api->ShowReward(answers.Callback(), at);
+        Advance(1.0);
+        ads->OnRewardedAdOpened();
+        ads->OnRewardedAdReceivedReward();
+        ads->OnRewardedAdClosed();
+        Advance(1.0);
+    }
+
     ScriptedAdsManager* ads = nullptr;
 };
 
@@ -136,12 +146,7 @@ TEST_F(RewardedVideoTest, TheBonusIsTheLiveRecordsElseTheBuiltInOneAndNoneBelowO
         events.clear();
         const int32_t before = data->Diamond();
         Answers answers;
-        api->ShowReward(answers.Callback(), RewardPlaceID::GetDiamondAds);
-        Advance(1.0);
-        ads->OnRewardedAdOpened();
-        ads->OnRewardedAdReceivedReward();
-        ads->OnRewardedAdClosed();
-        Advance(1.0);
+        WatchToTheEnd(answers, RewardPlaceID::GetDiamondAds);
         ASSERT_EQ(answers.got, std::vector<bool>{true});
         EXPECT_EQ(data->Diamond() - before, c.added);
         const auto earn =
@@ -166,12 +171,7 @@ TEST_F(RewardedVideoTest, TheBonusNeverWrapsTheBalance) {
         data->SetDiamond(balance);
         data->UpdateDataFake();
         Answers answers;
-        api->ShowReward(answers.Callback(), RewardPlaceID::GetDiamondAds);
-        Advance(1.0);
-        ads->OnRewardedAdOpened();
-        ads->OnRewardedAdReceivedReward();
-        ads->OnRewardedAdClosed();
-        Advance(1.0);
+        WatchToTheEnd(answers, RewardPlaceID::GetDiamondAds);
         ASSERT_EQ(answers.got, std::vector<bool>{true});
         EXPECT_EQ(data->Diamond(), kMax);
         EXPECT_EQ(data->DiamondFake(), kMax);

@@ -2,6 +2,9 @@
 add_library(tikkel_options INTERFACE)
 target_compile_options(tikkel_options INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
   $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> $<$<CXX_COMPILER_ID:Clang>:-Wshadow-uncaptured-local>)
+# Debug information is kept compressed: the debug and sanitizer builds of every test otherwise fill gigabytes.
+target_compile_options(tikkel_options INTERFACE $<$<CONFIG:Debug>:-gz>)
+target_link_options(tikkel_options INTERFACE $<$<CONFIG:Debug>:-gz>)
 if(TIKKEL_WERROR)
   target_compile_options(tikkel_options INTERFACE -Werror)
 endif()

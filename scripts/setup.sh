@@ -77,10 +77,11 @@ configure_preset() {
   run_logged "$log" cmake --preset "$preset" -S "$repo_root" "$@"
 }
 
-# build_preset PRESET [CMAKE ARGS...]: configures, then builds every target of the preset.
+# build_preset PRESET [CMAKE ARGS...]: configures, then builds every target of the preset. TIKKEL_JOBS, when set,
+# caps the parallel jobs (several checkouts building on one machine).
 build_preset() {
   local preset="$1"
   shift
   configure_preset "$preset" "$@"
-  cmake --build --preset "$preset"
+  cmake --build --preset "$preset" ${TIKKEL_JOBS:+-j "$TIKKEL_JOBS"}
 }

@@ -77,6 +77,15 @@ configure_preset() {
   run_logged "$log" cmake --preset "$preset" -S "$repo_root" "$@"
 }
 
+# warn_if_disk_low GIB: says so up front when the builds may not fit, instead of a linker failing halfway.
+warn_if_disk_low() {
+  local free_kib
+  free_kib="$(df -Pk "$repo_root" 2>/dev/null | awk 'NR == 2 { print $4 }')"
+  if [[ -n "$free_kib" ]] && ((free_kib < $1 * 1024 * 1024)); then
+    echo "setup: only $((free_kib / 1024 / 1024)) GiB free beside $repo_root; these builds need about $1 GiB." >&2
+  fi
+}
+
 # build_preset PRESET [CMAKE ARGS...]: configures, then builds every target of the preset. TIKKEL_JOBS, when set,
 # caps the parallel jobs (several checkouts building on one machine).
 build_preset() {

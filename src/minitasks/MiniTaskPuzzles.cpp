@@ -5,9 +5,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "minitasks/puzzles/BeverageTaskPopup.h"
+#include "minitasks/puzzles/CameraTaskPopup.h"
+#include "minitasks/puzzles/CameraTiviManager.h"
 #include "minitasks/puzzles/CloseBoxManager.h"
 #include "minitasks/puzzles/ConveyorBeltPopup.h"
 #include "minitasks/puzzles/EmptyGarbageTaskPopup.h"
+#include "minitasks/puzzles/FindBearManager.h"
+#include "minitasks/puzzles/MemoButtonManager.h"
+#include "minitasks/puzzles/Memory2ButtonManager.h"
+#include "minitasks/puzzles/PianoMemoryManager.h"
 #include "minitasks/puzzles/PutBoxManager.h"
 #include "minitasks/puzzles/WashingMachineManager.h"
 #include "minitasks/puzzles/WireManager.h"
@@ -28,6 +34,13 @@ constexpr Puzzle kPuzzles[] = {
     {MissionIngameName::Beverage, &BeverageTaskPopup::BuildTemplate},
     {MissionIngameName::PutBox, &PutBoxManager::BuildTemplate},
     {MissionIngameName::CloseBox, &CloseBoxManager::BuildTemplate},
+    // Memory, sequence and search.
+    {MissionIngameName::Camera, &CameraTaskPopup::BuildTemplate},
+    {MissionIngameName::MemoryButton, &MemoButtonManager::BuildTemplate},
+    {MissionIngameName::Memory2Button, &Memory2ButtonManager::BuildTemplate},
+    {MissionIngameName::PianoMemory, &PianoMemoryManager::BuildTemplate},
+    {MissionIngameName::CameraTivi, &CameraTiviManager::BuildTemplate},
+    {MissionIngameName::FindBear, &FindBearManager::BuildTemplate},
 };
 
 }  // namespace

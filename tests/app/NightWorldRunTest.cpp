@@ -25,7 +25,7 @@ protected:
         std::ifstream in(Dump(name));
         return Json::parse(in, nullptr, false);
     }
-    int Play(const std::string& tile, const std::string& steps) {
+    int Play(const std::string& tile, const std::string& steps, int seed = 5) {
         const auto script = dir.Write(
             "s.json",
             // A first start asks the player's name before the night tiles can be tapped.
@@ -36,7 +36,8 @@ protected:
                 R"({"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},{"tap":"closeButton"},)"
                 R"({"until":{"match":{"countdownRunning":true}},"timeout":3},)" +
                 steps + "]");
-        const auto run = RunGame("--headless --seed 5 --script " + script.string(), dir.path() / "data");
+        const auto run = RunGame("--headless --seed " + std::to_string(seed) + " --script " + script.string(),
+                                 dir.path() / "data");
         output = run.output;
         return run.exitCode;
     }
@@ -79,6 +80,31 @@ TEST_F(NightWorldRun, OnTheTaskNightThePlayerOpensAndFinishesAMiniTask) {
     EXPECT_TRUE((*finished)["completed"].get<bool>());
     const auto& events = done["events"];
     EXPECT_NE(std::find(events.begin(), events.end(), "MissionCompleled"), events.end());
+}
+
+// Night 2 again, on a night whose nearest point holds a built puzzle (the camera panel): F opens that
+// puzzle itself, not the stand-in, and the back key leaves it unsolved with the point still open.
+TEST_F(NightWorldRun, AMissionPointOpensItsOwnPuzzle) {
+    ASSERT_EQ(Play("Night2",
+                   R"({"walkTo":"Mission","timeout":20},{"wait":0.2},{"key":"f","hold":0.1},{"wait":0.6},)"
+                   R"({"dump":")" +
+                       Dump("open") + R"("},{"key":"escape","hold":0.1},{"wait":0.6},{"dump":")" +
+                       Dump("left") + R"("})",
+                   8),
+              0)
+        << output;
+    const Json open = Read("open"), left = Read("left");
+    ASSERT_TRUE(open.contains("match") && left.contains("match")) << output;
+    const Json* reserved =
+        Goal(open["match"], "mission", [](const Json& g) { return g["reserved"] == true; });
+    ASSERT_NE(reserved, nullptr);
+    EXPECT_EQ((*reserved)["name"], "Camera") << "the night this test was written for";
+    ASSERT_EQ(open["ui"]["Popup"].size(), 1u);
+    EXPECT_EQ(open["ui"]["Popup"][0], "MiniTask/CameraTaskPopup");
+    EXPECT_TRUE(HasObject(open, "buttonHolder"));
+    EXPECT_FALSE(HasObject(open, "btnDone")) << "not the stand-in";
+    EXPECT_EQ(left["ui"]["Popup"].size(), 0u);
+    EXPECT_EQ(left["match"]["currentCollectObject"], 0);
 }
 
 // Night 3: the player walks to a machine and hits it three times with Space; it is finished and counts

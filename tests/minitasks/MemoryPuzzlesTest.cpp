@@ -269,6 +269,27 @@ TEST_F(MemoryPuzzlesTest, AMemoryButtonPressedTwiceIsAMissAndANewPatternFlashes)
     EXPECT_TRUE(reported.empty());
 }
 
+// Start pressed during a miss ends it at once: the new pattern does not flash under a red lamp.
+TEST_F(MemoryPuzzlesTest, StartDuringAMissDealsACleanPattern) {
+    auto& popup = Open<MemoButtonManager>(MissionIngameName::MemoryButton);
+    WatchPattern(popup);
+    int unlit = 0;
+    while (std::count(popup.listButtonSelected.begin(), popup.listButtonSelected.end(), unlit)) ++unlit;
+    Press(*popup.listButton[static_cast<size_t>(unlit)]);
+    ASSERT_TRUE(popup.failPanel->activeSelf());
+    Press(*popup.randomButtonGameObject);
+    EXPECT_FALSE(popup.failPanel->activeSelf());
+    EXPECT_EQ(popup.lampImage->color(), Color::White());
+    EXPECT_EQ(TaskButtons::ImageOf(popup.listButton[static_cast<size_t>(unlit)])->color(), Color::White());
+    EXPECT_TRUE(popup.Showing());
+    Advance(MemoButtonManager::kFailSeconds + MemoButtonManager::kShowDelay + 0.8);
+    EXPECT_FALSE(popup.Showing()) << "one show, not a second one when the miss's second would have ended";
+    const std::vector<int> lit = popup.listButtonSelected;
+    for (int index : lit) Press(*popup.listButton.at(static_cast<size_t>(index)));
+    Advance(1.0);
+    EXPECT_EQ(reported, std::vector<MissionIngameName>{MissionIngameName::MemoryButton});
+}
+
 // Three hits and a miss put the count back to 0/4; four hits in a row then win.
 TEST_F(MemoryPuzzlesTest, AMissAfterThreeHitsStartsTheRowAgain) {
     auto& popup = Open<Memory2ButtonManager>(MissionIngameName::Memory2Button);
@@ -329,6 +350,13 @@ TEST_F(MemoryPuzzlesTest, TheScreensEndOnTheEighthDistinctOne) {
     Press(*popup.listTiviButton[7]);
     Advance(1.0);
     EXPECT_EQ(reported, std::vector<MissionIngameName>{MissionIngameName::CameraTivi});
+
+    auto& again = Open<CameraTiviManager>(MissionIngameName::CameraTivi);
+    EXPECT_FALSE(again.IsOn(0)) << "the wall opens dark again";
+    Press(*again.listTiviButton[0]);
+    Advance(1.0);
+    EXPECT_EQ(again.progressButtonOpen, 1);
+    EXPECT_EQ(reported.size(), 1u);
 }
 
 // Eight cabinets of twelve hold a bear; an empty one opens and shuts the last one opened.
@@ -353,6 +381,12 @@ TEST_F(MemoryPuzzlesTest, AnEmptyCabinetShutsTheLastAndABearWins) {
     EXPECT_EQ(size(bear), FindBearManager::kBearSize);
     Advance(1.0);
     EXPECT_EQ(reported, std::vector<MissionIngameName>{MissionIngameName::FindBear});
+
+    auto& again = Open<FindBearManager>(MissionIngameName::FindBear);
+    EXPECT_EQ(std::count(again.listButtonOnOrOff.begin(), again.listButtonOnOrOff.end(), true), 0);
+    EXPECT_EQ(again.listButton[bear]->gameObject().GetComponent<RectTransform>()->size(),
+              FindBearManager::kClosedSize)
+        << "every cabinet shut for the next search";
 }
 
 // The game's one seeded generator deals every puzzle: the same seed, the same numbers and bears.

@@ -32,9 +32,10 @@ void MemoButtonManager::Awake() {
 }
 
 void MemoButtonManager::ResetTask() {
-    ShowAll(buttonCloseSprite);
-    for (const Ref<Button>& button : listButton)
+    for (const Ref<Button>& button : listButton) {
+        TaskButtons::ShowSprite(button, buttonCloseSprite);
         if (Image* image = TaskButtons::ImageOf(button)) image->SetColor(Color::White());
+    }
     listButtonSelected.clear();
     available = 0;
     progress = 0;
@@ -42,10 +43,6 @@ void MemoButtonManager::ResetTask() {
     if (panelButton) panelButton->SetActive(false);
     if (lampImage) lampImage->SetColor(Color::White());
     if (randomButtonGameObject) randomButtonGameObject->SetActive(true);
-}
-
-void MemoButtonManager::ShowAll(const std::string& sprite) {
-    for (const Ref<Button>& button : listButton) TaskButtons::ShowSprite(button, sprite);
 }
 
 bool MemoButtonManager::Showing() const {
@@ -58,8 +55,11 @@ void MemoButtonManager::Deal() {
     running_ = StartRoutine(Show());
 }
 
+// Also what ends a miss, whether its second has passed or the start button was pressed during it.
 void MemoButtonManager::DealPattern() {
     ShowTut(false);
+    if (failPanel) failPanel->SetActive(false);
+    if (lampImage) lampImage->SetColor(Color::White());
     listButtonSelected.clear();
     available = 0;
     // Hits on an earlier pattern do not count towards this one.
@@ -131,9 +131,6 @@ Routine MemoButtonManager::Fail(int index) {
         image->SetColor(palette::kTikkelRed);
     TaskButtons::Shot("SliderCardFail");
     co_await WaitForSecondsRealtime{kFailSeconds};
-    if (failPanel) failPanel->SetActive(false);
-    ShowAll(buttonCloseSprite);
-    if (lampImage) lampImage->SetColor(Color::White());
     DealPattern();
     co_await Show();
 }

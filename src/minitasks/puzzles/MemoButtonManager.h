@@ -51,7 +51,6 @@ protected:
 
 private:
     void DealPattern();
-    void ShowAll(const std::string& sprite);
     Routine Show();
     Routine Fail(int index);
 

@@ -5,11 +5,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "minitasks/puzzles/BeverageTaskPopup.h"
+#include "minitasks/puzzles/CharcoalDiscManager.h"
 #include "minitasks/puzzles/CloseBoxManager.h"
 #include "minitasks/puzzles/ConveyorBeltPopup.h"
 #include "minitasks/puzzles/EmptyGarbageTaskPopup.h"
+#include "minitasks/puzzles/MonitorTreeManager.h"
 #include "minitasks/puzzles/PutBoxManager.h"
+#include "minitasks/puzzles/ReplaceWaterJug.h"
+#include "minitasks/puzzles/TemperatureManager.h"
+#include "minitasks/puzzles/UploadManager.h"
 #include "minitasks/puzzles/WashingMachineManager.h"
+#include "minitasks/puzzles/WifiManager.h"
 #include "minitasks/puzzles/WireManager.h"
 
 namespace tikkel {
@@ -28,6 +34,13 @@ constexpr Puzzle kPuzzles[] = {
     {MissionIngameName::Beverage, &BeverageTaskPopup::BuildTemplate},
     {MissionIngameName::PutBox, &PutBoxManager::BuildTemplate},
     {MissionIngameName::CloseBox, &CloseBoxManager::BuildTemplate},
+    // The hold, timer and dial tasks.
+    {MissionIngameName::MonitorTree, &MonitorTreeManager::BuildTemplate},
+    {MissionIngameName::RebootWifi, &WifiManager::BuildTemplate},
+    {MissionIngameName::ChangeTemperature, &TemperatureManager::BuildTemplate},
+    {MissionIngameName::ReplaceWaterJug, &ReplaceWaterJug::BuildTemplate},
+    {MissionIngameName::UploadFile, &UploadManager::BuildTemplate},
+    {MissionIngameName::CharcoalDisc, &CharcoalDiscManager::BuildTemplate},
 };
 
 }  // namespace

@@ -16,7 +16,7 @@ class ReplaceWaterJug : public MiniTaskPopup {
 public:
     static constexpr const char* kLayout = "ui/minitasks/ReplaceWaterJug.json";
 
-    int timeCooldown = 3;
+    int timeCooldown = 2;
     Ref<Image> fill1;  // the jug, filling
     Ref<Image> fill2;  // the tank, emptying
     Ref<Button> replaceBtn;

@@ -7,15 +7,21 @@
 #include "minitasks/puzzles/BeverageTaskPopup.h"
 #include "minitasks/puzzles/CameraTaskPopup.h"
 #include "minitasks/puzzles/CameraTiviManager.h"
+#include "minitasks/puzzles/CharcoalDiscManager.h"
 #include "minitasks/puzzles/CloseBoxManager.h"
 #include "minitasks/puzzles/ConveyorBeltPopup.h"
 #include "minitasks/puzzles/EmptyGarbageTaskPopup.h"
 #include "minitasks/puzzles/FindBearManager.h"
 #include "minitasks/puzzles/MemoButtonManager.h"
 #include "minitasks/puzzles/Memory2ButtonManager.h"
+#include "minitasks/puzzles/MonitorTreeManager.h"
 #include "minitasks/puzzles/PianoMemoryManager.h"
 #include "minitasks/puzzles/PutBoxManager.h"
+#include "minitasks/puzzles/ReplaceWaterJug.h"
+#include "minitasks/puzzles/TemperatureManager.h"
+#include "minitasks/puzzles/UploadManager.h"
 #include "minitasks/puzzles/WashingMachineManager.h"
+#include "minitasks/puzzles/WifiManager.h"
 #include "minitasks/puzzles/WireManager.h"
 
 namespace tikkel {
@@ -34,6 +40,13 @@ constexpr Puzzle kPuzzles[] = {
     {MissionIngameName::Beverage, &BeverageTaskPopup::BuildTemplate},
     {MissionIngameName::PutBox, &PutBoxManager::BuildTemplate},
     {MissionIngameName::CloseBox, &CloseBoxManager::BuildTemplate},
+    // The hold, timer and dial tasks.
+    {MissionIngameName::MonitorTree, &MonitorTreeManager::BuildTemplate},
+    {MissionIngameName::RebootWifi, &WifiManager::BuildTemplate},
+    {MissionIngameName::ChangeTemperature, &TemperatureManager::BuildTemplate},
+    {MissionIngameName::ReplaceWaterJug, &ReplaceWaterJug::BuildTemplate},
+    {MissionIngameName::UploadFile, &UploadManager::BuildTemplate},
+    {MissionIngameName::CharcoalDisc, &CharcoalDiscManager::BuildTemplate},
     // Memory, sequence and search.
     {MissionIngameName::Camera, &CameraTaskPopup::BuildTemplate},
     {MissionIngameName::MemoryButton, &MemoButtonManager::BuildTemplate},

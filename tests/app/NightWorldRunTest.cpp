@@ -53,14 +53,16 @@ protected:
     }
 };
 
-// Night 2: the player walks to a mission point, opens its mini-task with F and finishes it; the point
-// is done and the night has counted it.
+// Night 2: the player walks to a mission point, opens its mini-task with F and finishes it with keys
+// (this seed's first point is the thermostat: the key ring comes up on the button towards the target and
+// a held confirm steps there); the point is done and the night has counted it.
 TEST_F(NightWorldRun, OnTheTaskNightThePlayerOpensAndFinishesAMiniTask) {
-    ASSERT_EQ(
-        Play("Night2", R"({"walkTo":"Mission","timeout":20},{"wait":0.2},{"dump":")" + Dump("standing") +
-                           R"("},{"key":"f","hold":0.1},{"wait":0.6},{"dump":")" + Dump("open") +
-                           R"("},{"tap":"btnDone"},{"wait":0.8},{"dump":")" + Dump("done") + R"("})"),
-        0)
+    ASSERT_EQ(Play("Night2",
+                   R"({"walkTo":"Mission","timeout":20},{"wait":0.2},{"dump":")" + Dump("standing") +
+                       R"("},{"key":"f","hold":0.1},{"wait":0.6},{"dump":")" + Dump("open") +
+                       R"("},{"key":"down","hold":0.05},{"key":"enter","hold":3.2},{"wait":0.8},{"dump":")" +
+                       Dump("done") + R"("})"),
+              0)
         << output;
     const Json standing = Read("standing"), open = Read("open"), done = Read("done");
     ASSERT_TRUE(standing.contains("match") && open.contains("match") && done.contains("match")) << output;

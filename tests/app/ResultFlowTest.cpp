@@ -115,8 +115,9 @@ TEST(NightExitTest, TheSettingsPopupResumesOrLeadsHome) {
 
 // The task night won by playing it: five mini-tasks finished at their points (a task still to be built
 // by its stand-in's button, a lever task by its switch button and the machine's two-second run, the
-// washer by its buttons and a press on the clothes), the win popup's plain reward taken, and home with the
-// coins and diamonds the night pays.
+// washer by its buttons and a press on the clothes, the water jug by its button, the thermostat by
+// holding confirm on the button the key ring comes up on), the win popup's plain reward taken, and home with
+// the coins and diamonds the night pays.
 TEST(NightExitTest, ATaskNightWonByPlayingPaysAndGoesHome) {
     ScratchDir dir("win-home");
     const auto home = dir.path() / "home.json";
@@ -124,12 +125,14 @@ TEST(NightExitTest, ATaskNightWonByPlayingPaysAndGoesHome) {
     for (int task = 0; task < 5; ++task)
         tasks +=
             R"({"walkTo":"Mission","timeout":20},{"wait":0.3},{"key":"f","hold":0.1},{"wait":0.6},)"
-            R"({"tap":"btnDone","optional":true,"timeout":0.1},)"
-            R"({"tap":"switchBtn","optional":true,"timeout":0.1},)"
-            R"({"tap":"btnDoor","optional":true,"timeout":0.1},{"tap":"clothesRct","optional":true,"timeout":0.1},)"
-            R"({"tap":"btnDoor","optional":true,"timeout":0.1},{"tap":"btnWater","optional":true,"timeout":0.1},)"
-            R"({"tap":"btnTime","optional":true,"timeout":0.1},{"tap":"btnStart","optional":true,"timeout":0.1},)"
-            R"({"wait":2.5},)";
+            R"({"tap":"btnDone","optional":true,"timeout":0.02},)"
+            R"({"tap":"switchBtn","optional":true,"timeout":0.02},)"
+            R"({"tap":"btnDoor","optional":true,"timeout":0.02},{"tap":"clothesRct","optional":true,"timeout":0.02},)"
+            R"({"tap":"btnDoor","optional":true,"timeout":0.02},{"tap":"btnWater","optional":true,"timeout":0.02},)"
+            R"({"tap":"btnTime","optional":true,"timeout":0.02},{"tap":"btnStart","optional":true,"timeout":0.02},)"
+            R"({"tap":"replaceBtn","optional":true,"timeout":0.02},)"
+            // The ring comes up on the thermostat's button towards its target, and held confirm steps there.
+            R"({"key":"down","hold":0.05},{"key":"enter","hold":2.4},{"wait":0.3},)";
     const auto script = dir.Write(
         "s.json", R"([{"until":{"scene":"HomeScene"},"timeout":15},{"tap":"okButton","optional":true},)"
                   R"({"wait":0.5},{"tap":"Night2"},{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":10},)"

@@ -98,6 +98,11 @@ bool Input::confirmPressed() const {
            keys_.down(SDL_SCANCODE_KP_ENTER) || buttons_.down(SDL_CONTROLLER_BUTTON_A);
 }
 
+bool Input::confirmHeld() const {
+    return keys_.held(SDL_SCANCODE_SPACE) || keys_.held(SDL_SCANCODE_RETURN) ||
+           keys_.held(SDL_SCANCODE_KP_ENTER) || buttons_.held(SDL_CONTROLLER_BUTTON_A);
+}
+
 const Pointer* Input::GetPointer(int id) const {
     for (const Pointer& p : pointers_)
         if (p.id == id) return &p;

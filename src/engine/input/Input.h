@@ -46,6 +46,7 @@ public:
     bool backPressed() const;     // this frame
     bool backHeld() const;        // Escape, the system back key or the B button is down
     bool confirmPressed() const;  // this frame
+    bool confirmHeld() const;     // Space, Enter or the A button is down
 
     const std::vector<Pointer>& pointers() const { return pointers_; }
     const Pointer* GetPointer(int id) const;

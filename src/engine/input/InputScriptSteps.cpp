@@ -89,7 +89,7 @@ std::unique_ptr<ScriptStep> Input::MakeGestureStep(Vector2 from, Vector2 to, dou
 }
 
 void Input::RegisterScriptSteps() {
-    // {"key": "escape", "hold": 0.5}
+    // {"key": "escape", "hold": 0.5}; {"key": "enter", "down": true} and later {"key": "enter", "up": true}
     Automation::RegisterStep(
         "key",
         [](const Json& step, std::string& error) -> std::unique_ptr<ScriptStep> {
@@ -97,14 +97,20 @@ void Input::RegisterScriptSteps() {
                 error = "\"key\" needs a key name such as \"escape\", \"space\", \"left\" or a letter";
                 return nullptr;
             }
+            const std::string key = step["key"].get<std::string>();
+            // {"key": "enter", "down": true} ... {"key": "enter", "up": true}: held across other steps
+            // (a screenshot in the middle of a hold).
+            for (const bool down : {true, false})
+                if (step.value(down ? "down" : "up", false))
+                    return std::make_unique<HeldInputStep>(
+                        0.0, [key, down](Input& in) { in.InjectKey(key, down); }, [](Input&) {});
             double hold = 0;
             if (!StepMembers::Seconds(step, "hold", 0.0, hold, error)) return nullptr;
-            const std::string key = step["key"].get<std::string>();
             return std::make_unique<HeldInputStep>(
                 hold, [key](Input& in) { in.InjectKey(key, true); },
                 [key](Input& in) { in.InjectKey(key, false); });
         },
-        {"hold"});
+        {"hold", "down", "up"});
     // {"stick": [1, 0], "for": 2.0}
     Automation::RegisterStep(
         "stick",

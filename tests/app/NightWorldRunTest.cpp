@@ -81,12 +81,12 @@ TEST_F(NightWorldRun, OnTheTaskNightThePlayerOpensAndFinishesAMiniTask) {
     EXPECT_NE(std::find(events.begin(), events.end(), "MissionCompleled"), events.end());
 }
 
-// Night 3: the player walks to a machine and hits it three times with Space; it is finished and counts
-// three of the nine.
+// Night 3: the player walks to a machine and hits it three times with Space, the hand tool's rope back
+// between hits; it is finished and counts three of the nine.
 TEST_F(NightWorldRun, OnTheTrainNightThePlayerWalksToAMachineAndFinishesIt) {
     ASSERT_EQ(
-        Play("Night3", R"({"walkTo":"Machine","timeout":30},{"key":"space","hold":0.1},{"wait":0.4},)"
-                       R"({"key":"space","hold":0.1},{"wait":0.4},{"key":"space","hold":0.1},{"wait":0.4},)"
+        Play("Night3", R"({"walkTo":"Machine","timeout":30},{"key":"space","hold":0.1},{"wait":0.6},)"
+                       R"({"key":"space","hold":0.1},{"wait":0.6},{"key":"space","hold":0.1},{"wait":0.6},)"
                        R"({"dump":")" +
                            Dump("hit") + R"("})"),
         0)

@@ -3,6 +3,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/animation/AfterimageTrail.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/core/Engine.h"
@@ -10,8 +11,10 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/rope/Rope.h"
 #include "engine/text/WorldText.h"
 #include "framework/pooling/PoolingManager.h"
 #include "match/MatchLayers.h"
@@ -20,6 +23,7 @@
 #include "match/actors/CharacterControl.h"
 #include "match/actors/TikkelBody.h"
 #include "match/build/DepthSorted.h"
+#include "match/tools/RopeControl.h"
 #include "match/world/CharacterStraw.h"
 #include "match/world/KeyLevel.h"
 #include "match/world/MachineController.h"
@@ -40,6 +44,37 @@ SpriteRenderer* Look(GameObject& root, const char* sprite, Vector2 size, int lay
     return renderer;
 }
 
+// One arm of the hand tool: the hand bone, and on it the rope that flies from there.
+Ref<RopeControl> Arm(GameObject& root, CharacterManager& character, Ref<GameObject>& bone,
+                     const char* boneName, const char* rope, Vector2 at) {
+    GameObject* hand = CreateGameObject(boneName, &root);
+    bone = hand;
+    hand->transform().SetLocalPosition(at);
+    GameObject* arm = CreateGameObject(rope, hand);
+    auto* line = arm->AddComponent<LineRenderer>();
+    line->width = 0.12f;
+    line->SetColor(Color::FromHex(0x6ff0e0));
+    line->sortingLayer = SortingLayer::kCharacters;
+    line->sortingOrder = 20;  // over the tikkel that throws it
+    auto* wrap = arm->AddComponent<Rope>();
+    wrap->wallMask = character.layerWall;
+    wrap->maxLength = 16.0f;
+    auto* control = arm->AddComponent<RopeControl>();
+    control->player = &character;
+    control->hand = hand;
+    control->ropWrap = wrap;
+    control->layerShoot = character.itemWinLayer;
+    return control;
+}
+
+GameObject* Marker(GameObject& root, const char* name, const char* sprite) {
+    GameObject* marker = CreateGameObject(name, &root);
+    marker->transform().SetLocalPosition({0.0f, 2.9f});
+    Look(*marker, sprite, {0.8f, 0.93f}, SortingLayer::kWorldOverlay);
+    marker->SetActive(false);
+    return marker;
+}
+
 template <class T>
 void Character(GameObject& root) {
     BuildTikkelBody(root, MatchLayers::kPlayer);
@@ -47,6 +82,15 @@ void Character(GameObject& root) {
     // The hand tool reaches goals (keys, machines, switches), and walls and shut doors stop its sight.
     character->itemWinLayer = 1u << MatchLayers::kGoal;
     character->layerWall = MatchLayers::kWallMask | MatchLayers::kDoorMask;
+    character->ropeRight =
+        Arm(root, *character, character->boneHandRight, "boneHandRight", "ropeRight", {0.45f, 0.55f});
+    character->ropeLeft =
+        Arm(root, *character, character->boneHandLeft, "boneHandLeft", "ropeLeft", {-0.45f, 0.55f});
+    // The speed booster's afterimages, shown only while boosted and running.
+    auto* trail = root.AddComponent<AfterimageTrail>();
+    trail->sortingLayer = SortingLayer::kCharacters;
+    trail->SetEmitting(false);
+    character->ghost = trail;
     if constexpr (std::is_same_v<T, CharacterControl>) {
         // The player's own tikkel carries a small light through the dark; the map booster widens it.
         auto* light = CreateGameObject("lightBodyNormal", &root)->AddComponent<Light2D>();
@@ -54,6 +98,8 @@ void Character(GameObject& root) {
         light->intensity = CharacterControl::kCarriedLightIntensity;
         light->color = Color::FromHex(0xfff0c8);
         character->lightBodyNormal = light;
+        character->warningRed = Marker(root, "warningRed", "art/level/reach_red.svg");
+        character->warningBlue = Marker(root, "warningBlue", "art/level/reach_blue.svg");
     }
 }
 

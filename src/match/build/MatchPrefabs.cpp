@@ -25,6 +25,7 @@
 #include "match/build/DepthSorted.h"
 #include "match/tools/RopeControl.h"
 #include "match/world/CharacterStraw.h"
+#include "match/world/CoinIngameController.h"
 #include "match/world/KeyLevel.h"
 #include "match/world/MachineController.h"
 
@@ -151,13 +152,37 @@ const PooledKind kPooled[] = {
          root.AddComponent<DepthSorted>()->renderer = drawn;
          straw->txtName = &AddNameLabel(root);
      }},
-    // A race room's coin; picking it up comes with the coins themselves.
+    // A race room's coin, with its drop shadow and the worth it shows as it rises.
     {NamePrefabPool::CoinItemIngame,
      [](GameObject& root) {
          root.SetLayer(MatchLayers::kGoal);
-         root.AddComponent<CircleCollider2D>()->SetRadius(0.5f);
-         root.GetComponent<CircleCollider2D>()->SetTrigger(true);
-         Look(root, "art/dev/coin.svg", {0.9f, 0.9f}, SortingLayer::kDefault)->sortingOrder = 6;
+         auto* coin = root.AddComponent<CoinIngameController>();
+         auto* area = root.AddComponent<CircleCollider2D>();
+         area->SetRadius(0.5f);
+         area->SetTrigger(true);
+         coin->myCollider = area;
+         GameObject* shadow = CreateGameObject("shadowFakeObj", &root);
+         shadow->transform().SetLocalPosition({0.0f, -0.45f});
+         Look(*shadow, "art/level/coin_shadow.svg", {0.7f, 0.25f}, SortingLayer::kDefault)->sortingOrder = 5;
+         coin->shadowFakeObj = shadow;
+         coin->spriteRender = Look(root, "art/dev/coin.svg", {0.9f, 0.9f}, SortingLayer::kDefault);
+         coin->spriteRender->sortingOrder = 6;
+         GameObject* label = CreateGameObject("valueText", &root);
+         label->transform().SetLocalPosition({0.0f, 0.9f});
+         auto* text = label->AddComponent<WorldText>();
+         text->worldFontSize = 0.5f;
+         text->boxSize = {2.0f, 0.7f};
+         text->style.align = TextAlign::Center;
+         text->style.verticalAlign = TextVerticalAlign::Middle;
+         text->style.color = Color::FromHex(0xffc93c);
+         text->sortingLayer = SortingLayer::kWorldOverlay;
+         coin->valueText = text;
+         label->SetActive(false);
+     }},
+    // The flash of a coin the player picks up.
+    {NamePrefabPool::VfxCollectCoin,
+     [](GameObject& root) {
+         Look(root, "art/level/coin_sparkle.svg", {1.4f, 1.4f}, SortingLayer::kWorldOverlay);
      }},
 };
 

@@ -8,6 +8,8 @@
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
+#include "engine/pathfinding/DestinationSetter.h"
+#include "engine/pathfinding/PathAgent.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Light2D.h"
@@ -16,16 +18,19 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rope/Rope.h"
 #include "engine/text/WorldText.h"
+#include "framework/audio/CharacterAudioController.h"
 #include "framework/pooling/PoolingManager.h"
 #include "match/MatchLayers.h"
 #include "match/actors/BossManager.h"
 #include "match/actors/CharacterAI.h"
 #include "match/actors/CharacterControl.h"
 #include "match/actors/TikkelBody.h"
+#include "match/animation/CharacterAnimationController.h"
 #include "match/build/DepthSorted.h"
 #include "match/tools/RopeControl.h"
 #include "match/world/CharacterStraw.h"
 #include "match/world/CoinIngameController.h"
+#include "match/world/DummyController.h"
 #include "match/world/KeyLevel.h"
 #include "match/world/MachineController.h"
 
@@ -178,6 +183,31 @@ const PooledKind kPooled[] = {
          text->sortingLayer = SortingLayer::kWorldOverlay;
          coin->valueText = text;
          label->SetActive(false);
+     }},
+    // The monster decoy: a small patchwork monster that runs at tikkels and bursts.
+    {NamePrefabPool::DummyBoss,
+     [](GameObject& root) {
+         root.transform().SetLocalScale({0.45f, 0.45f});
+         auto* skeleton = root.AddComponent<SkeletonAnimation>();
+         skeleton->LoadSkeletonData("rigs/plushor.json");
+         auto* drawn = root.AddComponent<SkeletonRenderer>();
+         drawn->sortingLayer = SortingLayer::kCharacters;
+         root.AddComponent<DepthSorted>()->renderer = drawn;
+         auto* dummy = root.AddComponent<DummyController>();
+         dummy->animationControl = root.AddComponent<CharacterAnimationController>();
+         dummy->audioControl = root.AddComponent<CharacterAudioController>();
+         dummy->aiPath = root.AddComponent<PathAgent>();
+         dummy->destinationSetter = root.AddComponent<DestinationSetter>();
+         dummy->characterLayer = 1u << MatchLayers::kPlayer;
+         dummy->wallLayerMask = MatchLayers::kWallMask | MatchLayers::kDoorMask;
+     }},
+    // The cloud a monster decoy leaves as it bursts.
+    {NamePrefabPool::SoulExplosion,
+     [](GameObject& root) {
+         Look(root, "art/level/soul_burst.svg", {4.0f, 4.0f}, SortingLayer::kWorldOverlay);
+         auto* glow = root.AddComponent<Light2D>();
+         glow->radius = 3.0f;
+         glow->color = Color::FromHex(0xb48cff);
      }},
     // The flash of a coin the player picks up.
     {NamePrefabPool::VfxCollectCoin,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "data/GameData.h"
 #include "engine/animation/AfterimageTrail.h"
@@ -16,6 +17,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Light2D.h"
 #include "engine/text/WorldText.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/events/EventID.h"
@@ -168,8 +170,21 @@ void CharacterControl::SetTrail(bool on) {
 }
 
 void CharacterControl::ShowMarkers(bool red, bool blue) {
-    Show(warningRed, red);
-    Show(warningBlue, blue);
+    for (const auto& [marker, on] : {std::pair{warningRed, red}, std::pair{warningBlue, blue}}) {
+        if (!marker) continue;
+        const bool appears = on && !marker->activeSelf();
+        marker->SetActive(on);
+        if (!appears) continue;
+        // Each time it appears it bobs afresh from where it rests.
+        Transform& place = marker->transform();
+        tween::Kill(place);
+        const Vector2 rest = markerRest_.value_or(place.localPosition());
+        markerRest_ = rest;
+        place.SetLocalPosition(rest);
+        tween::LocalMoveY(place, rest.y + kMarkerBob, kMarkerBobTime)
+            .SetEase(Ease::InOutQuad)
+            .SetLoops(-1, LoopType::Yoyo);
+    }
 }
 
 void CharacterControl::SetHandButton(bool interactable) {

@@ -24,7 +24,8 @@ void ItemIngameCollectBase::Awake() {
 
 void ItemIngameCollectBase::SetValue(int value) {
     itemValue_ = value;
-    if (valueText) valueText->text = "+" + std::to_string(value);
+    // Appended, not added to a literal: g++ 12 warns falsely (-Wrestrict) on "+" + std::string.
+    if (valueText) valueText->text = std::string("+").append(std::to_string(value));
 }
 
 // Orders count up from the template's own, which keeps the item over the floor it lies on.

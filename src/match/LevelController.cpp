@@ -25,6 +25,7 @@
 #include "match/world/MachineController.h"
 #include "match/world/MissionInGameController.h"
 #include "match/world/TargetKeyLevel.h"
+#include "match/world/TargetMoveEndLevel.h"
 #include "match/world/TrainCar.h"
 
 namespace tikkel {
@@ -120,7 +121,8 @@ void LevelController::LoadAllDataMap() {
             if (hud) hud->LoadItemsCollectIngame(GameData::NightTargetObjects[0]);
             LoadKeyLevel(GameData::NightTargetObjects[0]);
             if (hud && startPoint && !waystartpoint)
-                waystartpoint = hud->PointAtStart(startPoint->gameObject());
+                waystartpoint =
+                    hud->PointAtPlace(startPoint->gameObject(), "StartPointer", "art/level/start.svg");
             break;
         case ModeGameType::Night2:
             // The rows first: the points finished for the player after a lost night tick them too.
@@ -131,6 +133,9 @@ void LevelController::LoadAllDataMap() {
             if (hud && !monsterPlayer) hud->LoadTaskMachine(GameData::NightTargetObjects[2]);
             if (hud) hud->SetItemDisplayIngame(0, GameData::NightTargetObjects[2]);
             Instance_Machine();
+            if (hud && !monsterPlayer && targetMoveEnd && !targetMoveEnd->wayarrow)
+                targetMoveEnd->wayarrow =
+                    hud->PointAtPlace(targetMoveEnd->gameObject(), "wayarrow", "art/level/exit.svg");
             break;
         default:
             break;

@@ -109,12 +109,12 @@ TEST_F(NightWorldRun, AMissionPointOpensItsOwnPuzzle) {
     EXPECT_EQ(left["match"]["currentCollectObject"], 0);
 }
 
-// Night 3: the player walks to a machine and hits it three times with Space; it is finished and counts
-// three of the nine.
+// Night 3: the player walks to a machine and hits it three times with Space, the hand tool's rope back
+// between hits; it is finished and counts three of the nine.
 TEST_F(NightWorldRun, OnTheTrainNightThePlayerWalksToAMachineAndFinishesIt) {
     ASSERT_EQ(
-        Play("Night3", R"({"walkTo":"Machine","timeout":30},{"key":"space","hold":0.1},{"wait":0.4},)"
-                       R"({"key":"space","hold":0.1},{"wait":0.4},{"key":"space","hold":0.1},{"wait":0.4},)"
+        Play("Night3", R"({"walkTo":"Machine","timeout":30},{"key":"space","hold":0.1},{"wait":0.6},)"
+                       R"({"key":"space","hold":0.1},{"wait":0.6},{"key":"space","hold":0.1},{"wait":0.6},)"
                        R"({"dump":")" +
                            Dump("hit") + R"("})"),
         0)
@@ -126,6 +126,24 @@ TEST_F(NightWorldRun, OnTheTrainNightThePlayerWalksToAMachineAndFinishesIt) {
         Goal(hit["match"], "machine", [](const Json& g) { return g["completed"] == true && g["hits"] == 3; }),
         nullptr)
         << hit["match"]["goals"].dump();
+}
+
+// Night 3 played to its end: the player's rope hits each machine three times from a few units off,
+// the exit shows with its pointer, and walking into it wins the night.
+TEST_F(NightWorldRun, TheTrainNightIsWonByHittingEveryMachineAndReachingTheExit) {
+    std::string steps;
+    for (int machine = 0; machine < 3; ++machine) {
+        steps += R"({"walkTo":"Machine","within":3,"timeout":30},{"wait":0.1},)";
+        for (int hit = 0; hit < 3; ++hit) steps += R"({"key":"space","hold":0.05},{"wait":0.6},)";
+    }
+    steps += R"({"dump":")" + Dump("revealed") + R"("},{"walkTo":"EndPointTarget","timeout":30},)";
+    steps += R"({"until":{"ui":"Popup/WinPopup"},"timeout":5})";
+    ASSERT_EQ(Play("Night3", steps), 0) << output;
+    const Json revealed = Read("revealed");
+    ASSERT_TRUE(revealed.contains("match")) << output;
+    EXPECT_EQ(revealed["match"]["currentCollectObject"], 9);
+    EXPECT_NE(Goal(revealed["match"], "exit", [](const Json& g) { return g["opened"] == true; }), nullptr);
+    EXPECT_TRUE(HasObject(revealed, "wayarrow")) << "the exit's pointer shows";
 }
 
 // Night 1: the player walks to a cabinet, hides with E (out of sight, the cabinet taken) and comes out.

@@ -74,14 +74,17 @@ TEST_F(MatchRulesTest, TheTrainNightNeedsTheExitAfterNineHits) {
     for (int hit = 0; hit < 9; ++hit) Rules().CheckWin(TypeCharacter::Tikkel, 1);
     EXPECT_FALSE(Rules().isWin);
     EXPECT_TRUE(exit->gameObject().activeSelf());
-    EXPECT_TRUE(exit->pointing);
+    ASSERT_TRUE(exit->wayarrow);
+    EXPECT_TRUE(exit->wayarrow->activeSelf()) << "its pointer leads the way from the reveal";
     EXPECT_TRUE(Level().listTrainAnimator.front()->enabled());
 
     // The player's character reaches the exit.
     Rules().isTargetEnd = false;
     Rules().CheckWin(TypeCharacter::Tikkel, 0);
     EXPECT_TRUE(Rules().isWin);
-    Advance(1.6);
+    Advance(0.05);
+    EXPECT_FALSE(exit->wayarrow && exit->wayarrow->activeSelf()) << "a won night needs no pointer";
+    Advance(1.55);
     EXPECT_EQ(LastOpened(), "Popup/WinPopup");
 }
 

@@ -10,17 +10,22 @@
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/camera/CameraController2D.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/pathfinding/GridGraph.h"
+#include "engine/pathfinding/PathfindingSystem.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/WorldText.h"
+#include "framework/pooling/PoolingManager.h"
 #include "match/MatchLayers.h"
 #include "match/actors/CharacterAI.h"
 #include "match/actors/CharacterControl.h"
 #include "match/actors/TikkelBody.h"
 #include "match/animation/CharacterAnimationController.h"
+#include "match/build/MatchPrefabs.h"
 #include "match/ui/CameraController.h"
 #include "match/ui/StickControls.h"
 
@@ -47,6 +52,27 @@ void BuildRoom() {
     sprite->sortingLayer = SortingLayer::kBackground;
 }
 
+// Drops a monster decoy from the match's pool a few units right of the player on the "g" key, so its
+// chase and burst can be watched (and shot) here. The decoy walks the room's grid, scanned once the
+// walls are in the physics world.
+class DecoyDropper : public Component {
+public:
+    Ref<CharacterControl> player;
+    void Start() override {
+        PathfindingSystem* paths = PathfindingSystem::Instance();
+        if (!paths) return;
+        GridGraph graph(static_cast<int>(2.0f * kHalfWidth), static_cast<int>(2.0f * kHalfHeight), 1.0f, {});
+        graph.Scan(MatchLayers::kGridObstacleMask);
+        paths->SetGraph(std::move(graph));
+    }
+    void Update() override {
+        const Input* input = Input::TryGet();
+        if (!input || !input->GetKeyDown("g") || !player || !PoolingManager::Exists()) return;
+        PoolingManager::Instance().GetObject(NamePrefabPool::DummyBoss,
+                                             player->transform().position() + Vector2{4.5f, 0.0f});
+    }
+};
+
 template <class T>
 T* MakeTikkel(const std::string& name, Vector2 at, int id, int skin, bool hasSkin) {
     T* character = MakeTikkelBody(name, at, MatchLayers::kPlayer)->AddComponent<T>();
@@ -60,6 +86,7 @@ void RegisterCharacterTestScene(SceneManager& scenes) {
     scenes.Register("CharacterTest", [] {
         MatchLayers::Define();
         BuildRoom();
+        MatchPrefabs::ConfigurePool(*CreateGameObject("PoolingManager")->AddComponent<PoolingManager>());
         auto* player = MakeTikkel<CharacterControl>("Player", {0.0f, 0.0f}, 0, 3, true);
         player->gameObject().AddComponent<AfterimageTrail>()->SetEmitting(false);
         player->SetJoystick(BuildStickControls("ControlCanvas"));
@@ -85,6 +112,7 @@ void RegisterCharacterTestScene(SceneManager& scenes) {
             CameraBounds{-kHalfWidth - kWall, kHalfWidth + kWall, -kHalfHeight - kWall, kHalfHeight + kWall};
         auto* controller = cameraObject->AddComponent<CameraController>();
         controller->SetFollow(&player->gameObject());
+        CreateGameObject("DecoyDropper")->AddComponent<DecoyDropper>()->player = player;
     });
 }
 

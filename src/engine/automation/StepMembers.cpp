@@ -10,19 +10,29 @@ std::string MemberError(const char* member, const char* must) {
     return std::string("\"").append(member).append("\" must be ").append(must);
 }
 
-}  // namespace
-
-bool Seconds(const nlohmann::ordered_json& step, const char* member, double fallback, double& out,
-             std::string& error) {
+bool NonNegative(const nlohmann::ordered_json& step, const char* member, double fallback, double& out,
+                 std::string& error, const char* what) {
     out = fallback;
     if (!step.contains(member)) return true;
     const auto& value = step[member];
     if (!value.is_number() || value.get<double>() < 0.0) {
-        error = MemberError(member, "a number of seconds, 0 or more");
+        error = MemberError(member, what);
         return false;
     }
     out = value.get<double>();
     return true;
+}
+
+}  // namespace
+
+bool Seconds(const nlohmann::ordered_json& step, const char* member, double fallback, double& out,
+             std::string& error) {
+    return NonNegative(step, member, fallback, out, error, "a number of seconds, 0 or more");
+}
+
+bool Distance(const nlohmann::ordered_json& step, const char* member, double fallback, double& out,
+              std::string& error) {
+    return NonNegative(step, member, fallback, out, error, "a distance in world units, 0 or more");
 }
 
 bool Flag(const nlohmann::ordered_json& step, const char* member, bool fallback, bool& out,

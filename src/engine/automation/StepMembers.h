@@ -14,6 +14,8 @@ namespace StepMembers {
 
 bool Seconds(const nlohmann::ordered_json& step, const char* member, double fallback, double& out,
              std::string& error);
+bool Distance(const nlohmann::ordered_json& step, const char* member, double fallback, double& out,
+              std::string& error);
 bool Flag(const nlohmann::ordered_json& step, const char* member, bool fallback, bool& out,
           std::string& error);
 // [x, y] as fractions of the window, from its top-left corner: [0.5, 0.5] is the middle.

@@ -242,10 +242,11 @@ void Rope::StepShot(float dt) {
     // The flight stops on anything it can catch, and on walls, which it cannot pass.
     const Vector2 delta = to - from;
     const float distance = delta.Magnitude();
+    const unsigned flightMask = catchInFlight ? landMask | wallMask : wallMask;
     if (distance > 0.0f)
-        for (const RaycastHit2D& hit : Physics2D::RaycastAll(from, delta / distance, distance,
-                                                             landMask | wallMask, QueryTriggers::Include)) {
-            const bool catchable = (landMask >> hit.collider->gameObject().layer()) & 1u;
+        for (const RaycastHit2D& hit :
+             Physics2D::RaycastAll(from, delta / distance, distance, flightMask, QueryTriggers::Include)) {
+            const bool catchable = catchInFlight && ((landMask >> hit.collider->gameObject().layer()) & 1u);
             if (IsOwnOrCaught(*hit.collider) || (hit.collider->isTrigger() && !catchable)) continue;
             tip_ = hit.point;
             Settle(End::Tip, from);

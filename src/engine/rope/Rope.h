@@ -44,6 +44,9 @@ public:
     // How far outside a corner the rope passes, so that it never lies on the shape it bends round.
     float wrapOffset = 0.05f;
     bool pullLanded = true;
+    // Off: the flight passes over what it could catch and only the resting place is searched, so a
+    // tip aimed past one catchable shape at another reaches the one it was aimed at.
+    bool catchInFlight = true;
 
     std::function<void(const RopeLanding&)> onLanded;
     // The tip is back at the arm; the object it pulled along, if any, is handed over.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "data/GameData.h"
 #include "engine/animation/AfterimageTrail.h"
@@ -15,8 +16,8 @@
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Light2D.h"
-#include "engine/rope/Rope.h"
 #include "engine/text/WorldText.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/events/EventID.h"
@@ -24,6 +25,7 @@
 #include "match/LevelController.h"
 #include "match/MatchLayers.h"
 #include "match/animation/CharacterAnimationController.h"
+#include "match/tools/RopeControl.h"
 #include "match/ui/CameraController.h"
 #include "match/ui/GamePlayMenu.h"
 #include "match/ui/SingleJoystick.h"
@@ -40,8 +42,8 @@ bool Shown(const Ref<GameObject>& object) {
 void Show(const Ref<GameObject>& object, bool value) {
     if (object) object->SetActive(value);
 }
-bool RopeOut(const Ref<Rope>& rope) {
-    return rope && rope->isOut();
+bool RopeOut(const Ref<RopeControl>& rope) {
+    return rope && rope->isRopeShot;
 }
 Vector2 HandPosition(const Ref<GameObject>& hand, Vector2 fallback) {
     return hand ? hand->transform().position() : fallback;
@@ -168,8 +170,21 @@ void CharacterControl::SetTrail(bool on) {
 }
 
 void CharacterControl::ShowMarkers(bool red, bool blue) {
-    Show(warningRed, red);
-    Show(warningBlue, blue);
+    for (const auto& [marker, on] : {std::pair{warningRed, red}, std::pair{warningBlue, blue}}) {
+        if (!marker) continue;
+        const bool appears = on && !marker->activeSelf();
+        marker->SetActive(on);
+        if (!appears) continue;
+        // Each time it appears it bobs afresh from where it rests.
+        Transform& place = marker->transform();
+        tween::Kill(place);
+        const Vector2 rest = markerRest_.value_or(place.localPosition());
+        markerRest_ = rest;
+        place.SetLocalPosition(rest);
+        tween::LocalMoveY(place, rest.y + kMarkerBob, kMarkerBobTime)
+            .SetEase(Ease::InOutQuad)
+            .SetLoops(-1, LoopType::Yoyo);
+    }
 }
 
 void CharacterControl::SetHandButton(bool interactable) {
@@ -247,20 +262,11 @@ void CharacterControl::HandAttack() {
     if (target.CompareTag("ItemPullDrag") || target.CompareTag("Machine")) {
         if (RopeOut(ropeRight) || currentBox >= totalBox) return;
         Show(warningRed, false);
-        // Without its rope arm the hand still reaches what is in sight: a machine or a switch is hit at once.
-        if (!ropeRight) {
-            if (target.CompareTag("Machine")) HitTarget(target);
-            return;
-        }
-        ropeRight->ShootTo(at);
+        if (ropeRight) ropeRight->ShootTheRope(at);
     } else if (target.CompareTag("ItemActivated")) {
         if (RopeOut(ropeLeft)) return;
         Show(warningBlue, false);
-        if (!ropeLeft) {
-            HitTarget(target);
-            return;
-        }
-        ropeLeft->ShootTo(at);
+        if (ropeLeft) ropeLeft->ShootTheRope(at);
     }
 }
 

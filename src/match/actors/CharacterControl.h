@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -29,6 +30,8 @@ public:
     static constexpr float kCarriedLightRadius = 5.0f;
     static constexpr float kCarriedLightIntensity = 0.8f;
     static constexpr float kWholeMapLightRadius = 100.0f;
+    static constexpr float kMarkerBob = 0.2f;  // how far a reach marker bobs, in units
+    static constexpr float kMarkerBobTime = 0.4f;
 
     Ref<GameObject> warningBlue;  // over a door switch in reach
     Ref<GameObject> warningRed;   // over a key item or a machine in reach
@@ -92,6 +95,7 @@ private:
     Routine DelayStunned();
     Routine ReloadData();
     RoutineHandle stunRoutine_;
+    std::optional<Vector2> markerRest_;   // where the reach markers rest, from the template
     Vector2 templateScale_{1.0f, 1.0f};   // the size it was made at, restored after being carried
     bool steppedSinceMoveStart_ = false;  // a physics step has moved the character since it set off
 };

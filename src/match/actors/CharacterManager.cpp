@@ -1,6 +1,7 @@
 #include "match/actors/CharacterManager.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "data/GameData.h"
@@ -165,6 +166,12 @@ void CharacterManager::SetSkeletonColor(float alpha) {
 
 void CharacterManager::SetSkeletonFacing(float scaleX) {
     if (ske_animation && ske_animation->skeleton()) ske_animation->skeleton()->scaleX = scaleX;
+    // The hands turn with the body, so a rope leaves from the hand that holds it.
+    for (const auto& [hand, side] : {std::pair{boneHandRight, 1.0f}, std::pair{boneHandLeft, -1.0f}}) {
+        if (!hand) continue;
+        const Vector2 at = hand->transform().localPosition();
+        hand->transform().SetLocalPosition({std::abs(at.x) * side * (scaleX < 0.0f ? -1.0f : 1.0f), at.y});
+    }
 }
 
 void CharacterManager::ShowHands(bool value) {

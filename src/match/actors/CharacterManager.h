@@ -25,7 +25,7 @@ class GameObject;
 class KeyLevel;
 class MissionInGameController;
 class Rigidbody2D;
-class Rope;
+class RopeControl;
 class SkeletonAnimation;
 class WorldText;
 
@@ -50,7 +50,7 @@ public:
     Ref<SkeletonAnimation> ske_animation;
     Ref<Animator> animator;
     Ref<GameObject> boneHandRight, boneHandLeft;
-    Ref<Rope> ropeRight, ropeLeft;
+    Ref<RopeControl> ropeRight, ropeLeft;
     Ref<GameObject> shadow;
     Ref<MissionInGameController> mission;
     Ref<WorldText> nameDisplay;
@@ -128,6 +128,8 @@ public:
 
     // Drops a straw look-alike of this character where it stands.
     void InstanceCharStraw();
+    // The level's list of free keys, from the keys lying on the map now.
+    void RebuildFreeKeys();
     void SetSkinCharacter();
     void CharacterTalk();
     void CharacterFootStep();
@@ -147,7 +149,6 @@ protected:
     void SetSkeletonColor(float alpha);
     void SetSkeletonFacing(float scaleX);
     void ShowHands(bool value);
-    void RebuildFreeKeys();
     void FindParts();
 
     virtual void OnContactEnter(GameObject& other);

@@ -3,24 +3,34 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/animation/AfterimageTrail.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
+#include "engine/pathfinding/DestinationSetter.h"
+#include "engine/pathfinding/PathAgent.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/rope/Rope.h"
 #include "engine/text/WorldText.h"
+#include "framework/audio/CharacterAudioController.h"
 #include "framework/pooling/PoolingManager.h"
 #include "match/MatchLayers.h"
 #include "match/actors/BossManager.h"
 #include "match/actors/CharacterAI.h"
 #include "match/actors/CharacterControl.h"
 #include "match/actors/TikkelBody.h"
+#include "match/animation/CharacterAnimationController.h"
 #include "match/build/DepthSorted.h"
+#include "match/tools/RopeControl.h"
 #include "match/world/CharacterStraw.h"
+#include "match/world/CoinIngameController.h"
+#include "match/world/DummyController.h"
 #include "match/world/KeyLevel.h"
 #include "match/world/MachineController.h"
 
@@ -40,6 +50,37 @@ SpriteRenderer* Look(GameObject& root, const char* sprite, Vector2 size, int lay
     return renderer;
 }
 
+// One arm of the hand tool: the hand bone, and on it the rope that flies from there.
+Ref<RopeControl> Arm(GameObject& root, CharacterManager& character, Ref<GameObject>& bone,
+                     const char* boneName, const char* rope, Vector2 at) {
+    GameObject* hand = CreateGameObject(boneName, &root);
+    bone = hand;
+    hand->transform().SetLocalPosition(at);
+    GameObject* arm = CreateGameObject(rope, hand);
+    auto* line = arm->AddComponent<LineRenderer>();
+    line->width = 0.12f;
+    line->SetColor(Color::FromHex(0x6ff0e0));
+    line->sortingLayer = SortingLayer::kCharacters;
+    line->sortingOrder = 20;  // over the tikkel that throws it
+    auto* wrap = arm->AddComponent<Rope>();
+    wrap->wallMask = character.layerWall;
+    wrap->maxLength = 16.0f;
+    auto* control = arm->AddComponent<RopeControl>();
+    control->player = &character;
+    control->hand = hand;
+    control->ropWrap = wrap;
+    control->layerShoot = character.itemWinLayer;
+    return control;
+}
+
+GameObject* Marker(GameObject& root, const char* name, const char* sprite) {
+    GameObject* marker = CreateGameObject(name, &root);
+    marker->transform().SetLocalPosition({0.0f, 2.9f});
+    Look(*marker, sprite, {0.8f, 0.93f}, SortingLayer::kWorldOverlay);
+    marker->SetActive(false);
+    return marker;
+}
+
 template <class T>
 void Character(GameObject& root) {
     BuildTikkelBody(root, MatchLayers::kPlayer);
@@ -47,6 +88,15 @@ void Character(GameObject& root) {
     // The hand tool reaches goals (keys, machines, switches), and walls and shut doors stop its sight.
     character->itemWinLayer = 1u << MatchLayers::kGoal;
     character->layerWall = MatchLayers::kWallMask | MatchLayers::kDoorMask;
+    character->ropeRight =
+        Arm(root, *character, character->boneHandRight, "boneHandRight", "ropeRight", {0.45f, 0.55f});
+    character->ropeLeft =
+        Arm(root, *character, character->boneHandLeft, "boneHandLeft", "ropeLeft", {-0.45f, 0.55f});
+    // The speed booster's afterimages, shown only while boosted and running.
+    auto* trail = root.AddComponent<AfterimageTrail>();
+    trail->sortingLayer = SortingLayer::kCharacters;
+    trail->SetEmitting(false);
+    character->ghost = trail;
     if constexpr (std::is_same_v<T, CharacterControl>) {
         // The player's own tikkel carries a small light through the dark; the map booster widens it.
         auto* light = CreateGameObject("lightBodyNormal", &root)->AddComponent<Light2D>();
@@ -54,6 +104,8 @@ void Character(GameObject& root) {
         light->intensity = CharacterControl::kCarriedLightIntensity;
         light->color = Color::FromHex(0xfff0c8);
         character->lightBodyNormal = light;
+        character->warningRed = Marker(root, "warningRed", "art/level/reach_red.svg");
+        character->warningBlue = Marker(root, "warningBlue", "art/level/reach_blue.svg");
     }
 }
 
@@ -105,13 +157,62 @@ const PooledKind kPooled[] = {
          root.AddComponent<DepthSorted>()->renderer = drawn;
          straw->txtName = &AddNameLabel(root);
      }},
-    // A race room's coin; picking it up comes with the coins themselves.
+    // A race room's coin, with its drop shadow and the worth it shows as it rises.
     {NamePrefabPool::CoinItemIngame,
      [](GameObject& root) {
          root.SetLayer(MatchLayers::kGoal);
-         root.AddComponent<CircleCollider2D>()->SetRadius(0.5f);
-         root.GetComponent<CircleCollider2D>()->SetTrigger(true);
-         Look(root, "art/dev/coin.svg", {0.9f, 0.9f}, SortingLayer::kDefault)->sortingOrder = 6;
+         auto* coin = root.AddComponent<CoinIngameController>();
+         auto* area = root.AddComponent<CircleCollider2D>();
+         area->SetRadius(0.5f);
+         area->SetTrigger(true);
+         coin->myCollider = area;
+         GameObject* shadow = CreateGameObject("shadowFakeObj", &root);
+         shadow->transform().SetLocalPosition({0.0f, -0.45f});
+         Look(*shadow, "art/level/coin_shadow.svg", {0.7f, 0.25f}, SortingLayer::kDefault)->sortingOrder = 5;
+         coin->shadowFakeObj = shadow;
+         coin->spriteRender = Look(root, "art/dev/coin.svg", {0.9f, 0.9f}, SortingLayer::kDefault);
+         coin->spriteRender->sortingOrder = 6;
+         GameObject* label = CreateGameObject("valueText", &root);
+         label->transform().SetLocalPosition({0.0f, 0.9f});
+         auto* text = label->AddComponent<WorldText>();
+         text->worldFontSize = 0.5f;
+         text->boxSize = {2.0f, 0.7f};
+         text->style.align = TextAlign::Center;
+         text->style.verticalAlign = TextVerticalAlign::Middle;
+         text->style.color = Color::FromHex(0xffc93c);
+         text->sortingLayer = SortingLayer::kWorldOverlay;
+         coin->valueText = text;
+         label->SetActive(false);
+     }},
+    // The monster decoy: a small patchwork monster that runs at tikkels and bursts.
+    {NamePrefabPool::DummyBoss,
+     [](GameObject& root) {
+         root.transform().SetLocalScale({0.45f, 0.45f});
+         auto* skeleton = root.AddComponent<SkeletonAnimation>();
+         skeleton->LoadSkeletonData("rigs/plushor.json");
+         auto* drawn = root.AddComponent<SkeletonRenderer>();
+         drawn->sortingLayer = SortingLayer::kCharacters;
+         root.AddComponent<DepthSorted>()->renderer = drawn;
+         auto* dummy = root.AddComponent<DummyController>();
+         dummy->animationControl = root.AddComponent<CharacterAnimationController>();
+         dummy->audioControl = root.AddComponent<CharacterAudioController>();
+         dummy->aiPath = root.AddComponent<PathAgent>();
+         dummy->destinationSetter = root.AddComponent<DestinationSetter>();
+         dummy->characterLayer = 1u << MatchLayers::kPlayer;
+         dummy->wallLayerMask = MatchLayers::kWallMask | MatchLayers::kDoorMask;
+     }},
+    // The cloud a monster decoy leaves as it bursts.
+    {NamePrefabPool::SoulExplosion,
+     [](GameObject& root) {
+         Look(root, "art/level/soul_burst.svg", {4.0f, 4.0f}, SortingLayer::kWorldOverlay);
+         auto* glow = root.AddComponent<Light2D>();
+         glow->radius = 3.0f;
+         glow->color = Color::FromHex(0xb48cff);
+     }},
+    // The flash of a coin the player picks up.
+    {NamePrefabPool::VfxCollectCoin,
+     [](GameObject& root) {
+         Look(root, "art/level/coin_sparkle.svg", {1.4f, 1.4f}, SortingLayer::kWorldOverlay);
      }},
 };
 

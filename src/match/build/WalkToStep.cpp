@@ -31,7 +31,8 @@ constexpr int kSettleFrames = 3;
 
 class WalkTo : public ScriptStep {
 public:
-    WalkTo(std::string target, double timeout) : target_(std::move(target)), timeout_(timeout) {}
+    WalkTo(std::string target, double timeout, double within)
+        : target_(std::move(target)), timeout_(timeout), within_(static_cast<float>(within)) {}
 
     StepStatus Tick(std::string& failure) override {
         const double now = Time::unscaledTime();
@@ -44,7 +45,7 @@ public:
         const CharacterControl* player = Player();
         GameObject* target =
             player ? WalkToStep::NearestTarget(target_, Here(*player), &player->gameObject()) : nullptr;
-        if (arrivedFrames_ > 0 || (player && target && WalkToStep::Arrived(*target, Here(*player)))) {
+        if (arrivedFrames_ > 0 || (player && target && Reached(*target, Here(*player)))) {
             // Stopped on arrival, then a few frames for the physics to report the touch (a mission
             // point's button, a cabinet's) before the next step acts on it.
             input->SetStickOverride(std::nullopt);
@@ -73,6 +74,10 @@ private:
         return player && player->gameObject().activeInHierarchy() ? player : nullptr;
     }
     static Vector2 Here(const CharacterControl& player) { return player.transform().position(); }
+    bool Reached(const GameObject& target, Vector2 at) const {
+        return (within_ > 0.0f && Vector2::Distance(target.transform().position(), at) <= within_) ||
+               WalkToStep::Arrived(target, at);
+    }
     static std::string Where(Vector2 at) {
         std::string text(1, '(');
         text += std::to_string(std::lround(at.x));
@@ -100,6 +105,7 @@ private:
 
     std::string target_;
     double timeout_;
+    float within_;  // stops this far from the target's centre; 0: walks up to it
     double end_ = -1;
     double nextPlan_ = 0;
     Vector2 plannedGoal_;
@@ -154,9 +160,11 @@ void WalkToStep::Register() {
             double timeout = 0;
             if (!StepMembers::Seconds(step, "timeout", WalkToStep::kDefaultTimeout, timeout, error))
                 return nullptr;
-            return std::make_unique<WalkTo>(step["walkTo"].get<std::string>(), timeout);
+            double within = 0;
+            if (!StepMembers::Distance(step, "within", 0.0, within, error)) return nullptr;
+            return std::make_unique<WalkTo>(step["walkTo"].get<std::string>(), timeout, within);
         },
-        {"timeout"});
+        {"timeout", "within"});
 }
 
 }  // namespace tikkel

@@ -12,7 +12,8 @@ class GameObject;
 // The "walkTo" script step: {"walkTo": NAME_OR_TAG, "timeout": S} walks the player's character to the
 // nearest active object of that name or tag by holding the stick along a grid path, so the character's
 // own speed and collisions apply. It is done when the character touches the object (or stands within
-// reach of it) and fails like "until" (exit status 3) when it has not arrived in time.
+// reach of it; with "within": D, once it is D units from the object's centre) and fails like "until" (exit
+// status 3) when it has not arrived in time.
 class WalkToStep {
 public:
     static constexpr double kDefaultTimeout = 15.0;

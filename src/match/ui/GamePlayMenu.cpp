@@ -347,18 +347,17 @@ void GamePlayMenu::PointAtGoals() {
     if (madeAny) LayOutPointers();
 }
 
-GameObject* GamePlayMenu::PointAtStart(GameObject& start) {
-    OffscreenPointer& pointer = CreateOffscreenPointer(gameObject(), "StartPointer",
-                                                       {"art/ui/goal_arrow.svg", "art/level/start.svg"});
+GameObject* GamePlayMenu::PointAtPlace(GameObject& place, const char* name, const char* icon) {
+    OffscreenPointer& pointer = CreateOffscreenPointer(gameObject(), name, {"art/ui/goal_arrow.svg", icon});
     pointer.transform().SetAsFirstSibling();
     pointer.edgeInset = kPointerInset;
     pointer.topReserve = kPointerTopReserve;
-    pointer.SetTarget(&start);
+    pointer.SetTarget(&place);
     if (LevelController::Exists() && !LevelController::Instance().listCharacter.empty())
         if (CharacterManager* player = LevelController::Instance().listCharacter.front().Get())
             pointer.SetDistanceFrom(&player->gameObject());
     pointer.gameObject().SetActive(false);
-    startPointer_ = &pointer;
+    placePointers_.emplace_back(&pointer);
     LayOutPointers();
     return &pointer.gameObject();
 }
@@ -369,7 +368,8 @@ void GamePlayMenu::LayOutPointers() {
     GameObject* holder = CreateGameObject("GoalPointerLayout", &gameObject());
     auto* layout = holder->AddComponent<GoalPointerLayout>();
     layout->pointers = goalPointers;
-    if (startPointer_) layout->pointers.emplace_back(startPointer_);
+    for (const Ref<OffscreenPointer>& pointer : placePointers_)
+        if (pointer) layout->pointers.emplace_back(pointer);
     layout->edgeInset = kPointerInset;
     layout->topReserve = kPointerTopReserve;
     for (GameObject* control :

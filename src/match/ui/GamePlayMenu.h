@@ -145,8 +145,9 @@ public:
     // Character `idValue` has reached race checkpoint `indexRank` (1..4).
     void UpgradeRanking(int idValue, int indexRank);
     const std::vector<Ref<RankSlot>>& ListRanking() const { return ranking.listRanking; }
-    // A pointer to the start point, hidden: the player's character shows it while carrying a key.
-    GameObject* PointAtStart(GameObject& start);
+    // A hidden pointer to a place of the level (the start point a carried key goes to, the machine
+    // night's exit), named `name` and showing `icon`; whoever needs it shows it.
+    GameObject* PointAtPlace(GameObject& place, const char* name, const char* icon);
     // The goal-strip slots showing key `idIcon` light up as delivered.
     void UpdateStateItemCollect(int idIcon);
     // The goal-strip slots and task rows of that mini-task show it done.
@@ -167,7 +168,7 @@ private:
     static inline Ref<GamePlayMenu> instance_;
     RoutineHandle tick_;
     Ref<GoalPointerLayout> pointerLayout_;
-    Ref<OffscreenPointer> startPointer_;  // leads a carried key home
+    std::vector<Ref<OffscreenPointer>> placePointers_;  // to the start point and the exit
 
     Color timeTextColor_ = Color::White();
 

@@ -1,15 +1,28 @@
 #pragma once
 
+#include <any>
+
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace tikkel {
 
-// The hidden exit of the train night ("EndPointTarget"), shown once the machines are done.
+class GameObject;
+
+// The hidden exit of the machine night ("EndPointTarget"), shown once the machines are done; from
+// then its off-screen pointer leads the way until the night is decided.
 class TargetMoveEndLevel : public Component {
 public:
-    bool pointing = false;  // its off-screen pointer leads the way
+    Ref<GameObject> wayarrow;
 
-    void CheckWaypoint() { pointing = true; }
+    // Shows the pointer while the night goes on, hides it once it is won or lost.
+    void CheckWaypoint();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnMatchOver(Component* sender, const std::any& param);
 };
 
 }  // namespace tikkel

@@ -111,6 +111,28 @@ INSTANTIATE_TEST_SUITE_P(
                       LandingCase{"FullLengthInTheOpen", {0, 40}, 6, "", {0, 6}},
                       LandingCase{"FullLengthShortOfAnItem", {5, 0}, 4, "", {4, 0}}));
 
+// Aimed past a catchable sensor at a key, a rope that catches only where it comes to rest reaches the
+// key; walls still stop it.
+TEST_F(RopeTest, WithoutCatchingInFlightItPassesOverWhatLiesBeforeItsAim) {
+    Item("Pipe", {3, 0}, {2, 2}, "Holepipe", kItem, true);
+    Item("Key", {6, 0}, {1, 1}, "ItemPullDrag", kItem, true);
+    Item("Wall", {0, 5}, {4, 1}, "Wall", kWall);
+    rope->catchInFlight = false;
+    const struct {
+        Vector2 target;
+        const char* tag;
+    } cases[] = {{{6, 0}, "ItemPullDrag"}, {{0, 8}, "Wall"}};
+    for (const auto& c : cases) {
+        landings.clear();
+        ASSERT_TRUE(rope->ShootTo(c.target));
+        ASSERT_TRUE(RunUntil(Rope::State::Attached));
+        ASSERT_EQ(landings.size(), 1u);
+        EXPECT_EQ(landings[0].tag, c.tag);
+        rope->Retract();
+        ASSERT_TRUE(RunUntil(Rope::State::Idle));
+    }
+}
+
 TEST_F(RopeTest, AShotWhileOutIsIgnoredAndALineIsDrawnOnlyWhileOut) {
     LineRenderer* line = arm->GetComponent<LineRenderer>();
     ASSERT_NE(line, nullptr);

@@ -222,6 +222,7 @@ void EventSystem::Press(PointerState& p) {
     d.delta = {};
     d.eligibleForClick = true;
     d.dragging = false;
+    d.useDragThreshold = true;
     GameObject* hit = d.hit.Get();
 
     GameObject* selectable = nullptr;
@@ -244,7 +245,8 @@ void EventSystem::Move(PointerState& p) {
     PointerEventData& d = p.data;
     GameObject* draggable = d.pointerDrag.Get();
     if (!draggable) return;
-    const bool begins = !d.dragging && (d.position - d.pressPosition).Magnitude() >= dragThreshold;
+    const float moved = (d.position - d.pressPosition).Magnitude();
+    const bool begins = !d.dragging && (d.useDragThreshold ? moved >= dragThreshold : moved > 0.0f);
     if (begins) {
         d.dragging = true;
         if (auto* handler = HandlerOn<IBeginDragHandler>(draggable)) handler->OnBeginDrag(d);

@@ -18,7 +18,8 @@ struct PointerEventData {
     Ref<GameObject> pointerDrag;   // the object being dragged
     bool dragging = false;
     bool eligibleForClick = false;
-    Vector2 scrollDelta;  // wheel steps, for scroll events
+    bool useDragThreshold = true;  // a slider turns it off so the smallest move already drags
+    Vector2 scrollDelta;           // wheel steps, for scroll events
 };
 
 }  // namespace tikkel

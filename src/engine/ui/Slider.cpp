@@ -82,4 +82,9 @@ void Slider::OnDrag(PointerEventData& data) {
     if (IsInteractable()) SetFromPointer(data);
 }
 
+// A slider follows the finger from its first pixel: fine settings are small moves.
+void Slider::OnInitializePotentialDrag(PointerEventData& data) {
+    data.useDragThreshold = false;
+}
+
 }  // namespace tikkel

@@ -10,7 +10,7 @@ class RectTransform;
 
 // A value between a minimum and a maximum, set by pressing or dragging along the slider; the fill
 // rectangle stretches to the value and the handle sits at it.
-class Slider : public Selectable, public IDragHandler {
+class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -30,6 +30,7 @@ public:
     void Start() override;
     void OnPointerDown(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
+    void OnInitializePotentialDrag(PointerEventData& data) override;
 
 private:
     void SetFromPointer(const PointerEventData& data);

@@ -66,6 +66,16 @@ TEST_F(Widgets, SliderFollowsThePointerAndShowsItsValue) {
     EXPECT_NEAR(handle.x, 1160, 1e-3f);
 }
 
+// A fine setting is a move shorter than the drag threshold; the slider still follows it.
+TEST_F(Widgets, SliderFollowsMovesShorterThanTheDragThreshold) {
+    Slider& slider = UiFactory::CreateSlider("Level", canvas->gameObject(), {400, 20}, 0.5f);
+    slider.maxValue = 100;
+    slider.wholeNumbers = true;
+    ASSERT_LT(8.0f, EventSystem::Get().dragThreshold);
+    Drag({960 - 100, 540}, {{960 - 92, 540}});
+    EXPECT_EQ(slider.value(), 27.0f);
+}
+
 TEST_F(Widgets, TogglesFlipAndAGroupKeepsOneOn) {
     ToggleGroup* group = canvas->gameObject().AddComponent<ToggleGroup>();
     Toggle& music = UiFactory::CreateToggle("Music", canvas->gameObject(), {300, 60}, "Music", true);

@@ -210,9 +210,9 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Screens, DragPuzzlesOnScreen,
                          ::testing::Values(Vector2{1920.0f, 1080.0f}, Vector2{1024.0f, 768.0f},
                                            Vector2{720.0f, 1560.0f}),
-                         [](const auto& info) {
-                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.y));
+                         [](const ::testing::TestParamInfo<Vector2>& screen) {
+                             return std::to_string(static_cast<int>(screen.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(screen.param.y));
                          });
 
 // Each puzzle solved by dragging reports its kind once, closes, and opens fresh for the next point.

@@ -1,5 +1,7 @@
 #include "minitasks/MiniTaskPopup.h"
 
+#include <utility>
+
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/ui/PopupAnimatorController.h"
@@ -42,6 +44,14 @@ void MiniTaskPopup::ShowTut(bool show) {
     if (!showTut) return;
     showTut = false;
     if (handTut) handTut->SetActive(true);
+}
+
+HintHand* MiniTaskPopup::hintHand() const {
+    return handTut ? handTut->GetComponent<HintHand>() : nullptr;
+}
+
+void MiniTaskPopup::PlayHandAnimation(std::string name, std::vector<HintHand::Stroke> strokes) {
+    if (HintHand* hand = hintHand()) hand->Play(std::move(name), std::move(strokes));
 }
 
 void MiniTaskPopup::PlayerMoved(bool tellOthers) {

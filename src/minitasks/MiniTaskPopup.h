@@ -2,11 +2,14 @@
 
 #include <any>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "data/types/MissionIngameName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "framework/ui/BaseUIMenu.h"
+#include "minitasks/HintHand.h"
 
 namespace tikkel {
 
@@ -33,6 +36,7 @@ public:
     void OnDestroy() override;
 
     void ShowTut(bool show);
+    HintHand* hintHand() const;
     // The player's first move: the hand goes, and with `tellOthers` every other open task's hand too.
     void PlayerMoved(bool tellOthers);
     // The task is solved.
@@ -44,6 +48,9 @@ protected:
     // Puts the task back to its start, every time the popup opens.
     virtual void ResetTask() {}
     virtual void OnOpenEnded() { ShowTut(true); }
+    // The hint hand acts out a named gesture while it shows (a task whose hand is hidden plays nothing).
+    void PlayHandAnimation(std::string name, std::vector<HintHand::Stroke> strokes);
+
     // A lost night takes the popup off at once: moving parts go back first.
     virtual void PutBack() {}
 

@@ -6,6 +6,7 @@
 #include "engine/ui/UiLayoutLoader.h"
 #include "engine/ui/WidgetBinding.h"
 #include "framework/ui/PopupAnimatorController.h"
+#include "minitasks/HintHand.h"
 
 namespace tikkel {
 
@@ -23,8 +24,10 @@ void AttachMiniTaskPopup(GameObject& root, MiniTaskPopup& popup, MissionIngameNa
     if (GameObject* hand = UiFactory::FindChild(root, "handTut")) {
         if (popup.reportAfterClose)
             hand->SetActive(false);
-        else
+        else {
+            hand->AddComponent<HintHand>();
             popup.handTut = hand;
+        }
     }
     auto* animator = root.AddComponent<PopupAnimatorController>();
     if (GameObject* blocker = UiFactory::FindChild(root, "blockClickObj")) animator->blockClickObj = blocker;

@@ -1,11 +1,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -14,11 +17,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiLayoutLoader.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/ui/CanvasManager.h"
+#include "minitasks/HintHand.h"
 #include "minitasks/MiniTaskPuzzles.h"
 #include "minitasks/PadDragDriver.h"
 #include "minitasks/puzzles/BeverageTaskPopup.h"
@@ -59,6 +65,11 @@ protected:
     }
     // A finger pressed on `from`, moved there in small steps and lifted at `to`, one frame a step.
     void Drag(Vector2 from, Vector2 to) {
+        Hold(from, to);
+        Lift(to);
+    }
+    // The same, still pressed at `to`.
+    void Hold(Vector2 from, Vector2 to) {
         EventSystem& events = EventSystem::Get();
         events.ProcessPointer(1, from, true);
         constexpr int kSteps = 12;
@@ -66,7 +77,9 @@ protected:
             events.ProcessPointer(1, from + (to - from) * (static_cast<float>(i) / kSteps), true);
             engine.StepHeadless();
         }
-        events.ProcessPointer(1, to, false);
+    }
+    void Lift(Vector2 at) {
+        EventSystem::Get().ProcessPointer(1, at, false);
         engine.StepHeadless();
     }
     void Tap(Vector2 at) {
@@ -77,10 +90,12 @@ protected:
     // Drags a piece so that it ends `by` units of its parent's space away from where it is (a popup too
     // large for the screen stands shrunk, so a unit is less than a pixel there).
     void DragBy(const Component& piece, Vector2 by) {
-        const auto& rect = *piece.gameObject().GetComponent<RectTransform>();
+        Drag(Centre(piece), Centre(piece) + by * PixelsPerUnit(piece));
+    }
+    static float PixelsPerUnit(const Component& widget) {
+        const auto& rect = *widget.gameObject().GetComponent<RectTransform>();
         const auto corners = rect.GetWorldCorners();
-        const float pixelsPerUnit = (corners[2].x - corners[0].x) / rect.size().x;
-        Drag(Centre(piece), Centre(piece) + by * pixelsPerUnit);
+        return (corners[2].x - corners[0].x) / rect.size().x;
     }
 
     // The lever pulled to `below` units under its threshold mark (negative: stopped above it).
@@ -180,8 +195,28 @@ const Puzzle kPuzzles[] = {
     {MissionIngameName::CloseBox, &DragPuzzlesTest::SolveCloseBox},
 };
 
+// The same puzzles on a window of a given size (built for it: a phone held upright gets the tall layouts).
+class DragPuzzlesOnScreen : public DragPuzzlesTest, public ::testing::WithParamInterface<Vector2> {
+protected:
+    void SetUp() override {
+        DragPuzzlesTest::SetUp();
+        Canvas::SetFallbackScreenSize(GetParam());
+    }
+    void TearDown() override {
+        Canvas::SetFallbackScreenSize({1920.0f, 1080.0f});
+        DragPuzzlesTest::TearDown();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Screens, DragPuzzlesOnScreen,
+                         ::testing::Values(Vector2{1920.0f, 1080.0f}, Vector2{1024.0f, 768.0f},
+                                           Vector2{720.0f, 1560.0f}),
+                         [](const ::testing::TestParamInfo<Vector2>& screen) {
+                             return std::to_string(static_cast<int>(screen.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(screen.param.y));
+                         });
+
 // Each puzzle solved by dragging reports its kind once, closes, and opens fresh for the next point.
-TEST_F(DragPuzzlesTest, EachPuzzleSolvedByDragReportsOnceAndCloses) {
+TEST_P(DragPuzzlesOnScreen, EachPuzzleSolvedByDragReportsOnceAndCloses) {
     for (const Puzzle& puzzle : kPuzzles) {
         SCOPED_TRACE(std::string(ToString(puzzle.kind)));
         for (int round = 0; round < 2; ++round) {
@@ -191,6 +226,34 @@ TEST_F(DragPuzzlesTest, EachPuzzleSolvedByDragReportsOnceAndCloses) {
             EXPECT_EQ(reported, std::vector<MissionIngameName>{puzzle.kind}) << "round " << round;
             EXPECT_FALSE(Shown(puzzle.kind)) << "round " << round;
         }
+    }
+}
+
+// On any screen a puzzle's panel stands whole, and on a phone held upright it is not shrunk to the
+// width: every text is at least as tall on screen as on a small landscape window.
+TEST_P(DragPuzzlesOnScreen, EachPuzzleReadsOnTheScreen) {
+    constexpr float kSmallestTextPixels = 16.0f;
+    const bool tall = GetParam().y > GetParam().x;
+    for (const Puzzle& puzzle : kPuzzles) {
+        SCOPED_TRACE(std::string(ToString(puzzle.kind)));
+        auto* popup = CanvasManager::Push(MissionPopupIdentifier(puzzle.kind));
+        ASSERT_NE(popup, nullptr);
+        Advance(0.5);
+        GameObject* panel = UiFactory::FindChild(popup->gameObject(), "mainContent");
+        ASSERT_TRUE(panel);
+        const auto corners = panel->GetComponent<RectTransform>()->GetWorldCorners();
+        EXPECT_GE(corners[0].x, 0.0f);
+        EXPECT_GE(corners[0].y, 0.0f);
+        EXPECT_LE(corners[2].x, GetParam().x);
+        EXPECT_LE(corners[2].y, GetParam().y);
+        if (tall) {
+            EXPECT_GT(panel->transform().localScale().x, 0.99f) << "shrunk to the width";
+            for (const Text* text : popup->gameObject().GetComponentsInChildren<Text>())
+                EXPECT_GE(text->fontSize * PixelsPerUnit(*text), kSmallestTextPixels)
+                    << text->gameObject().name();
+        }
+        popup->HandleSafeChoice();
+        Advance(0.5);
     }
 }
 
@@ -257,6 +320,7 @@ TEST_F(DragPuzzlesTest, ALostNightPutsTheLeverBack) {
     PullLever(popup, 30.0f);
     Advance(0.1);
     EventDispatcher::PostEvent(EventID::Lose, nullptr);
+    Advance(0.5);  // the flip and the slide that were under way do not go on
     EXPECT_EQ(popup.switch1->transform().localScale().y, 1.0f);
     EXPECT_EQ(popup.switch2->transform().localPosition(), knob);
     auto& again = Open<ConveyorBeltPopup>(MissionIngameName::ConveyorBelt);
@@ -457,6 +521,165 @@ TEST_F(DragPuzzlesTest, ALostNightHandsTheLeavesBack) {
     Open<EmptyGarbageTaskPopup>(MissionIngameName::EmptyGarbage);
     EXPECT_EQ(popup.listLeaves.size(), leaves.size()) << "the same leaves, handed out again";
     for (const Ref<GameObject>& leaf : popup.listLeaves) EXPECT_TRUE(leaf->activeSelf());
+}
+
+// The distance from the hint hand's fingertip to a point of `space`, in the hand's own space.
+float HandFrom(const HintHand& hand, const Transform& space, Vector2 local) {
+    return Vector2::Distance(hand.transform().localPosition(), hand.PointFrom(space, local));
+}
+
+// Every hint hand is the pointing hand; the box puzzles act their move out with it, again and again, until
+// the player's first move hides it.
+TEST_F(DragPuzzlesTest, TheHintHandActsOutTheMoveUntilTheFirstMove) {
+    struct Case {
+        MissionIngameName kind;
+        bool hand;
+        const char* gesture;
+    };
+    for (const Case& c :
+         {Case{MissionIngameName::Wiring, false, ""}, Case{MissionIngameName::EmptyGarbage, true, ""},
+          Case{MissionIngameName::ConveyorBelt, true, ""}, Case{MissionIngameName::WashingMachine, false, ""},
+          Case{MissionIngameName::Beverage, true, ""}, Case{MissionIngameName::PutBox, true, "PutBoxTut"},
+          Case{MissionIngameName::CloseBox, true, "CloseBoxTut"}}) {
+        SCOPED_TRACE(std::string(ToString(c.kind)));
+        auto* popup = dynamic_cast<MiniTaskPopup*>(CanvasManager::Push(MissionPopupIdentifier(c.kind)));
+        ASSERT_NE(popup, nullptr);
+        Advance(0.5);
+        HintHand* hand = popup->hintHand();
+        ASSERT_EQ(hand != nullptr, c.hand);
+        if (!hand) continue;
+        EXPECT_TRUE(hand->gameObject().activeSelf());
+        EXPECT_EQ(hand->gameObject().GetComponent<Image>()->sprite, HintHand::kSprite);
+        EXPECT_EQ(hand->playing(), c.gesture);
+        // The stops the fingertip must touch, each as the nearest it came over two rounds of the gesture.
+        std::vector<std::pair<const Transform*, Vector2>> stops;
+        if (auto* shelf = dynamic_cast<PutBoxManager*>(popup)) {
+            const BoxItemTaskController& box = *shelf->listBox.at(0);
+            stops = {{box.transform().parent(), box.position()},
+                     {box.transform().parent(), shelf->TargetFor(0)}};
+        } else if (auto* box = dynamic_cast<CloseBoxManager*>(popup)) {
+            stops = {{&box->listLidOpen.at(0)->transform(), {}},
+                     {box->tape->transform().parent(), box->tape->position()},
+                     {box->targetPos->transform().parent(), box->targetPos->transform().localPosition()}};
+        }
+        std::vector<float> nearest(stops.size(), 1e9f);
+        for (int frame = 0; frame < 60 * 8; ++frame) {
+            engine.StepHeadless();
+            for (size_t i = 0; i < stops.size(); ++i)
+                nearest[i] = std::min(nearest[i], HandFrom(*hand, *stops[i].first, stops[i].second));
+        }
+        for (size_t i = 0; i < stops.size(); ++i) EXPECT_LT(nearest[i], 2.0f) << "stop " << i;
+
+        if (auto* shelf = dynamic_cast<PutBoxManager*>(popup)) DragBy(*shelf->listBox.at(2), {-40.0f, 0.0f});
+        if (auto* box = dynamic_cast<CloseBoxManager*>(popup)) Tap(Centre(*box->listLidOpen.at(1)));
+        if (!stops.empty()) {
+            EXPECT_FALSE(hand->gameObject().activeSelf()) << "hidden by the first move";
+            EXPECT_EQ(hand->playing(), "");
+        }
+        popup->HandleSafeChoice();
+        Advance(0.5);
+    }
+}
+
+// The lever's arm follows the handle while it is dragged and the grip rides its tip, through the throw too;
+// let go above the mark all three are back at rest.
+TEST_F(DragPuzzlesTest, TheGripRidesTheLeverArm) {
+    for (const MissionIngameName kind : {MissionIngameName::EmptyGarbage, MissionIngameName::ConveyorBelt}) {
+        SCOPED_TRACE(std::string(ToString(kind)));
+        reported.clear();
+        auto* popup = dynamic_cast<LeverTaskPopup*>(CanvasManager::Push(MissionPopupIdentifier(kind)));
+        ASSERT_NE(popup, nullptr);
+        Advance(0.5);
+        ASSERT_TRUE(popup->grip);
+        const Transform& grip = popup->grip->transform();
+        const Vector2 hub = popup->switch1->transform().localPosition();
+        const float length = popup->switch1->sizeDelta().y;
+        const Vector2 rest = popup->lever->position();
+        EXPECT_EQ(grip.localPosition(), rest) << "the grip sits on the handle";
+
+        const Vector2 from = Centre(*popup->lever);
+        const Vector2 halfway = from + Vector2{0.0f, -length * 0.5f} * PixelsPerUnit(*popup->lever);
+        Hold(from, halfway);
+        EXPECT_NEAR(popup->switch1->transform().localScale().y, 0.5f, 0.02f);
+        EXPECT_LT(Vector2::Distance(grip.localPosition(), popup->lever->position()), 1.0f)
+            << "under the finger";
+        Lift(halfway);
+        EXPECT_EQ(popup->switch1->transform().localScale().y, 1.0f) << "springs back";
+        EXPECT_EQ(grip.localPosition(), rest);
+
+        PullLever(*popup, 30.0f);
+        Advance(0.3);  // the flip has ended
+        EXPECT_EQ(popup->switch1->transform().localScale().y, -1.0f);
+        EXPECT_EQ(popup->lever->position(), rest) << "the touch area is back at rest";
+        EXPECT_LT(Vector2::Distance(grip.localPosition(), hub - Vector2{0.0f, length}), 0.01f)
+            << "the grip went down with the arm";
+        Advance(3.0);
+        EXPECT_EQ(reported, std::vector<MissionIngameName>{kind});
+    }
+}
+
+// The sockets change rows at every opening, never standing in the row the board was drawn with, each lamp
+// beside its own socket; the wiring is still done by colour.
+TEST_F(DragPuzzlesTest, TheSocketsChangeRowsAtEveryOpening) {
+    GameObject& drawn = *CreateGameObject("Drawn");
+    drawn.AddComponent<RectTransform>();
+    ASSERT_TRUE(UiLayoutLoader::Load(WireManager::kLayout, drawn));
+    std::vector<Vector2> drawnRows;
+    for (const char* colour : {"Red", "Blue", "Green", "Yellow"})
+        drawnRows.push_back(
+            UiFactory::FindChild(*UiFactory::FindChild(*UiFactory::FindChild(drawn, "Sockets"), colour),
+                                 "Socket")
+                ->GetComponent<RectTransform>()
+                ->anchoredPosition());
+    std::set<std::vector<float>> arrangements;
+    for (int opening = 0; opening < 6; ++opening) {
+        SCOPED_TRACE(opening);
+        reported.clear();
+        auto& popup = Open<WireManager>(MissionIngameName::Wiring);
+        ASSERT_EQ(popup.sockets.size(), drawnRows.size());
+        std::vector<float> rows;
+        for (size_t i = 0; i < drawnRows.size(); ++i) {
+            const Vector2 at = popup.sockets[i]->anchoredPosition();
+            rows.push_back(at.y);
+            EXPECT_NE(at, drawnRows[i]) << "socket " << i << " left in its drawn row";
+            EXPECT_NE(std::find(drawnRows.begin(), drawnRows.end(), at), drawnRows.end())
+                << "on one of the rows";
+            const Transform& lamp = popup.wireObj[i]->lightOn->transform();
+            EXPECT_NEAR(lamp.position().y, popup.sockets[i]->transform().position().y, 0.01f) << "lamp " << i;
+        }
+        EXPECT_EQ(std::set<float>(rows.begin(), rows.end()).size(), rows.size()) << "one socket a row";
+        arrangements.insert(rows);
+        for (size_t i = 0; i < popup.wireObj.size(); ++i) Connect(popup, i, i);
+        Advance(1.0);
+        EXPECT_EQ(reported, std::vector<MissionIngameName>{MissionIngameName::Wiring});
+    }
+    EXPECT_GT(arrangements.size(), 1u);
+}
+
+// The clothes go in when their rectangle overlaps the drum's round mouth, wherever their centre is.
+TEST_F(DragPuzzlesTest, TheClothesGoInWhenTheyOverlapTheDrum) {
+    struct Drop {
+        const char* where;
+        Vector2 fromDrumCentre;  // the clothes' centre, in the popup's units
+        bool in;
+    };
+    // The drum's mouth has a radius of 135; the clothes are 170 by 120.
+    for (const Drop& drop :
+         {Drop{"on the drum", {0, 0}, true}, Drop{"centre off, edge over the mouth", {0, 175}, true},
+          Drop{"over the zone's corner, off the round mouth", {205, 180}, false},
+          Drop{"beside the drum", {240, 0}, false}}) {
+        SCOPED_TRACE(drop.where);
+        auto& popup = Open<WashingMachineManager>(MissionIngameName::WashingMachine);
+        Tap(Centre(*popup.btnDoor));
+        ClothesItem& clothes = *popup.clothesRct;
+        const Transform& space = *clothes.transform().parent();
+        const Vector2 drum = space.InverseTransformPoint(popup.zoneGameObject->transform().position());
+        DragBy(clothes, drum + drop.fromDrumCentre - clothes.position());
+        EXPECT_EQ(!popup.clothesOutside, drop.in);
+        EXPECT_EQ(clothes.gameObject().activeSelf(), !drop.in);
+        popup.HandleSafeChoice();
+        Advance(0.5);
+    }
 }
 
 }  // namespace

@@ -40,8 +40,7 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, std::string fontPath)
 
 TextRenderer::~TextRenderer() {
     lines_.clear();
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+    if (font_) TTF_CloseFont(font_);
 }
 
 std::string TextRenderer::FindFontPath() {
@@ -50,18 +49,25 @@ std::string TextRenderer::FindFontPath() {
 
 TTF_Font* TextRenderer::Font(int size, int outline) {
     size = std::clamp(size, 1, kLargestSize);
-    const auto key = std::make_pair(size, outline);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_WasInit() ? TTF_OpenFontIndex(fontPath_.c_str(), size, 0) : nullptr;
-    if (!font && !reportedMissing_) {
-        Log::Error("Font " + fontPath_ +
-                   " cannot be opened: " + (TTF_WasInit() ? TTF_GetError() : "SDL_ttf is not started") +
-                   " (set " + AppIdentity::Get().environmentPrefix + "_FONT to a font file)");
-        reportedMissing_ = true;
+    if (!font_ && !reportedMissing_) {
+        font_ = TTF_WasInit() ? TTF_OpenFontIndex(fontPath_.c_str(), size, 0) : nullptr;
+        if (!font_) {
+            Log::Error("Font " + fontPath_ +
+                       " cannot be opened: " + (TTF_WasInit() ? TTF_GetError() : "SDL_ttf is not started") +
+                       " (set " + AppIdentity::Get().environmentPrefix + "_FONT to a font file)");
+            reportedMissing_ = true;
+            return nullptr;
+        }
+        fontSize_ = size;
     }
-    if (font && outline > 0) TTF_SetFontOutline(font, outline);
-    fonts_[key] = font;
-    return font;
+    if (!font_) return nullptr;
+    // Each change empties the font's glyph cache; laid-out texts and drawn lines are cached above it.
+    if (size != fontSize_ && TTF_SetFontSize(font_, size) == 0) fontSize_ = size;
+    if (outline != fontOutline_) {
+        TTF_SetFontOutline(font_, outline);
+        fontOutline_ = outline;
+    }
+    return fontSize_ == size ? font_ : nullptr;
 }
 
 float TextRenderer::LineWidth(TTF_Font* font, const std::string& line) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +54,8 @@ private:
         unsigned long long lastUsed = 0;
     };
     TextLayout ComputeLayout(std::string_view text, const TextStyle& style, Vector2 box);
+    // The one open font, set to that size and outline: every size shares one face (one face of the CJK
+    // font per size cost a few hundred kilobytes each), so the font is used at once, never kept.
     TTF_Font* Font(int size, int outline);
     float LineWidth(TTF_Font* font, const std::string& line);
     TextLayout LayoutAt(const std::string& clean, int size, const TextStyle& style, Vector2 box);
@@ -64,7 +65,9 @@ private:
     std::string fontPath_;
     bool ready_ = false;
     bool reportedMissing_ = false;
-    std::map<std::pair<int, int>, TTF_Font*> fonts_;
+    TTF_Font* font_ = nullptr;
+    int fontSize_ = 0;
+    int fontOutline_ = 0;
     std::unordered_map<std::string, CachedLine> lines_;
     std::unordered_map<std::string, CachedLayout> layouts_;  // texts laid out again every frame cost nothing
     unsigned long long frame_ = 0;

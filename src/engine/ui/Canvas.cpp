@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
@@ -74,7 +75,15 @@ Vector2 Canvas::ScreenToWorld(Vector2 screen) const {
     return view.ScreenToWorld({screen.x, view.outputSize.y - screen.y});
 }
 
+Canvas::LayoutStamp Canvas::CurrentStamp() {
+    return {SceneChanges::parents, SceneChanges::liveness, RectTransform::shapeGeneration(), ScreenSize()};
+}
+
 void Canvas::UpdateLayout() {
+    Layout(true);
+}
+
+void Canvas::Layout(bool force) {
     RectTransform* rt = GetComponent<RectTransform>();
     if (!rt) return;
     if (onScreen()) {
@@ -96,7 +105,13 @@ void Canvas::UpdateLayout() {
             transform().SetPosition(view.center);
         }
     }
-    UiLayoutPass::Run(gameObject());
+    const LayoutStamp before = CurrentStamp();
+    if (!force && laidOutUnder_ == before && !UiLayoutPass::Changed(layoutReads_)) return;
+    UiLayoutPass::Run(gameObject(), &layoutReads_);
+    ++layoutPasses_;
+    // Sizes that follow content can take a second pass to settle: only a pass that moved nothing counts.
+    const LayoutStamp after = CurrentStamp();
+    laidOutUnder_ = after == before ? std::optional<LayoutStamp>(after) : std::nullopt;
 }
 
 bool Canvas::isRoot() const {
@@ -105,7 +120,7 @@ bool Canvas::isRoot() const {
 }
 
 void Canvas::LateUpdate() {
-    if (isRoot()) UpdateLayout();
+    if (isRoot()) Layout(false);
 }
 
 void Canvas::SubmitAt(RenderContext& context, const Pose&, const DrawOverride& override) const {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/math/Vector2.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UiLayoutPass.h"
 
 namespace tikkel {
 
@@ -48,6 +51,8 @@ public:
     bool isRoot() const;
     // Runs the layout pass now (tests and builders that need positions before the next frame).
     void UpdateLayout();
+    // Layout passes this canvas has run (each frame runs one only when something it depends on changed).
+    uint64_t layoutPasses() const { return layoutPasses_; }
 
     // Every active canvas, bottom first, by draw key (and creation among equals).
     static std::vector<Canvas*> AllInDrawOrder();
@@ -68,6 +73,19 @@ private:
     static constexpr Color kFocusRingBacking = Color::FromHex(0x1a1230);
 
     void PaintFocusRing(UiPainter& painter) const;
+    // The pass, skipped unless `force` or something it read or depends on changed since it last ran.
+    void Layout(bool force);
+
+    // What the last pass ran under; a pass that itself changed a rectangle runs again the next frame.
+    struct LayoutStamp {
+        uint64_t parents = 0, liveness = 0, shapes = 0;
+        Vector2 screen;
+        bool operator==(const LayoutStamp&) const = default;
+    };
+    static LayoutStamp CurrentStamp();
+    std::optional<LayoutStamp> laidOutUnder_;
+    UiLayoutPass::Reads layoutReads_;
+    uint64_t layoutPasses_ = 0;
 
     static inline Vector2 fallbackScreenSize_{1920.0f, 1080.0f};
 };

@@ -1,9 +1,12 @@
 #include "engine/ui/GridLayoutGroup.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayoutPass.h"
 
 namespace tikkel {
 
@@ -28,7 +31,15 @@ std::pair<int, int> GridLayoutGroup::GridShape(int count, float innerWidth) cons
     return {columns, (count + columns - 1) / columns};
 }
 
+size_t GridLayoutGroup::Settings() const {
+    size_t h = LayoutGroup::Settings();
+    for (const float value : {cellSize.x, cellSize.y, spacing.x, spacing.y})
+        h = h * 1000003u ^ std::bit_cast<uint32_t>(value);
+    return (h * 31u + static_cast<size_t>(constraint)) * 31u + static_cast<size_t>(constraintCount);
+}
+
 Vector2 GridLayoutGroup::PreferredSize() const {
+    UiLayoutPass::Note(*this);
     const RectTransform* self = GetComponent<RectTransform>();
     const float innerWidth = self ? self->size().x - padding.left - padding.right : 0.0f;
     const auto [columns, rows] = GridShape(static_cast<int>(LayoutChildren().size()), innerWidth);
@@ -38,6 +49,7 @@ Vector2 GridLayoutGroup::PreferredSize() const {
 }
 
 void GridLayoutGroup::Arrange() {
+    UiLayoutPass::Note(*this);
     RectTransform* self = GetComponent<RectTransform>();
     if (!self) return;
     const auto children = LayoutChildren();

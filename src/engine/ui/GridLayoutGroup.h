@@ -17,6 +17,7 @@ public:
 
     Vector2 PreferredSize() const override;
     void Arrange() override;
+    size_t Settings() const override;
     // Columns and rows for this many children in a rectangle this wide.
     std::pair<int, int> GridShape(int childCount, float innerWidth) const;
 };

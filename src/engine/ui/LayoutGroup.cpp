@@ -1,8 +1,12 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayoutPass.h"
 
 namespace tikkel {
 
@@ -11,6 +15,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     for (GameObject* child : transform().children()) {
         if (!child->activeSelf()) continue;
         const LayoutElement* element = child->GetComponent<LayoutElement>();
+        if (element) UiLayoutPass::Note(*element);
         if (element && element->enabled() && element->ignoreLayout) continue;
         if (RectTransform* rt = child->GetComponent<RectTransform>()) children.push_back(rt);
     }
@@ -24,10 +29,18 @@ Vector2 LayoutGroup::PreferredSizeOf(RectTransform& child, bool controlWidth, bo
     if (const LayoutGroup* group = child.GetComponent<LayoutGroup>(); group && group->enabled())
         size = group->PreferredSize();
     if (const LayoutElement* e = child.GetComponent<LayoutElement>(); e && e->enabled()) {
+        UiLayoutPass::Note(*e);
         if (e->preferredWidth >= 0.0f) size.x = e->preferredWidth;
         if (e->preferredHeight >= 0.0f) size.y = e->preferredHeight;
     }
     return size;
+}
+
+size_t LayoutGroup::Settings() const {
+    size_t h = static_cast<size_t>(childAlignment);
+    for (const float value : {padding.left, padding.right, padding.top, padding.bottom})
+        h = h * 1000003u ^ std::bit_cast<uint32_t>(value);
+    return h;
 }
 
 Vector2 LayoutGroup::AlignmentFraction() const {

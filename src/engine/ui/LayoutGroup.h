@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -36,6 +37,8 @@ public:
     // The size the children need, padding included (what a content size fitter gives the object).
     virtual Vector2 PreferredSize() const = 0;
     virtual void Arrange() = 0;
+    // A digest of the settings that place the children, to tell when code changed one.
+    virtual size_t Settings() const;
 
     // The children that take part, and the preferred size of one of them: on an axis the group
     // controls, what its layout group or layout element asks for (else nothing); otherwise its size.

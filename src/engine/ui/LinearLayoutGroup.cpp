@@ -1,8 +1,11 @@
 #include "engine/ui/LinearLayoutGroup.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayoutPass.h"
 
 namespace tikkel {
 namespace {
@@ -18,7 +21,16 @@ Vector2 Make(float along, float across, bool vertical) {
 }
 }  // namespace
 
+size_t LinearLayoutGroup::Settings() const {
+    size_t h = LayoutGroup::Settings() * 1000003u ^ std::bit_cast<uint32_t>(spacing);
+    for (const bool flag :
+         {vertical_, childControlWidth, childControlHeight, childForceExpandWidth, childForceExpandHeight})
+        h = h * 3u + flag;
+    return h;
+}
+
 Vector2 LinearLayoutGroup::PreferredSize() const {
+    UiLayoutPass::Note(*this);
     const auto children = LayoutChildren();
     float along = 0.0f, across = 0.0f;
     for (RectTransform* child : children) {
@@ -32,6 +44,7 @@ Vector2 LinearLayoutGroup::PreferredSize() const {
 }
 
 void LinearLayoutGroup::Arrange() {
+    UiLayoutPass::Note(*this);
     RectTransform* self = GetComponent<RectTransform>();
     if (!self) return;
     const auto children = LayoutChildren();

@@ -16,6 +16,7 @@ public:
 
     Vector2 PreferredSize() const override;
     void Arrange() override;
+    size_t Settings() const override;
 
 protected:
     explicit LinearLayoutGroup(bool vertical) : vertical_(vertical) {}

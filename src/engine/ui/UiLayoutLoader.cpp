@@ -9,6 +9,7 @@
 #include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -29,29 +30,35 @@ namespace {
 using Json = nlohmann::json;
 
 const std::set<std::string> kKeys = {
-    "type",        "name",    "anchorMin", "anchorMax", "pivot",   "size",     "position", "stretch",
-    "active",      "color",   "sprite",    "radius",    "raycast", "fill",     "text",     "fontSize",
-    "align",       "valign",  "textColor", "effect",    "wrap",    "autoSize", "label",    "value",
-    "placeholder", "content", "mask",      "group",     "layout",  "fit",      "children", "slice"};
+    "type",      "name",   "anchorMin", "anchorMax", "pivot", "size",  "position",    "stretch", "active",
+    "color",     "sprite", "radius",    "raycast",   "fill",  "text",  "fontSize",    "align",   "valign",
+    "textColor", "effect", "wrap",      "autoSize",  "label", "value", "placeholder", "content", "mask",
+    "group",     "layout", "fit",       "children",  "slice", "tall"};
+// What an element may place differently on a screen taller than wide.
+const std::set<std::string> kTallKeys = {"size",  "position", "anchorMin", "anchorMax",
+                                         "pivot", "fontSize", "active"};
 
 class Builder {
 public:
-    Builder(std::string_view source, std::vector<std::string>* errors) : source_(source), errors_(errors) {}
+    Builder(std::string_view source, std::vector<std::string>* errors, bool tall)
+        : source_(source), errors_(errors), tall_(tall) {}
 
-    GameObject* Element(const Json& e, GameObject& parent, const std::string& parentPath) {
-        if (!e.is_object()) {
+    GameObject* Element(const Json& given, GameObject& parent, const std::string& parentPath) {
+        if (!given.is_object()) {
             Error(parentPath, "an element must be an object");
             return nullptr;
         }
-        const std::string name = e.value("name", "");
+        const std::string name = given.value("name", "");
         const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         if (name.empty()) {
             Error(path, "an element needs a \"name\"");
             return nullptr;
         }
-        for (const auto& [key, value] : e.items())
+        for (const auto& [key, value] : given.items())
             if (!kKeys.contains(key)) Error(path, "unknown key \"" + key + "\"");
         path_ = path;
+        const Json tallElement = Tall(given, path);
+        const Json& e = tallElement.is_null() ? given : tallElement;
 
         const std::string type = e.value("type", "rect");
         const Vector2 size = Vec(e, "size", {100.0f, 100.0f});
@@ -103,6 +110,23 @@ public:
     }
 
 private:
+    // The element with its "tall" placement over its own when built for a tall screen; null otherwise.
+    Json Tall(const Json& e, const std::string& path) {
+        if (!e.contains("tall")) return nullptr;
+        const Json& tall = e["tall"];
+        if (!tall.is_object()) {
+            Error(path, "\"tall\" must be an object");
+            return nullptr;
+        }
+        for (const auto& [key, value] : tall.items())
+            if (!kTallKeys.contains(key)) Error(path, "\"tall\" cannot set \"" + key + "\"");
+        if (!tall_) return nullptr;
+        Json merged = e;
+        for (const auto& [key, value] : tall.items())
+            if (kTallKeys.contains(key)) merged[key] = value;
+        return merged;
+    }
+
     void Error(const std::string& path, const std::string& message) {
         const std::string text =
             std::string(source_) + ": " + (path.empty() ? "(root)" : path) + ": " + message;
@@ -308,6 +332,7 @@ private:
 
     std::string_view source_;
     std::vector<std::string>* errors_;
+    bool tall_;
     std::string path_;
 };
 
@@ -316,7 +341,8 @@ private:
 GameObject* Build(std::string_view json, std::string_view source, GameObject& parent,
                   std::vector<std::string>* errors) {
     Json document = Json::parse(json, nullptr, false);
-    Builder builder(source, errors);
+    const Vector2 screen = Canvas::ScreenSize();
+    Builder builder(source, errors, screen.y > screen.x);
     if (document.is_discarded()) {
         const std::string text = std::string(source) + ": not valid JSON";
         Log::Error(text);

@@ -18,7 +18,9 @@ class GameObject;
 // "fontSize", "align", "valign", "textColor", "effect", "wrap", "autoSize", "label", "value",
 // "placeholder", "content" (a scroll view's content size; its children go into the content), "mask",
 // "group" {alpha, interactable, blocksRaycasts}, "layout" {type, spacing, padding, align, cellSize,
-// columns, controlWidth, controlHeight, expandWidth, expandHeight}, "fit" ("width", "height", "both").
+// columns, controlWidth, controlHeight, expandWidth, expandHeight}, "fit" ("width", "height", "both"),
+// "tall" {size, position, anchorMin, anchorMax, pivot, fontSize, active}: used instead of the element's
+// own when the layout is built for a screen taller than wide (a phone held upright).
 // A mistake is reported with the file and the element's path; the rest of the layout is still built.
 namespace UiLayoutLoader {
 

@@ -67,6 +67,22 @@ void CloseBoxManager::ResetTask() {
     }
 }
 
+void CloseBoxManager::OnOpenEnded() {
+    ShowTut(true);
+    HintHand* hand = hintHand();
+    const Button* lid = listLidOpen.empty() ? nullptr : listLidOpen.front().Get();
+    const TapeController* roll = tape.Get();
+    if (!hand || !lid || !roll || !targetPos || !roll->transform().parent() ||
+        !targetPos->transform().parent())
+        return;
+    const Vector2 lidAt = hand->PointFrom(lid->transform(), {});
+    PlayHandAnimation(
+        "CloseBoxTut",
+        {{lidAt, lidAt},
+         {hand->PointFrom(*roll->transform().parent(), roll->position()),
+          hand->PointFrom(*targetPos->transform().parent(), targetPos->transform().localPosition())}});
+}
+
 void CloseBoxManager::ShowLids(bool open) {
     for (Ref<Button>& lid : listLidOpen)
         if (lid) lid->gameObject().SetActive(open);

@@ -44,6 +44,8 @@ public:
 
 protected:
     void ResetTask() override;
+    // The hand taps a lid shut, then runs the tape onto the seam.
+    void OnOpenEnded() override;
 
     // Any open lid: both shut and the tape's guide shows.
     void CloseLids();

@@ -1,5 +1,7 @@
 #include "minitasks/puzzles/LeverTaskPopup.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
@@ -42,6 +44,7 @@ void LeverTaskPopup::BindLever(GameObject& root, LeverTaskPopup& popup, const ch
     popup.switch1 = BoundWidget<RectTransform>(root, "switch1");
     popup.switch2 = BoundWidget<RectTransform>(root, "switch2");
     popup.pos = BoundWidget<RectTransform>(root, "pos");
+    popup.grip = BoundWidget<RectTransform>(root, "Grip");
     if (GameObject* handle = UiFactory::FindChild(root, leverName)) {
         auto* lever = handle->AddComponent<SwitchLeverController>();
         lever->switchFake2 = BoundWidget<RectTransform>(root, "switchFake2");
@@ -55,13 +58,36 @@ void LeverTaskPopup::Awake() {
     if (content) contentRest_ = content->transform().localPosition();
     if (Button* button = switchBtn.Get()) button->onClick.AddListener([this] { ThrowSwitch(); });
     if (SwitchLeverController* handle = lever.Get()) {
+        handle->onMove = [this] { ArmFollowsHandle(); };
         handle->onRelease = [this] {
-            if (!lever->ReleaseReachedMark()) return;
+            if (!lever->ReleaseReachedMark()) return SetArmScale(1.0f);
             lever->canCheck = false;
             ThrowSwitch();
             PlayerMoved(true);
         };
     }
+}
+
+void LeverTaskPopup::LateUpdate() {
+    if (grip && switch1) grip->transform().SetLocalPosition(ArmTip());
+}
+
+Vector2 LeverTaskPopup::ArmTip() const {
+    if (!switch1) return {};
+    const Transform& arm = switch1->transform();
+    return arm.localPosition() + Vector2{0.0f, switch1->sizeDelta().y * arm.localScale().y};
+}
+
+void LeverTaskPopup::ArmFollowsHandle() {
+    if (!switch1 || !lever || switched) return;
+    const float length = switch1->sizeDelta().y;
+    if (length <= 0.0f) return;
+    SetArmScale(
+        std::clamp((lever->position().y - switch1->transform().localPosition().y) / length, -1.0f, 1.0f));
+}
+
+void LeverTaskPopup::SetArmScale(float y) {
+    if (switch1) switch1->transform().SetLocalScale({1.0f, y});
 }
 
 void LeverTaskPopup::ResetTask() {
@@ -95,12 +121,13 @@ void LeverTaskPopup::ThrowSwitch() {
 
 void LeverTaskPopup::PutBack() {
     if (lever) lever->PutBack();
+    // The flip and the slide run on the transforms, the shake on the rectangle.
     if (switch1) {
-        tween::Kill(*switch1);
-        switch1->transform().SetLocalScale({1.0f, 1.0f});
+        tween::Kill(switch1->transform());
+        SetArmScale(1.0f);
     }
     if (switch2) {
-        tween::Kill(*switch2);
+        tween::Kill(switch2->transform());
         switch2->transform().SetLocalPosition(knobRest_);
     }
     if (content) {

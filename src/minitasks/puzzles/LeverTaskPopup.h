@@ -27,7 +27,9 @@ public:
 
 // A task solved by throwing a lever: the switch flips, its knob slides to `pos`, the machine (`content`)
 // shakes for two seconds and the task is done. The lever is locked while the popup opens, armed after,
-// and locked for good once thrown; `switchBtn` throws it too.
+// and locked for good once thrown; `switchBtn` throws it too. The handle is the lever's touch area; the
+// arm (`switch1`, pivoted at its hub) follows it while it is dragged and the grip rides the arm's tip,
+// so the three move as one, through the throw as well.
 class LeverTaskPopup : public MiniTaskPopup {
 public:
     Ref<RectTransform> content;
@@ -36,12 +38,17 @@ public:
     Ref<RectTransform> switch2;
     Ref<RectTransform> pos;
     Ref<SwitchLeverController> lever;
+    Ref<RectTransform> grip;  // the knob at the arm's tip
     bool switched = false;
 
     // Binds the shared parts of a lever task's layout; the lever handle is the object `leverName`.
     static void BindLever(GameObject& root, LeverTaskPopup& popup, const char* leverName);
 
     void Awake() override;
+    void LateUpdate() override;
+
+    // Where the arm's tip is now, in the popup's space.
+    Vector2 ArmTip() const;
 
 protected:
     void ResetTask() override;
@@ -52,6 +59,9 @@ protected:
 
 private:
     void ThrowSwitch();
+    // The arm points at the handle while it is dragged (upside down once it passes the hub).
+    void ArmFollowsHandle();
+    void SetArmScale(float y);
 
     Vector2 knobRest_;
     Vector2 contentRest_;

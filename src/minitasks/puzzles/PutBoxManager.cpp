@@ -75,6 +75,16 @@ void PutBoxManager::ResetTask() {
     }
 }
 
+void PutBoxManager::OnOpenEnded() {
+    ShowTut(true);
+    HintHand* hand = hintHand();
+    const BoxItemTaskController* box = listBox.empty() ? nullptr : listBox.front().Get();
+    const Transform* space = box ? box->transform().parent() : nullptr;
+    if (!hand || !space) return;
+    PlayHandAnimation("PutBoxTut", {{hand->PointFrom(*space, box->position()),
+                                     hand->PointFrom(*space, TargetFor(box->boxIndex))}});
+}
+
 void PutBoxManager::Released(BoxItemTaskController& box) {
     const Vector2 target = TargetFor(box.boxIndex);
     if (Vector2::Distance(box.position(), target) >= kReach) return;

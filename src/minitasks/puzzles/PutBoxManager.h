@@ -47,6 +47,8 @@ public:
 
 protected:
     void ResetTask() override;
+    // The hand carries the first box onto its mark.
+    void OnOpenEnded() override;
 
 private:
     void Released(BoxItemTaskController& box);

@@ -1,5 +1,8 @@
 #include "minitasks/puzzles/WashingMachineManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -38,6 +41,8 @@ void WashingMachineManager::Awake() {
         clothes->onMove = [this] { ClothesMoved(); };
         if (auto* press = clothes->gameObject().GetComponent<Button>())
             press->onClick.AddListener([this] {
+                // A drag let go over the clothes ends in a click too: only where they lie counts then.
+                if (clothesRct->held()) return;
                 if (zoneGameObject && zoneGameObject->activeSelf()) {
                     clothesOutside = false;
                     clothesRct->gameObject().SetActive(false);
@@ -78,12 +83,23 @@ void WashingMachineManager::ShowPressed(Button* button, bool pressed) {
         image->SetColor(pressed ? palette::kTikkelGreen : palette::kPanelLight);
 }
 
+bool WashingMachineManager::ClothesTouchDrum() const {
+    const auto* clothes = clothesRct ? clothesRct->gameObject().GetComponent<RectTransform>() : nullptr;
+    const auto* zone = zoneGameObject ? zoneGameObject->GetComponent<RectTransform>() : nullptr;
+    if (!clothes || !zone) return false;
+    // The drum is round: the clothes' rectangle against the circle the zone's square holds.
+    const auto piece = clothes->GetWorldCorners();
+    const auto drum = zone->GetWorldCorners();
+    const Vector2 centre = (drum[0] + drum[2]) * 0.5f;
+    const float radius = 0.5f * std::min(std::abs(drum[2].x - drum[0].x), std::abs(drum[2].y - drum[0].y));
+    const Vector2 low{std::min(piece[0].x, piece[2].x), std::min(piece[0].y, piece[2].y)};
+    const Vector2 high{std::max(piece[0].x, piece[2].x), std::max(piece[0].y, piece[2].y)};
+    const Vector2 nearest{std::clamp(centre.x, low.x, high.x), std::clamp(centre.y, low.y, high.y)};
+    return Vector2::Distance(nearest, centre) < radius;
+}
+
 void WashingMachineManager::ClothesMoved() {
-    if (!zoneGameObject || !zoneGameObject->activeSelf() || !clothesRct) return;
-    Vector2 centre;
-    auto* clothes = clothesRct->gameObject().GetComponent<RectTransform>();
-    auto* zone = zoneGameObject->GetComponent<RectTransform>();
-    if (!clothes || !zone || !clothes->CenterOnScreen(centre) || !zone->ContainsScreenPoint(centre)) return;
+    if (!zoneGameObject || !zoneGameObject->activeSelf() || !ClothesTouchDrum()) return;
     clothesOutside = false;
     clothesRct->ResetDrag();
     clothesRct->gameObject().SetActive(false);

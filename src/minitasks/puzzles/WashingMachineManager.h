@@ -47,6 +47,8 @@ public:
     void PressWater();
     void PressTime();
     void PressStart();
+    // The clothes overlap the open drum's round mouth.
+    bool ClothesTouchDrum() const;
 
 protected:
     void ResetTask() override;

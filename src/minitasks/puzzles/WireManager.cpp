@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/system/Random.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WidgetBinding.h"
 #include "minitasks/MiniTaskTemplate.h"
@@ -18,6 +19,12 @@ constexpr const char* kColours[] = {"Red", "Blue", "Green", "Yellow"};
 // The point in `space`'s local space where `rt` stands.
 Vector2 PlaceIn(const Transform& space, const RectTransform& rt) {
     return space.InverseTransformPoint(rt.transform().position());
+}
+
+// Where a socket stands, in the space of a lamp (the two sit in different groups).
+Vector2 LampSpot(const GameObject& lamp, const RectTransform& socket) {
+    const Transform* space = lamp.transform().parent();
+    return space ? PlaceIn(*space, socket) : socket.transform().position();
 }
 
 std::string ParentName(const Component& c) {
@@ -81,6 +88,12 @@ void WireManager::BuildTemplate(GameObject& root) {
 void WireManager::Awake() {
     MiniTaskPopup::Awake();
     instance_ = this;
+    for (size_t i = 0; i < sockets.size() && i < wireObj.size(); ++i) {
+        socketRows_.push_back(sockets[i]->anchoredPosition());
+        const GameObject* lamp = wireObj[i]->lightOn.Get();
+        lampOffsets_.push_back(lamp ? lamp->transform().localPosition() - LampSpot(*lamp, *sockets[i])
+                                    : Vector2{});
+    }
     for (Ref<WireController>& wire : wireObj) {
         wire->startPointWire = wire->position();
         WireController* self = wire.Get();
@@ -99,6 +112,18 @@ void WireManager::OnDestroy() {
 void WireManager::ResetTask() {
     completeWire = 0;
     for (Ref<WireController>& wire : wireObj) wire->Unplug();
+    ShuffleSockets();
+}
+
+// The lamps that light up beside the sockets move with them.
+void WireManager::ShuffleSockets() {
+    std::vector<Vector2> rows = socketRows_;
+    Shuffle(rows);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        sockets[i]->SetAnchoredPosition(rows[i]);
+        if (GameObject* lamp = wireObj[i]->lightOn.Get())
+            lamp->transform().SetLocalPosition(LampSpot(*lamp, *sockets[i]) + lampOffsets_[i]);
+    }
 }
 
 void WireManager::Moved(WireController& wire) {

@@ -32,8 +32,9 @@ public:
     void Plug(Vector2 at);
 };
 
-// "MiniTask/WiringTask": every loose wire dragged onto the socket of its own colour. It reports once its
-// closing has ended.
+// "MiniTask/WiringTask": every loose wire dragged onto the socket of its own colour. The sockets change
+// rows at every opening, none staying in the row the board was drawn with. It reports once its closing
+// has ended.
 class WireManager : public MiniTaskPopup {
 public:
     static constexpr const char* kLayout = "ui/minitasks/WiringTask.json";
@@ -41,7 +42,7 @@ public:
     static constexpr float kSnapRadius = 60.0f;
 
     std::vector<Ref<WireController>> wireObj;
-    std::vector<Ref<RectTransform>> sockets;
+    std::vector<Ref<RectTransform>> sockets;  // sockets[i] takes wireObj[i]
     int completeWire = 0;
 
     static void BuildTemplate(GameObject& root);
@@ -56,10 +57,13 @@ protected:
     void ResetTask() override;
 
 private:
+    void ShuffleSockets();
     void Moved(WireController& wire);
     void CheckTask();
 
     static inline WireManager* instance_ = nullptr;
+    std::vector<Vector2> socketRows_;   // where the board was drawn with each socket
+    std::vector<Vector2> lampOffsets_;  // each wire's lamp from its socket
 };
 
 }  // namespace tikkel

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <utility>
 
 #include "engine/platform/SdlRuntime.h"
 #include "engine/render/DrawList.h"
@@ -109,6 +110,34 @@ TEST_F(TextRendering, OutlineAndShadowDrawBehindTheText) {
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(std::get<TextureDraw>(list.commands()[0].shape).dest.x,
               std::get<TextureDraw>(list.commands()[1].shape).dest.x + style.shadowOffset.x);
+}
+
+// Every size and outline is drawn with one font: what it was last set to for one text never shows in the
+// next, so a text measures and draws the same whatever came before it.
+TEST_F(TextRendering, ATextComesOutTheSameWhateverWasDrawnBefore) {
+    TextStyle plain;
+    plain.fontSize = 24;
+    auto measure = [&](TextRenderer& renderer, const char* line) {
+        DrawList list;
+        renderer.Draw(list, {}, line, plain, {0, 0, 256, 64});
+        const auto& body = std::get<TextureDraw>(list.commands().at(0).shape);
+        return std::make_pair(renderer.Layout(line, plain, {256, 64}).size,
+                              Vector2{body.dest.width, body.dest.height});
+    };
+    TextRenderer fresh(device->renderer(), TextRenderer::FindFontPath());
+    const auto expected = measure(fresh, "夜班 Night 7");
+
+    TextStyle outlined;
+    outlined.fontSize = 52;
+    outlined.effect = TextEffect::Outline;
+    outlined.outlineWidth = 4;
+    DrawList list;
+    text->Draw(list, {}, "任务完成", outlined, {0, 0, 256, 64});
+    TextStyle shrinking = plain;
+    shrinking.autoSize = true;
+    shrinking.fontSize = 60;
+    text->Layout(kLongText, shrinking, {200, 60});
+    EXPECT_EQ(measure(*text, "夜班 Night 7"), expected);
 }
 
 // Every line of the stress-test file, raw, is laid out and drawn wrapped in a narrow box.

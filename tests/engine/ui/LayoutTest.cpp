@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LinearLayoutGroup.h"
+#include "engine/ui/Text.h"
 
 namespace tikkel {
 namespace {
@@ -213,6 +218,76 @@ TEST_F(CanvasLayout, GridFillsRowsWithTheColumnsThatFit) {
     grid->constraintCount = 2;
     EXPECT_EQ(grid->GridShape(7, 330), (std::pair{2, 4}));
     ExpectNear(grid->PreferredSize(), {210, 270});
+}
+
+// A settled canvas runs no layout pass on a quiet frame; each kind of change, whether made through a setter
+// or by writing a field, runs one, and its result shows.
+TEST_F(CanvasLayout, TheLayoutPassRunsOnlyAfterAChange) {
+    struct Fixture {
+        Canvas* canvas;
+        VerticalLayoutGroup* column;
+        RectTransform* top;
+        RectTransform* next;
+        LayoutElement* element;
+        Text* caption;
+    };
+    struct Case {
+        const char* change;
+        std::function<void(Fixture&)> make;
+        float nextTop;  // where the second row's top edge is after the change (screen y)
+    };
+    // The column's top edge is at 540 + 200 = 740; the rows are 50 high, 4 apart.
+    const Case cases[] = {
+        {"nothing", [](Fixture&) {}, 740 - 54},
+        {"the group's spacing", [](Fixture& f) { f.column->spacing = 20; }, 740 - 70},
+        {"a row's preferred height", [](Fixture& f) { f.element->preferredHeight = 80; }, 740 - 84},
+        {"a row hidden", [](Fixture& f) { f.top->gameObject().SetActive(false); }, 740},
+        {"the column resized",
+         [](Fixture& f) {
+             f.column->GetComponent<RectTransform>()->SetSizeDelta({200, 300});
+         },
+         690 - 54},
+        {"a fitted text's words", [](Fixture& f) { f.caption->text = "Night 2"; }, 740 - 54},
+        {"the window",
+         [](Fixture&) {
+             Canvas::SetFallbackScreenSize({1920, 1200});
+         },
+         800 - 54},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        SetScreen({1920, 1080});
+        Fixture f{};
+        f.canvas = &UiFactory::CreateCanvas("Canvas");
+        f.canvas->matchWidthOrHeight = 0.0f;
+        RectTransform& column = UiFactory::CreateRect("Column", f.canvas->gameObject(), {200, 400});
+        f.column = column.gameObject().AddComponent<VerticalLayoutGroup>();
+        f.column->spacing = 4;
+        f.column->childControlHeight = true;
+        f.top = &UiFactory::CreateRect("Top", column.gameObject(), {200, 50});
+        f.element = f.top->gameObject().AddComponent<LayoutElement>();
+        f.element->preferredHeight = 50;
+        f.next = &UiFactory::CreateRect("Next", column.gameObject(), {200, 50});
+        f.next->gameObject().AddComponent<LayoutElement>()->preferredHeight = 50;
+        f.caption = &UiFactory::CreateText("Caption", f.canvas->gameObject(), {300, 60}, "Night 1", 30);
+        f.caption->gameObject().AddComponent<ContentSizeFitter>()->fitWidth = true;
+        Frames(3);
+        const uint64_t settled = f.canvas->layoutPasses();
+        Frames(3);
+        EXPECT_EQ(f.canvas->layoutPasses(), settled) << "quiet frames";
+
+        c.make(f);
+        Frames();
+        EXPECT_EQ(f.canvas->layoutPasses() > settled, std::string(c.change) != "nothing");
+        EXPECT_NEAR(f.next->GetWorldCorners()[1].y, c.nextTop, 0.05f);
+        const uint64_t after = f.canvas->layoutPasses();
+        Frames(3);
+        EXPECT_LE(f.canvas->layoutPasses(), after + 1) << "settles again";
+        f.canvas->UpdateLayout();
+        EXPECT_GT(f.canvas->layoutPasses(), after) << "asked for, it always runs";
+        Destroy(&f.canvas->gameObject());
+        Frames();
+    }
 }
 
 }  // namespace

@@ -97,6 +97,41 @@ TEST_F(UiLayout, MistakesNameTheFileAndTheElementAndTheRestIsStillBuilt) {
     EXPECT_FALSE(UiLayoutLoader::Load("ui/NoSuchLayout.json", canvas.gameObject()));
 }
 
+// A phone held upright builds an element's "tall" placement over its own; a wide screen ignores it, but
+// a key it cannot take is reported either way.
+TEST_F(UiLayout, ATallScreenBuildsTheTallPlacement) {
+    constexpr const char* kLayout = R"({"name": "Popup", "children": [
+          {"type": "text", "name": "HowTo", "size": [1000, 50], "position": [0, 250], "fontSize": 26, "text": "Drag",
+           "tall": {"size": [860, 120], "position": [0, 420], "fontSize": 34}},
+          {"type": "image", "name": "Side", "position": [300, 0], "tall": {"active": false, "color": "#ff0000"}}]})";
+    struct Screen {
+        Vector2 size;
+        Vector2 howToSize;
+        Vector2 howToAt;
+        float fontSize;
+        bool sideShown;
+    };
+    for (const Screen& screen : {Screen{{1920, 1080}, {1000, 50}, {0, 250}, 26.0f, true},
+                                 Screen{{1024, 768}, {1000, 50}, {0, 250}, 26.0f, true},
+                                 Screen{{720, 1560}, {860, 120}, {0, 420}, 34.0f, false}}) {
+        SCOPED_TRACE(screen.size.y);
+        SetScreen(screen.size);
+        Canvas& canvas = UiFactory::CreateCanvas("Canvas");
+        std::vector<std::string> errors;
+        GameObject* root = UiLayoutLoader::Build(kLayout, "ui/Popup.json", canvas.gameObject(), &errors);
+        ASSERT_TRUE(root);
+        EXPECT_THAT(errors, ElementsAre("ui/Popup.json: Popup/Side: \"tall\" cannot set \"color\""));
+        auto* howTo = UiFactory::FindChild(*root, "HowTo")->GetComponent<RectTransform>();
+        EXPECT_EQ(howTo->sizeDelta(), screen.howToSize);
+        EXPECT_EQ(howTo->anchoredPosition(), screen.howToAt);
+        EXPECT_EQ(howTo->gameObject().GetComponent<Text>()->fontSize, screen.fontSize);
+        EXPECT_EQ(UiFactory::FindChild(*root, "Side")->activeSelf(), screen.sideShown);
+        EXPECT_EQ(UiFactory::FindChild(*root, "Side")->GetComponent<Image>()->color(), Color::White());
+        Destroy(&canvas.gameObject());
+        Frames();
+    }
+}
+
 TEST_F(UiLayout, ShippedLayoutsLoad) {
     Canvas& canvas = UiFactory::CreateCanvas("Canvas");
     GameObject* card = UiLayoutLoader::Load("ui/dev/LayoutCard.json", canvas.gameObject());

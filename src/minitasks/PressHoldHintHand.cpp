@@ -4,8 +4,15 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
+#include "minitasks/HintHand.h"
 
 namespace tikkel {
+
+void PressHoldHintHand::AddTo(GameObject* hand) {
+    if (!hand) return;
+    hand->AddComponent<HintHand>();
+    hand->AddComponent<PressHoldHintHand>();
+}
 
 void PressHoldHintHand::Awake() {
     rest_ = transform().localPosition();

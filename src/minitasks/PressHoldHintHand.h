@@ -15,6 +15,9 @@ public:
     static constexpr float kHeldSeconds = 0.5f;
     static constexpr float kPressDepth = 28.0f;  // canvas units the finger travels
 
+    // Makes `hand` the shared pointing hand, pressing and holding.
+    static void AddTo(GameObject* hand);
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

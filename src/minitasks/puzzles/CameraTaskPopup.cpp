@@ -117,6 +117,16 @@ void CameraTaskPopup::OnClick(ButtonCameraTask& button) {
     TaskButtons::Shot("ClickRemember");
 }
 
+// The hint hand taps the button numbered 1, wherever the deal put it.
+void CameraTaskPopup::OnOpenEnded() {
+    ShowTut(true);
+    HintHand* hand = hintHand();
+    const ButtonCameraTask* first = Numbered(1);
+    if (!hand || !first) return;
+    const Vector2 at = hand->PointFrom(first->transform(), {});
+    PlayHandAnimation("CameraTut", {{at, at}});
+}
+
 Routine CameraTaskPopup::SucceedSoon() {
     co_await WaitForSeconds{kSucceedDelay};
     Close();

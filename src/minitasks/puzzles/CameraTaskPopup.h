@@ -53,6 +53,7 @@ public:
 
 protected:
     void ResetTask() override;
+    void OnOpenEnded() override;
 
 private:
     void Deal();

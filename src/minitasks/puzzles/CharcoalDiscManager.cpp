@@ -18,7 +18,7 @@ void CharcoalDiscManager::BuildTemplate(GameObject& root) {
     auto& popup = BuildMiniTask<CharcoalDiscManager>(root, kLayout, MissionIngameName::CharcoalDisc);
     popup.handTut = BoundObject(root, "tut");
     popup.hand = BoundObject(root, "hand");
-    if (popup.hand) popup.hand->AddComponent<PressHoldHintHand>();
+    PressHoldHintHand::AddTo(popup.hand.Get());
     popup.pointerRotate = BoundWidget<RectTransform>(root, "pointerRotate");
     if (GameObject* lever = UiFactory::FindChild(root, "leverRotate")) {
         popup.leverRotate = lever->GetComponent<RectTransform>();

@@ -32,7 +32,7 @@ void WifiManager::BuildTemplate(GameObject& root) {
     auto& popup = BuildMiniTask<WifiManager>(root, kLayout, MissionIngameName::RebootWifi);
     popup.handTut = BoundObject(root, "tut");
     popup.hand = BoundObject(root, "hand");
-    if (popup.hand) popup.hand->AddComponent<PressHoldHintHand>();
+    PressHoldHintHand::AddTo(popup.hand.Get());
     popup.infoMissionText = BoundWidget<Text>(root, "infoMissionText");
     popup.pointerTranslate = BoundWidget<RectTransform>(root, "pointerTranslate");
     popup.vach1Image = BoundWidget<Image>(root, "vach1Image");

@@ -25,7 +25,7 @@ protected:
         std::ifstream in(Dump(name));
         return Json::parse(in, nullptr, false);
     }
-    int Play(const std::string& tile, const std::string& steps) {
+    int Play(const std::string& tile, const std::string& steps, int seed = 5) {
         const auto script = dir.Write(
             "s.json",
             // A first start asks the player's name before the night tiles can be tapped.
@@ -36,7 +36,8 @@ protected:
                 R"({"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},{"tap":"closeButton"},)"
                 R"({"until":{"match":{"countdownRunning":true}},"timeout":3},)" +
                 steps + "]");
-        const auto run = RunGame("--headless --seed 5 --script " + script.string(), dir.path() / "data");
+        const auto run = RunGame("--headless --seed " + std::to_string(seed) + " --script " + script.string(),
+                                 dir.path() / "data");
         output = run.output;
         return run.exitCode;
     }
@@ -81,15 +82,19 @@ TEST_F(NightWorldRun, OnTheTaskNightThePlayerOpensAndFinishesAMiniTask) {
     EXPECT_NE(std::find(events.begin(), events.end(), "MissionCompleled"), events.end());
 }
 
+// A night on which the monster does not reach the player before the script is done.
+constexpr int kUncaughtSeed = 6;
+
 // Night 3: the player walks to a machine and hits it three times with Space; it is finished and counts
 // three of the nine.
 TEST_F(NightWorldRun, OnTheTrainNightThePlayerWalksToAMachineAndFinishesIt) {
-    ASSERT_EQ(
-        Play("Night3", R"({"walkTo":"Machine","timeout":30},{"key":"space","hold":0.1},{"wait":0.4},)"
-                       R"({"key":"space","hold":0.1},{"wait":0.4},{"key":"space","hold":0.1},{"wait":0.4},)"
-                       R"({"dump":")" +
-                           Dump("hit") + R"("})"),
-        0)
+    ASSERT_EQ(Play("Night3",
+                   R"({"walkTo":"Machine","timeout":30},{"key":"space","hold":0.1},{"wait":0.4},)"
+                   R"({"key":"space","hold":0.1},{"wait":0.4},{"key":"space","hold":0.1},{"wait":0.4},)"
+                   R"({"dump":")" +
+                       Dump("hit") + R"("})",
+                   kUncaughtSeed),
+              0)
         << output;
     const Json hit = Read("hit");
     ASSERT_TRUE(hit.contains("match")) << output;

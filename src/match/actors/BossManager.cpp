@@ -76,10 +76,14 @@ void BossManager::Start() {
         animationControl->SetAnimationStateEvent([this](TrackEntry& entry, const SkeletonEvent& event) {
             HandleAnimationStateEvent(entry, event);
         });
+}
+
+// Listening while on the map only: a pooled monster waiting for its next match hears nothing.
+void BossManager::OnEnable() {
     EventDispatcher::RegisterListener(EventID::PlayerRevive, {this, &BossManager::OnPlayerRevive});
 }
 
-void BossManager::OnDestroy() {
+void BossManager::OnDisable() {
     // Only its own listener: the referee and every other monster keep hearing revives.
     EventDispatcher::RemoveListener(EventID::PlayerRevive, {this, &BossManager::OnPlayerRevive});
 }
@@ -278,9 +282,10 @@ void BossManager::OnTriggerEnter2D(Collider2D& other) {
 
 void BossManager::OnTriggerStay2D(Collider2D& other) {
     if (isHole || !IsCarrying() || !other.gameObject().CompareTag("Holepipe")) return;
-    if (!other.gameObject().GetComponent<HolepipeControl>()) return;
+    auto* hole = other.gameObject().GetComponent<HolepipeControl>();
+    if (!hole) return;
     isHole = true;
-    other.gameObject().GetComponent<HolepipeControl>()->TakeCharacter(*characterCaught);
+    hole->TakeCharacter(*characterCaught);
     StartRoutine(DropIntoHole());
 }
 

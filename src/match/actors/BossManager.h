@@ -125,7 +125,8 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnTriggerEnter2D(Collider2D& other) override;
     void OnTriggerStay2D(Collider2D& other) override;
 

@@ -51,6 +51,7 @@ void BossAI::Start() {
 }
 
 void BossAI::OnEnable() {
+    BossManager::OnEnable();
     // Taken from the pool again for another match: set out afresh (the first time, Start does it).
     if (marker) Init();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/CameraController2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/pooling/PoolingManager.h"
 #include "match/monsters/MonsterCue.h"
@@ -149,6 +150,40 @@ TEST_F(BossCatchTest, AWonMatchStopsAMonsterWithoutANewAnimation) {
     Advance(1.0);
     EXPECT_EQ(monster.stateAnim, before);
     EXPECT_LT(Vector2::Distance(monster.transform().position(), stopped), 0.05f);
+}
+
+// Detection needs no line of sight, the attack does: behind a wall the player is chased, not grabbed.
+TEST_F(BossCatchTest, APlayerBehindAWallInReachIsPursuedButNotAttacked) {
+    const BoxCollider2D* wall = nullptr;
+    for (BoxCollider2D* box : engine.FindObjectsOfType<BoxCollider2D>())
+        if (box->gameObject().CompareTag("Wall") && box->size().x <= 1.5f && box->size().y >= 8.0f) {
+            wall = box;
+            break;
+        }
+    ASSERT_NE(wall, nullptr) << "the key night's map has a long thin upright wall";
+    const Vector2 at = wall->transform().position();
+    const float half = wall->size().x * 0.5f;
+    Place(Player().gameObject(), at - Vector2{half + 0.6f, 0.0f});
+    Place(Monster().gameObject(), at + Vector2{half + 0.8f, 0.0f});
+    ASSERT_TRUE(RunUntil(0.5, [&] { return Monster().isRun; }));
+    EXPECT_EQ(Monster().targetPursue.Get(), &Player().gameObject());
+    EXPECT_TRUE(Monster().lstTargetAttack.empty());
+    EXPECT_FALSE(Monster().isAttack);
+    EXPECT_FALSE(Player().IsDead());
+}
+
+// The referee's win shake and each kind's catch shake are presets of the match camera.
+TEST_F(BossCatchTest, TheMatchCameraHasTheWinShakeAndOneShakePerMonsterKind) {
+    CameraController2D& rig = *camera->GetComponent<CameraController2D>();
+    ASSERT_FALSE(rig.shakePresets.empty());
+    EXPECT_EQ(rig.shakePresets[CameraController::kShakeWin].name, "Win");
+    for (const BossType kind : {BossType::Plushor, BossType::SpindlaLimb, BossType::CrattoWisp}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        EXPECT_TRUE(rig.Shake(CameraController::ShakeNameFor(kind)));
+    }
+    EXPECT_TRUE(rig.Shake(CameraController::kShakeWin));
+    Advance(0.1);
+    EXPECT_NE(rig.transform().position(), rig.viewCenter());
 }
 
 TEST(BossSoundTest, FootstepsGrowLouderAsAMonsterNears) {

@@ -109,15 +109,19 @@ TEST_F(NightWorldRun, AMissionPointOpensItsOwnPuzzle) {
     EXPECT_EQ(left["match"]["currentCollectObject"], 0);
 }
 
+// A night on which the monster does not reach the player before the script is done.
+constexpr int kUncaughtSeed = 6;
+
 // Night 3: the player walks to a machine and hits it three times with Space, the hand tool's rope back
 // between hits; it is finished and counts three of the nine.
 TEST_F(NightWorldRun, OnTheTrainNightThePlayerWalksToAMachineAndFinishesIt) {
-    ASSERT_EQ(
-        Play("Night3", R"({"walkTo":"Machine","timeout":30},{"key":"space","hold":0.1},{"wait":0.6},)"
-                       R"({"key":"space","hold":0.1},{"wait":0.6},{"key":"space","hold":0.1},{"wait":0.6},)"
-                       R"({"dump":")" +
-                           Dump("hit") + R"("})"),
-        0)
+    ASSERT_EQ(Play("Night3",
+                   R"({"walkTo":"Machine","timeout":30},{"key":"space","hold":0.1},{"wait":0.6},)"
+                   R"({"key":"space","hold":0.1},{"wait":0.6},{"key":"space","hold":0.1},{"wait":0.6},)"
+                   R"({"dump":")" +
+                       Dump("hit") + R"("})",
+                   kUncaughtSeed),
+              0)
         << output;
     const Json hit = Read("hit");
     ASSERT_TRUE(hit.contains("match")) << output;

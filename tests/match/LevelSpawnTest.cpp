@@ -26,7 +26,10 @@ TEST_F(LevelSpawnTest, TheRaceNightForcesTheTikkelSideWithFourteenBotsAndThreeMo
     const BossType kinds[] = {BossType::Plushor, BossType::SpindlaLimb, BossType::CrattoWisp};
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(Level().listMonster[i]->bossType, kinds[i]);
-        EXPECT_EQ(Level().listMonster[i]->transform().position(), description.monsterSpawns[i].position);
+        // Each has set off from its own spawn point.
+        EXPECT_LT(Vector2::Distance(Level().listMonster[i]->transform().position(),
+                                    description.monsterSpawns[i].position),
+                  1.0f);
     }
     EXPECT_EQ(hud->ListRanking().size(), Level().listCharacter.size());
     EXPECT_EQ(hud->alivePanels.size(), 15u);

@@ -19,6 +19,7 @@
 #include "match/GameController.h"
 #include "match/LevelController.h"
 #include "match/MatchUi.h"
+#include "match/actors/BossManager.h"
 #include "match/build/LevelBuilder.h"
 #include "match/build/MatchPrefabs.h"
 #include "match/level/LevelLoader.h"
@@ -81,6 +82,7 @@ protected:
     CameraController* camera = nullptr;
     LevelDescription description = FixtureLevel();
     bool hudFromTemplate = false;  // the shipped HUD layout with every widget, instead of a bare HUD
+    bool monstersHunt = true;      // false takes the night's monsters off the map once they arrive
 
     void SetUp() override {
         engine.AddSystem(std::make_unique<PhysicsSystem>());
@@ -129,7 +131,13 @@ protected:
     void StartCountdown(ModeGameType night, TypeCharacter side = TypeCharacter::Tikkel) {
         StartMatch(night, side);
         if (!Rules().startGame) Level().LoadAllDataMap();  // the race night starts by itself
+        if (!monstersHunt) TakeMonstersOff();
         Advance(0.05);
+    }
+    // For what the monsters are not part of: none wanders in to catch whoever stands there.
+    void TakeMonstersOff() {
+        for (const Ref<BossManager>& monster : Level().listMonster)
+            if (monster) monster->gameObject().SetActive(false);
     }
 
     GameController& Rules() { return GameController::Instance(); }

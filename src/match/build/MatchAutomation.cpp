@@ -65,7 +65,7 @@ Json Actors(const LevelController& level) {
                                                       : "hunting"},
                           {"position", Position(*monster)},
                           {"hidden", false},
-                          {"carrying", false}});
+                          {"carrying", monster->IsCarrying()}});
     }
     return actors;
 }

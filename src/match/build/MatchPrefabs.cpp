@@ -21,12 +21,12 @@
 #include "framework/audio/CharacterAudioController.h"
 #include "framework/pooling/PoolingManager.h"
 #include "match/MatchLayers.h"
-#include "match/actors/BossManager.h"
 #include "match/actors/CharacterAI.h"
 #include "match/actors/CharacterControl.h"
 #include "match/actors/TikkelBody.h"
 #include "match/animation/CharacterAnimationController.h"
 #include "match/build/DepthSorted.h"
+#include "match/monsters/MonsterBody.h"
 #include "match/tools/RopeControl.h"
 #include "match/world/CharacterStraw.h"
 #include "match/world/CoinIngameController.h"
@@ -109,22 +109,19 @@ void Character(GameObject& root) {
     }
 }
 
-void Monster(GameObject& root, BossType type) {
-    root.SetTag("Boss");
-    root.SetLayer(MatchLayers::kBoss);
-    root.AddComponent<CircleCollider2D>()->SetRadius(1.2f);
-    root.AddComponent<BossManager>()->bossType = type;
-}
-
 const PooledKind kPooled[] = {
     {NamePrefabPool::Character_Control, [](GameObject& root) { Character<CharacterControl>(root); }},
     {NamePrefabPool::Character_AI, [](GameObject& root) { Character<CharacterAI>(root); }},
-    {NamePrefabPool::BossPlushorAI, [](GameObject& root) { Monster(root, BossType::Plushor); }},
-    {NamePrefabPool::BossSpindlaAI, [](GameObject& root) { Monster(root, BossType::SpindlaLimb); }},
-    {NamePrefabPool::BossCrattoAI, [](GameObject& root) { Monster(root, BossType::CrattoWisp); }},
-    {NamePrefabPool::BossPlushor_Control, [](GameObject& root) { Monster(root, BossType::Plushor); }},
-    {NamePrefabPool::BossSpindla_Control, [](GameObject& root) { Monster(root, BossType::SpindlaLimb); }},
-    {NamePrefabPool::BossCratto_Control, [](GameObject& root) { Monster(root, BossType::CrattoWisp); }},
+    {NamePrefabPool::BossPlushorAI, [](GameObject& root) { BuildMonster(root, BossType::Plushor, true); }},
+    {NamePrefabPool::BossSpindlaAI,
+     [](GameObject& root) { BuildMonster(root, BossType::SpindlaLimb, true); }},
+    {NamePrefabPool::BossCrattoAI, [](GameObject& root) { BuildMonster(root, BossType::CrattoWisp, true); }},
+    {NamePrefabPool::BossPlushor_Control,
+     [](GameObject& root) { BuildMonster(root, BossType::Plushor, false); }},
+    {NamePrefabPool::BossSpindla_Control,
+     [](GameObject& root) { BuildMonster(root, BossType::SpindlaLimb, false); }},
+    {NamePrefabPool::BossCratto_Control,
+     [](GameObject& root) { BuildMonster(root, BossType::CrattoWisp, false); }},
     {NamePrefabPool::KeyLevel,
      [](GameObject& root) {
          root.SetTag(KeyLevel::kFreeTag);

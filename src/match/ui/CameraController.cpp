@@ -19,6 +19,25 @@ void CameraController::Awake() {
     if (!mainCamera) mainCamera = GetComponent<Camera>();
     if (!camera2D) camera2D = GetComponent<CameraController2D>();
     if (mainCamera) originalOrthographicSize = mainCamera->orthographicSize;
+    if (CameraController2D* rig = Rig(); rig && rig->shakePresets.empty())
+        rig->shakePresets = {
+            {"Win", 0.35f, 0.6f, 16.0f},
+            // A heavy thump, a sharp snap, a long low shudder.
+            {"Plushor", 0.5f, 0.35f, 12.0f},
+            {"Spindla", 0.25f, 0.3f, 30.0f},
+            {"Cratto", 0.3f, 0.8f, 7.0f},
+        };
+}
+
+std::string_view CameraController::ShakeNameFor(BossType monster) {
+    switch (monster) {
+        case BossType::SpindlaLimb:
+            return "Spindla";
+        case BossType::CrattoWisp:
+            return "Cratto";
+        default:
+            return "Plushor";
+    }
 }
 
 void CameraController::SetFollow(GameObject* followTrans) {

@@ -8,6 +8,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/tween/Ease.h"
 #include "framework/singletons/SingletonComponent.h"
+#include "match/BossType.h"
 
 namespace tikkel {
 
@@ -20,6 +21,10 @@ class GameObject;
 class CameraController : public SingletonComponent<CameraController> {
 public:
     static constexpr float kSizeChangeRate = 5.0f;  // units of orthographic size per second
+    // The match's shakes: preset 0 is the key night's win; each monster kind shakes the view its own
+    // way when it catches the player's tikkel.
+    static constexpr int kShakeWin = 0;
+    static std::string_view ShakeNameFor(BossType monster);
 
     Ref<Camera> mainCamera;
     Ref<CameraController2D> camera2D;

@@ -47,6 +47,7 @@ protected:
     // Templates as "Popup/Name" with their builders, registered for the test's length.
     void SetUpPopups(std::vector<std::pair<std::string, std::function<void(GameObject&)>>> templates) {
         MatchFixture::SetUp();
+        monstersHunt = false;  // the popups on their own, with no catch opening another
         CanvasManager::ResetForTests();
         for (auto& [identifier, builder] : templates) {
             paths_.push_back("Prefabs/UI/" + identifier);

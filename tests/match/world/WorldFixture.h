@@ -31,6 +31,7 @@ protected:
     void StartNight(ModeGameType night, TypeCharacter side = TypeCharacter::Tikkel) {
         StartMatch(night, side);
         hud->StartCountdown();
+        TakeMonstersOff();  // the furniture on its own
         Advance(0.05);
     }
     bool GridOpenAt(Vector2 at) {

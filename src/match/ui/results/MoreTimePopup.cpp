@@ -11,6 +11,7 @@
 #include "match/LevelController.h"
 #include "match/MatchUi.h"
 #include "match/MoreTimeRecords.h"
+#include "match/actors/BossManager.h"
 #include "match/actors/CharacterManager.h"
 #include "match/ui/GamePlayMenu.h"
 #include "match/ui/results/LosePopup.h"
@@ -73,10 +74,12 @@ void MoreTimePopup::OnWatched(bool success) {
     }
     isGetMoreTime = true;
     CloseButtonClick();
-    // Monsters take their share of the extra time once they play the night.
-    if (LevelController* level = LevelController::Exists() ? &LevelController::Instance() : nullptr)
+    if (LevelController* level = LevelController::Exists() ? &LevelController::Instance() : nullptr) {
         for (const Ref<CharacterManager>& character : level->listCharacter)
             if (character && !character->IsDead()) character->MoreTime();
+        for (const Ref<BossManager>& monster : level->listMonster)
+            if (monster) monster->MoreTime();
+    }
 }
 
 void MoreTimePopup::CloseButtonClick() {

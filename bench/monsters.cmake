@@ -1,0 +1,1 @@
+tikkel_bench(monsters_bench monsters_bench.cpp LIBS tikkel_match)

@@ -1,0 +1,141 @@
+#include "match/monsters/MonsterBody.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonRenderer.h"
+#include "engine/core/Engine.h"
+#include "engine/math/Color.h"
+#include "engine/pathfinding/DestinationSetter.h"
+#include "engine/pathfinding/PathAgent.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/text/WorldText.h"
+#include "framework/audio/CharacterAudioController.h"
+#include "match/MatchLayers.h"
+#include "match/animation/CharacterAnimationController.h"
+#include "match/build/DepthSorted.h"
+#include "match/monsters/BossCratto.h"
+#include "match/monsters/BossPlushor.h"
+#include "match/monsters/BossSpindla.h"
+#include "match/monsters/MonsterCue.h"
+
+namespace tikkel {
+namespace {
+
+// How each kind looks and moves: told apart at a glance by shape, by the colour of its glow and cue,
+// and by its pace.
+struct MonsterLook {
+    const char* rig;
+    Color glow;
+    float speed;  // running; it walks at 1/2.5 of it
+    // Of its solid round body at its feet: small, as the grid's paths are planned for a walker that
+    // fits through every doorway a tikkel does.
+    float bodyRadius;
+    float cueHeight;
+};
+
+MonsterLook LookOf(BossType type) {
+    switch (type) {
+        case BossType::SpindlaLimb:
+            return {"rigs/spindla.json", Color::FromHex(0xd36bff), 9.5f, 0.4f, 4.6f};
+        case BossType::CrattoWisp:
+            return {"rigs/cratto.json", Color::FromHex(0x5ff2c8), 9.0f, 0.4f, 3.8f};
+        default:
+            return {"rigs/plushor.json", Color::FromHex(0xff9a3c), 8.5f, 0.4f, 4.2f};
+    }
+}
+
+// A bone's set-up position in the rig, or `fallback` when the rig lacks it.
+Vector2 BonePosition(SkeletonAnimation& rig, const char* bone, Vector2 fallback) {
+    Skeleton* skeleton = rig.skeleton();
+    if (!skeleton) return fallback;
+    skeleton->SetToSetupPose();
+    skeleton->UpdateWorldTransform();
+    const Bone* found = skeleton->FindBone(bone);
+    return found ? found->worldPosition() : fallback;
+}
+
+GameObject* Point(GameObject& root, const char* name, Vector2 at) {
+    GameObject* point = CreateGameObject(name, &root);
+    point->transform().SetLocalPosition(at);
+    return point;
+}
+
+BossManager* AddBrain(GameObject& root, BossType type) {
+    switch (type) {
+        case BossType::Plushor:
+            return root.AddComponent<BossPlushor>();
+        case BossType::SpindlaLimb:
+            return root.AddComponent<BossSpindla>();
+        case BossType::CrattoWisp:
+            return root.AddComponent<BossCratto>();
+        case BossType::None:
+            break;
+    }
+    return root.AddComponent<BossManager>();
+}
+
+}  // namespace
+
+void BuildMonster(GameObject& root, BossType type, bool ownBrain) {
+    const MonsterLook look = LookOf(type);
+    root.SetTag("Boss");
+    root.SetLayer(MatchLayers::kBoss);
+    auto* body = root.AddComponent<Rigidbody2D>();
+    body->SetGravityScale(0.0f);
+    body->SetFixedRotation(true);
+    auto* solid = root.AddComponent<CircleCollider2D>();
+    solid->SetRadius(look.bodyRadius);
+    // Heavy, so a crowd of tikkels cannot shove it off its path.
+    solid->SetDensity(20.0f);
+
+    auto* rig = root.AddComponent<SkeletonAnimation>();
+    rig->LoadSkeletonData(look.rig);
+    auto* drawn = root.AddComponent<SkeletonRenderer>();
+    drawn->sortingLayer = SortingLayer::kCharacters;
+    root.AddComponent<DepthSorted>()->renderer = drawn;
+    root.AddComponent<Animator>()->SetController(AnimatorController::Load("animators/boss.json"));
+    root.AddComponent<CharacterAnimationController>();
+    root.AddComponent<CharacterAudioController>();
+
+    auto* light = root.AddComponent<Light2D>();
+    light->radius = 4.5f;
+    light->intensity = 0.75f;
+    light->color = look.glow;
+
+    Point(root, "posCaught_character", BonePosition(*rig, "catch", {1.2f, 0.6f}));
+    Point(root, "posOriginRaycast", {0.0f, 1.2f});
+    GameObject* reach = Point(root, "ik_Attack", BonePosition(*rig, "reach", {2.4f, 1.2f}));
+
+    GameObject* cue = Point(root, "soundCue", {0.0f, look.cueHeight});
+    auto* label = cue->AddComponent<WorldText>();
+    label->worldFontSize = 1.3f;
+    label->boxSize = {3.0f, 1.6f};
+    label->style.align = TextAlign::Center;
+    label->style.verticalAlign = TextVerticalAlign::Middle;
+    label->style.color = look.glow;
+    label->style.effect = TextEffect::Outline;
+    label->sortingLayer = SortingLayer::kWorldOverlay;
+    label->SetEnabled(false);
+    cue->AddComponent<MonsterCue>()->label = label;
+
+    if (!ownBrain) {
+        AddBrain(root, BossType::None)->bossType = type;
+        return;
+    }
+    auto* agent = root.AddComponent<PathAgent>();
+    agent->maxSpeed = look.speed / BossAI::kWalkSlowdown;
+    agent->endReachedDistance = 0.3f;
+    root.AddComponent<DestinationSetter>();
+    auto* brain = static_cast<BossAI*>(AddBrain(root, type));
+    brain->currentSpeed = look.speed;
+    brain->targetLayer = 1u << MatchLayers::kPlayer;
+    brain->layerWall = MatchLayers::kWallMask | MatchLayers::kDoorMask;
+    brain->ik_Attack = reach;
+}
+
+}  // namespace tikkel

@@ -25,10 +25,10 @@ void CharacterAudioController::OnDestroy() {
 }
 
 void CharacterAudioController::OnPauseGame(Component*, const std::any&) {
-    audioSource->SetMute(true);
+    if (audioSource) audioSource->SetMute(true);
 }
 void CharacterAudioController::OnContinueGame(Component*, const std::any&) {
-    audioSource->SetMute(false);
+    if (audioSource) audioSource->SetMute(false);
 }
 
 std::optional<std::string> CharacterAudioController::ClipNamed(const std::string& name) {
@@ -37,15 +37,20 @@ std::optional<std::string> CharacterAudioController::ClipNamed(const std::string
     return AudioManager::Instance().GetAudioClip(name);
 }
 
+// A sibling component may sound from its OnEnable, before this one's Awake: the source is made then.
 void CharacterAudioController::ShotAudioClip(const std::string& name) {
     if (const auto clip = ClipNamed(name)) {
+        SetAudioSource();
         audioSource->SetClip(*clip);
         audioSource->Play();
     }
 }
 
 void CharacterAudioController::ShotAudioClipNoAdd(const std::string& name) {
-    if (const auto clip = ClipNamed(name)) audioSource->PlayOneShot(*clip);
+    if (const auto clip = ClipNamed(name)) {
+        SetAudioSource();
+        audioSource->PlayOneShot(*clip);
+    }
 }
 
 void CharacterAudioController::SetLoop(bool loop) {

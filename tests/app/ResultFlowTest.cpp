@@ -143,7 +143,8 @@ TEST(NightExitTest, ATaskNightWonByPlayingPaysAndGoesHome) {
                       R"({"tap":"noThanksButton"},{"wait":3},{"tap":"btnCloseAd","optional":true},)"
                       R"({"until":{"scene":"HomeScene"},"timeout":15},{"dump":")" +
                       home.string() + R"("},{"quit":true}])");
-    const auto run = RunGame("--headless --seed 5 --script " + script.string(), dir.path() / "data");
+    // A night whose nearest tasks this script can play and whose monster keeps away from the player.
+    const auto run = RunGame("--headless --seed 10 --script " + script.string(), dir.path() / "data");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream in(home);
     const Json after = Json::parse(in, nullptr, false);

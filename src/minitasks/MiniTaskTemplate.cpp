@@ -1,5 +1,6 @@
 #include "minitasks/MiniTaskTemplate.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
@@ -29,6 +30,13 @@ void AttachMiniTaskPopup(GameObject& root, MiniTaskPopup& popup, MissionIngameNa
             popup.handTut = hand;
         }
     }
+    // A finger or a mouse leaves a task by its cross, as the back key does.
+    if (GameObject* panel = UiFactory::FindChild(root, "mainContent"))
+        if (GameObject* cross = UiLayoutLoader::Load("ui/minitasks/CloseButton.json", *panel))
+            if (auto* button = cross->GetComponent<Button>()) {
+                button->navigable = false;
+                button->onClick.AddListener([&popup] { popup.HandleSafeChoice(); });
+            }
     auto* animator = root.AddComponent<PopupAnimatorController>();
     if (GameObject* blocker = UiFactory::FindChild(root, "blockClickObj")) animator->blockClickObj = blocker;
     animator->mainContentRect = BoundWidget<RectTransform>(root, "mainContent");

@@ -286,6 +286,23 @@ TEST_F(DragPuzzlesTest, TheBackKeyAbandonsAPuzzle) {
     EXPECT_TRUE(reported.empty());
 }
 
+// Every task, whatever its kind, can be left unsolved by the cross in its corner.
+TEST_F(DragPuzzlesTest, TheCrossLeavesAnyTaskUnsolved) {
+    for (int value = 1; value <= 19; ++value) {
+        const auto kind = static_cast<MissionIngameName>(value);
+        SCOPED_TRACE(std::string(ToString(kind)));
+        auto* popup = CanvasManager::Push(MissionPopupIdentifier(kind));
+        ASSERT_NE(popup, nullptr);
+        Advance(0.5);
+        GameObject* cross = UiFactory::FindChild(popup->gameObject(), "closeButton");
+        ASSERT_TRUE(cross);
+        Tap(Centre(*cross->GetComponent<RectTransform>()));
+        Advance(0.5);
+        EXPECT_FALSE(Shown(kind));
+    }
+    EXPECT_TRUE(reported.empty());
+}
+
 TEST_F(DragPuzzlesTest, TheLeverLetGoAboveItsMarkSpringsBackArmed) {
     auto& popup = Open<ConveyorBeltPopup>(MissionIngameName::ConveyorBelt);
     const Vector2 rest = popup.lever->position();

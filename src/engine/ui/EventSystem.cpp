@@ -34,7 +34,8 @@ bool Contains(const std::vector<GameObject*>& chain, GameObject* o) {
 // An interactable widget that a pointer could reach at its centre (nothing covers it), and where.
 bool IsReachable(const Selectable& s, Vector2& centre) {
     const RectTransform* rt = s.GetComponent<RectTransform>();
-    if (!s.isActiveAndEnabled() || !s.IsInteractable() || !rt || !rt->CenterOnScreen(centre)) return false;
+    if (!s.isActiveAndEnabled() || !s.IsInteractable() || !s.navigable || !rt || !rt->CenterOnScreen(centre))
+        return false;
     const GameObject* hit = UiRaycaster::Raycast(centre);
     return hit && (hit == &s.gameObject() || hit->transform().IsChildOf(s.transform()));
 }

@@ -28,6 +28,7 @@ public:
     };
 
     bool interactable = true;
+    bool navigable = true;  // off: keys and pads pass over it (the back key already does its job)
     ColorBlock colors;
     Ref<Graphic> targetGraphic;  // the graphic on the same object when not set
 

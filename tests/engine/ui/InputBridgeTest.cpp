@@ -78,6 +78,24 @@ TEST_F(InputBridge, AFocusedFieldTakesTypedTextAndKeepsKeysFromTheGame) {
     EXPECT_TRUE(input->GetKey("w"));
 }
 
+// A widget kept out of the ring (a popup's cross, which the back key stands for) is passed over.
+TEST_F(InputBridge, KeysPassOverAWidgetKeptOutOfTheRing) {
+    for (const auto& [name, x] : {std::pair{"A", -300.0f}, std::pair{"Cross", 0.0f}, std::pair{"B", 300.0f}})
+        UiFactory::CreateButton(name, canvas->gameObject(), {200, 80}, name, Color::White())
+            .GetComponent<RectTransform>()
+            ->SetAnchoredPosition({x, 0});
+    UiFactory::FindChild(canvas->gameObject(), "Cross")->GetComponent<Button>()->navigable = false;
+    EventSystem& events = EventSystem::Get();
+    events.SetNavigationEnabled(true);
+    for (const char* expected : {"A", "B"}) {
+        input->InjectKey("right", true);
+        Frames();
+        input->InjectKey("right", false);
+        Frames();
+        EXPECT_EQ(events.selected()->name(), expected);
+    }
+}
+
 TEST_F(InputBridge, KeysMoveTheSelectionOverUncoveredWidgetsAndConfirmClicks) {
     std::string clicked;
     const auto make = [&](const char* name, Vector2 at) -> Button& {

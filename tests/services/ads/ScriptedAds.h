@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "services/ads/AdsManager.h"
+
+namespace tikkel::test {
+
+// What a rewarded video answers, and where each one was asked from.
+struct AdAnswers {
+    bool watched = true;
+    std::vector<RewardPlaceID> asked;
+};
+
+// An ad backend that answers every rewarded video at once, as the test says.
+class ScriptedAds : public AdsManager {
+public:
+    explicit ScriptedAds(AdAnswers& answers) : answers_(answers) {}
+    void ShowAdsReward(AdCallback callback, RewardPlaceID place) override {
+        answers_.asked.push_back(place);
+        if (callback) callback(answers_.watched);
+    }
+
+private:
+    AdAnswers& answers_;
+};
+
+}  // namespace tikkel::test

@@ -10,15 +10,20 @@ namespace tikkel::test {
 struct AdAnswers {
     bool watched = true;
     std::vector<RewardPlaceID> asked;
+    std::vector<InterPlaceID> interstitials;  // asked for; none shows
 };
 
-// An ad backend that answers every rewarded video at once, as the test says.
+// An ad backend that answers every rewarded video at once, as the test says, and has no interstitial.
 class ScriptedAds : public AdsManager {
 public:
     explicit ScriptedAds(AdAnswers& answers) : answers_(answers) {}
     void ShowAdsReward(AdCallback callback, RewardPlaceID place) override {
         answers_.asked.push_back(place);
         if (callback) callback(answers_.watched);
+    }
+    void ShowAdsInterstitial(AdCallback callback, InterPlaceID place, int) override {
+        answers_.interstitials.push_back(place);
+        if (callback) callback(false);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/text/StringTable.h"
 #include "engine/text/TextRenderer.h"
 
 namespace tikkel {
@@ -16,7 +17,7 @@ void WorldText::SubmitAt(RenderContext& context, const Pose& pose, const DrawOve
     onScreen.minFontSize = std::min(onScreen.minFontSize, onScreen.fontSize);
     if (onScreen.fontSize < 2) return;
     onScreen.color = style.color * color_ * override.tint;
-    context.text.Draw(context.drawList, KeyWith(override), text, onScreen,
+    context.text.Draw(context.drawList, KeyWith(override), StringTable::Shown(text), onScreen,
                       {center.x - box.x * 0.5f, center.y - box.y * 0.5f, box.x, box.y});
 }
 

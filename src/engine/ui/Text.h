@@ -8,7 +8,8 @@
 namespace tikkel {
 
 // A text in its rectangle. Sizes are in canvas units (they scale with the canvas); alignment,
-// wrapping, shrinking to fit and the outline or shadow come from the text style.
+// wrapping, shrinking to fit and the outline or shadow come from the text style. It is drawn in the
+// chosen language when the string table holds it (StringTable::Shown).
 class Text : public Graphic {
 public:
     Text() { raycastTarget = false; }

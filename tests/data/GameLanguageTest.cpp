@@ -75,6 +75,27 @@ TEST_F(GameLanguageTest, EveryLayoutTextOfTheGameHasBothLanguages) {
     EXPECT_GT(checked, 50);
 }
 
+void CollectChinese(const nlohmann::json& node, std::set<std::string>& out) {
+    if (node.is_string() && HasWords(node.get<std::string>()) && !node.get<std::string>().empty() &&
+        static_cast<unsigned char>(node.get<std::string>().front()) >= 0x80)
+        out.insert(node.get<std::string>());
+    if (node.is_structured())
+        for (const auto& child : node) CollectChinese(child, out);
+}
+
+// The names and descriptions the catalogues give boosters, mini-tasks and nights have their English.
+TEST_F(GameLanguageTest, EveryCatalogueTextHasItsEnglish) {
+    std::set<std::string> texts;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(FileSystem::AssetsDirectory() / "catalogues"))
+        if (entry.path().extension() == ".json")
+            CollectChinese(nlohmann::json::parse(*FileSystem::ReadFile(entry.path()), nullptr, false), texts);
+    ASSERT_GT(texts.size(), 30u);
+    StringTable::SetLanguage("en");
+    for (const std::string& text : texts)
+        EXPECT_NE(StringTable::Shown(text), text) << "\"" << text << "\" has no row";
+}
+
 // The game's own Chinese texts stand as they are in 中文, each with its English.
 TEST_F(GameLanguageTest, TheGamesChineseTextsStandAsTheyAreAndHaveTheirEnglish) {
     for (const char* text :

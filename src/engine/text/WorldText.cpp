@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/text/StringTable.h"
 #include "engine/text/TextRenderer.h"
 
 namespace tikkel {
@@ -17,7 +16,7 @@ void WorldText::SubmitAt(RenderContext& context, const Pose& pose, const DrawOve
     onScreen.minFontSize = std::min(onScreen.minFontSize, onScreen.fontSize);
     if (onScreen.fontSize < 2) return;
     onScreen.color = style.color * color_ * override.tint;
-    context.text.Draw(context.drawList, KeyWith(override), StringTable::Shown(text), onScreen,
+    context.text.Draw(context.drawList, KeyWith(override), text, onScreen,
                       {center.x - box.x * 0.5f, center.y - box.y * 0.5f, box.x, box.y});
 }
 

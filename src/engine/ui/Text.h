@@ -25,6 +25,7 @@ public:
     TextEffect effect = TextEffect::None;
     Color effectColor = Color::FromHex(0x1a1230);
     float effectSize = 3.0f;  // outline width or shadow offset, canvas units
+    bool translated = true;   // off for what a player typed: a name is drawn as written, in any language
 
     // The style at a scale of output pixels per canvas unit.
     TextStyle StyleAt(float pixelScale, Color finalColor) const;
@@ -33,6 +34,9 @@ public:
     Vector2 PreferredSize(float maxWidth = 0.0f) const;
 
     void Paint(UiPainter& painter) const override;
+
+private:
+    const std::string& Shown() const;
 };
 
 }  // namespace tikkel

@@ -98,11 +98,12 @@ void DailyRewardPopup::Init() {
 
 void DailyRewardPopup::CheckCollectDaily() {
     GameData* data = GameData::I();
+    if (data && data->IndexOfDayDaily() > kDays - 1) data->SetIndexOfDayDaily(0);
+    // The buttons show even without the records, so the calendar can always be closed.
+    if (!claimed_) ShowButtons();
     if (!data || !RemoteConfig::Exists()) return;
-    if (data->IndexOfDayDaily() > kDays - 1) data->SetIndexOfDayDaily(0);
     const int d = data->IndexOfDayDaily();
     const DailyRewardConfig config = RemoteConfig::Current<DailyRewardConfig>();
-    if (!claimed_) ShowButtons();
 
     const auto amounts = DayAmounts(config);
     for (int i = 0; i < kDays; ++i) {
@@ -192,9 +193,13 @@ void DailyRewardPopup::ClickClaimX2Button() {
 }
 
 void DailyRewardPopup::ClaimReward(int32_t x2) {
-    GameData* data = GameData::I();
-    if (!data || claimed_) return;
+    if (claimed_) return;
     claimed_ = true;
+    GameData* data = GameData::I();
+    if (!data) {
+        if (PopupAnimatorController* animator = popupAnimator.Get()) animator->CloseAnimator();
+        return;
+    }
     ShowBound(claim, false);
     ShowBound(claimX2, false);
     ShowBound(noThanks, false);

@@ -26,7 +26,10 @@ void RankVictoryController::Init(int rank, const std::string& name, int rewardTy
                                  int bonusValue, bool isPlayer) {
     const bool diamonds = rewardType == static_cast<int>(ItemResourceType::Diamond);
     if (Text* t = rankTxt.Get()) t->text = "#" + std::to_string(rank);
-    if (Text* t = nameTxt.Get()) t->text = name;
+    if (Text* t = nameTxt.Get()) {
+        t->translated = false;  // racers' names, the player's own among them
+        t->text = name;
+    }
     if (Text* t = rewardCoinTxt.Get())
         t->text =
             AbbrevationUtility::AbbreviateNumber((isPlayer ? bonusValue : 0) + (diamonds ? 0 : rewardValue));

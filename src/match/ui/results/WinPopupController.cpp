@@ -77,7 +77,10 @@ void WinPopupController::Awake() {
         animator->SetEventEndAnimClosePopup([this] { OnCloseEnded(); });
     }
     if (Text* name = playerNameText.Get())
-        if (const GameData* data = GameData::I()) name->text = data->PlayerName();
+        if (const GameData* data = GameData::I()) {
+            name->translated = false;
+            name->text = data->PlayerName();
+        }
 }
 
 void WinPopupController::OnEnable() {

@@ -34,6 +34,11 @@ std::array<int32_t, DailyRewardPopup::kDays> DayAmounts(const DailyRewardConfig&
             c.DailyGiftDay5, c.DailyGiftDay6, c.DailyGiftDay7};
 }
 
+// "+" and the amount; appended, not added: g++ 12 at -O3 warns falsely (-Wrestrict) on "+" + std::string.
+std::string Plus(int32_t amount) {
+    return std::string("+").append(std::to_string(amount));
+}
+
 bool SkinOwned(int32_t id) {
     const GameData* data = GameData::I();
     return data && data->CheckSkinUnlock(id);
@@ -108,7 +113,7 @@ void DailyRewardPopup::CheckCollectDaily() {
     const auto amounts = DayAmounts(config);
     for (int i = 0; i < kDays; ++i) {
         if (Text* t = dayTxts[i].Get()) t->text = kDayNames[i];
-        if (Text* t = valueReward[i].Get()) t->text = "+" + std::to_string(amounts[i]);
+        if (Text* t = valueReward[i].Get()) t->text = Plus(amounts[i]);
     }
     // A claimed skin day keeps showing the skin it gave.
     ShowSkinDay(config.DailySkinDay3, skinDay3, coinDay3, d <= 2);
@@ -119,9 +124,9 @@ void DailyRewardPopup::CheckCollectDaily() {
     if (day7Owned)
         if (GameObject* coin = coinDay7.Get()) coin->GetComponent<RectTransform>()->SetAnchoredPosition({});
     if (Text* t = valueReward[kDays - 1].Get())
-        t->text = "+" + std::to_string(day7Owned ? config.DailyGiftDay7HadSkin : config.DailyGiftDay7);
+        t->text = Plus(day7Owned ? config.DailyGiftDay7HadSkin : config.DailyGiftDay7);
     if (Text* t = valueDiamondDay7.Get())
-        t->text = "+" + std::to_string(day7Owned ? config.DiamonDay7HadSkin : config.DiamonDay7);
+        t->text = Plus(day7Owned ? config.DiamonDay7HadSkin : config.DiamonDay7);
 
     const bool claimedToday = data->DayClamReward() == Today();
     for (int i = 0; i < kDays; ++i) {

@@ -56,7 +56,7 @@ void NewSkinPopup::Awake() {
 void NewSkinPopup::OnEnable() {
     closing_ = false;
     valueItem = RemoteConfig::Current<GameRemote>().DiamondGetInGift;
-    if (Text* t = valueItemText.Get()) t->text = "+" + std::to_string(valueItem);
+    if (Text* t = valueItemText.Get()) t->text = std::string("+").append(std::to_string(valueItem));
     ShowBound(closeButton, false);
     ShowBound(getAdsButton, true);
     Block(blockClickObj, false);

@@ -25,7 +25,7 @@ RankVictoryController& RankVictoryController::Bind(GameObject& row) {
 void RankVictoryController::Init(int rank, const std::string& name, int rewardType, int rewardValue,
                                  int bonusValue, bool isPlayer) {
     const bool diamonds = rewardType == static_cast<int>(ItemResourceType::Diamond);
-    if (Text* t = rankTxt.Get()) t->text = "#" + std::to_string(rank);
+    if (Text* t = rankTxt.Get()) t->text = std::string("#").append(std::to_string(rank));
     if (Text* t = nameTxt.Get()) {
         t->translated = false;  // racers' names, the player's own among them
         t->text = name;

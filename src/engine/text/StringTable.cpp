@@ -1,5 +1,6 @@
 #include "engine/text/StringTable.h"
 
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <unordered_map>
@@ -28,10 +29,23 @@ struct Table {
     int revision = 0;
 };
 
-// `text` in the chosen language when a pattern's text in some language frames it; null otherwise.
-const std::string* Compose(Table& table, const std::string& text) {
+// No words in it: digits, spaces and ASCII signs (a count after a row's text, "(2/5)").
+bool Plain(std::string_view tail) {
+    for (const char c : tail)
+        if (static_cast<unsigned char>(c) >= 0x80 || std::isalpha(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+// The shown text a pattern, or a row followed by plain characters, makes of `text`; `text` itself when
+// neither does. Kept, so a text on screen is worked out once.
+const std::string& Compose(Table& table, const std::string& text) {
     const auto kept = table.composed.find(text);
-    if (kept != table.composed.end()) return &kept->second;
+    if (kept != table.composed.end()) return kept->second;
+    if (table.composed.size() >= kMaxComposed) table.composed.clear();
+    const auto keep = [&](std::string shown) -> const std::string& {
+        return table.composed.emplace(text, std::move(shown)).first->second;
+    };
     for (const Pattern& pattern : table.patterns) {
         for (const auto& [before, after] : pattern.parts) {
             if (text.size() < before.size() + after.size() || !text.starts_with(before) ||
@@ -39,11 +53,14 @@ const std::string* Compose(Table& table, const std::string& text) {
                 continue;
             const std::string hole = text.substr(before.size(), text.size() - before.size() - after.size());
             const auto& [shownBefore, shownAfter] = pattern.parts[table.chosen];
-            if (table.composed.size() >= kMaxComposed) table.composed.clear();
-            return &table.composed.emplace(text, shownBefore + hole + shownAfter).first->second;
+            return keep(shownBefore + hole + shownAfter);
         }
     }
-    return nullptr;
+    for (size_t cut = text.size(); cut-- > 1 && Plain(std::string_view(text).substr(cut));) {
+        const auto row = table.rowOf.find(text.substr(0, cut));
+        if (row != table.rowOf.end()) return keep(table.rows[row->second][table.chosen] + text.substr(cut));
+    }
+    return keep(text);
 }
 
 Table& TheTable() {
@@ -162,8 +179,7 @@ const std::string& StringTable::Shown(const std::string& text) {
     if (table.languages.empty() || text.empty()) return text;
     const auto found = table.rowOf.find(text);
     if (found != table.rowOf.end()) return table.rows[found->second][table.chosen];
-    const std::string* composed = table.patterns.empty() ? nullptr : Compose(table, text);
-    return composed ? *composed : text;
+    return Compose(table, text);
 }
 
 int StringTable::revision() {

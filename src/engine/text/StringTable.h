@@ -11,7 +11,8 @@ namespace tikkel {
 // any other text (a name, a number) is drawn as written. A row may hold "{0}" where a number or a name
 // goes: a text framed by its words in one language is drawn framed by those of the chosen one. So
 // screens keep their texts in one language and the choice changes every one of them at once, without
-// a text being set again.
+// a text being set again. A row's text followed by a count ("接线(2/5)") is drawn the same way, the count
+// kept.
 class StringTable {
 public:
     struct Language {

@@ -47,7 +47,9 @@ TEST_F(StringTableTest, ATextOfEitherLanguageIsShownInTheChosenOne) {
          {Case{"zh", "Time's up!", "时间到！"}, Case{"zh", "时间到！", "时间到！"},
           Case{"en", "时间到！", "Time's up!"}, Case{"en", "You got 200 coins", "You got 200 coins"},
           Case{"zh", "You got 200 coins", "获得 200 金币"}, Case{"en", "获得 7 金币", "You got 7 coins"},
-          Case{"en", "Nori", "Nori"}, Case{"zh", "+100", "+100"}, Case{"zh", "", ""}}) {
+          Case{"en", "Nori", "Nori"}, Case{"zh", "+100", "+100"}, Case{"zh", "", ""},
+          Case{"en", "时间到！(2/5)", "Time's up!(2/5)"}, Case{"en", "时间到！ 3", "Time's up! 3"},
+          Case{"en", "时间到！x", "时间到！x"}}) {
         ASSERT_TRUE(StringTable::SetLanguage(c.language));
         EXPECT_EQ(StringTable::Shown(c.text), c.shown) << c.language << ": " << c.text;
     }

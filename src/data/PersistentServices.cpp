@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/GameData.h"
+#include "data/GameLanguage.h"
 #include "data/catalogues/Catalogues.h"
 #include "data/save/GameDataSaveJson.h"
 #include "engine/automation/Automation.h"
@@ -14,6 +15,7 @@
 namespace tikkel {
 
 void CreatePersistentServices() {
+    GameLanguage::Init();
     if (!GameData::IsInstanceValid()) {
         GameObject* holder = CreateGameObject("GameData");
         DontDestroyOnLoad(holder);

@@ -10,14 +10,17 @@
 #include "match/ui/results/LosePopup.h"
 #include "match/ui/results/MoreTimePopup.h"
 #include "match/ui/results/RevivePopup.h"
+#include "match/ui/results/WinModeRunTopDownPopup.h"
 #include "match/ui/results/WinPopupController.h"
 #include "match/ui/shop/BoosterItemShopController.h"
 #include "match/ui/shop/ShopBoosterPopup.h"
 #include "meta/currency/BonusCurencyAdsController.h"
 #include "meta/currency/CurrencyManager.h"
 #include "meta/currency/NotEnoughtCoinPopup.h"
+#include "meta/daily/DailyRewardPopup.h"
 #include "meta/settings/FirstEditProfilePopup.h"
 #include "meta/settings/SettingPopup.h"
+#include "meta/skins/NewSkinPopup.h"
 #include "minitasks/MiniTaskPuzzles.h"
 #include "minitasks/MiniTaskStandIn.h"
 #include "scenes/HomeSceneManager.h"
@@ -72,6 +75,21 @@ void RegisterMenuTemplates() {
         if (GameObject* panel = UiFactory::FindChild(root, "mainContent"))
             CurrencyManager::Build(root).keepClearOf = panel->GetComponent<RectTransform>();
         ShowVideoBonus(root.GetComponent<WinPopupController>()->rewardCoinButton);
+    });
+    Resources::Register(
+        std::string("Prefabs/UI/") + WinModeRunTopDownPopup::kIdentifier, [](GameObject& root) {
+            WinModeRunTopDownPopup::BuildTemplate(root);
+            if (GameObject* panel = UiFactory::FindChild(root, "mainContent"))
+                CurrencyManager::Build(root).keepClearOf = panel->GetComponent<RectTransform>();
+            ShowVideoBonus(root.GetComponent<WinModeRunTopDownPopup>()->x2RewardButton);
+        });
+    Resources::Register(std::string("Prefabs/UI/") + NewSkinPopup::kIdentifier, [](GameObject& root) {
+        NewSkinPopup::BuildTemplate(root);
+        ShowVideoBonus(root.GetComponent<NewSkinPopup>()->getAdsButton);
+    });
+    Resources::Register(std::string("Prefabs/UI/") + DailyRewardPopup::kIdentifier, [](GameObject& root) {
+        DailyRewardPopup::BuildTemplate(root);
+        ShowVideoBonus(root.GetComponent<DailyRewardPopup>()->claimX2);
     });
     Resources::Register(std::string("Prefabs/UI/") + SettingPopup::kIdentifier, SettingPopup::BuildTemplate);
     Resources::Register(std::string("Prefabs/UI/") + FirstEditProfilePopup::kIdentifier,

@@ -1,9 +1,9 @@
 #include "scenes/HomeSceneManager.h"
 
 #include "data/GameData.h"
-#include "engine/system/WallClock.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/ui/CanvasManager.h"
+#include "meta/daily/DailyRewardPopup.h"
 #include "scenes/SplashSceneManager.h"
 #include "services/ads/API.h"
 
@@ -20,7 +20,7 @@ void HomeSceneManager::Start() {
 }
 
 int HomeSceneManager::Today() {
-    return WallClock::Calendar().tm_yday + 1;
+    return DailyRewardPopup::Today();
 }
 
 bool HomeSceneManager::ShouldShowDaily(int firstDay, int dayClamReward, int indexOfDayDaily,
@@ -56,7 +56,7 @@ void HomeSceneManager::ShowFirstProfile() {
 
 void HomeSceneManager::ShowDaily() {
     isShowDaily = false;
-    CanvasManager::Push("Popup/DailyRewardPopup");
+    CanvasManager::Push(DailyRewardPopup::kIdentifier);
 }
 
 }  // namespace tikkel

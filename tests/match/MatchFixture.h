@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/pooling/PoolingManager.h"
+#include "framework/scene/TimeManager.h"
 #include "match/GameController.h"
 #include "match/LevelController.h"
 #include "match/MatchUi.h"
@@ -113,6 +114,7 @@ protected:
         rig->AddComponent<CameraController2D>();
         camera = rig->AddComponent<CameraController>();
         MatchPrefabs::ConfigurePool(*CreateGameObject("PoolingManager")->AddComponent<PoolingManager>());
+        CreateGameObject("TimeManager")->AddComponent<TimeManager>();
         GameObject* hudObject = CreateGameObject("GamePlayMenu");
         if (hudFromTemplate) {
             GamePlayMenu::BuildTemplate(*hudObject);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/RenderSystem.h"
+#include "engine/text/StringTable.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPainter.h"
@@ -27,11 +28,15 @@ TextStyle Text::StyleAt(float pixelScale, Color finalColor) const {
     return style;
 }
 
+const std::string& Text::Shown() const {
+    return translated ? StringTable::Shown(text) : text;
+}
+
 Vector2 Text::PreferredSize(float maxWidth) const {
     RenderSystem* render = RenderSystem::TryGet();
     if (!render || text.empty()) return {};
     // Measured at one pixel per unit: fonts are hinted, so this is close at any scale.
-    return render->text().Measure(text, StyleAt(1.0f, color_), maxWidth);
+    return render->text().Measure(Shown(), StyleAt(1.0f, color_), maxWidth);
 }
 
 void Text::Paint(UiPainter& painter) const {
@@ -41,7 +46,7 @@ void Text::Paint(UiPainter& painter) const {
     const RectTransform& rt = rectTransform();
     float rotation = 0.0f;
     const Rect box = painter.OutputBoxUnturned(rt, rotation);
-    painter.context().text.Draw(painter.context().drawList, painter.key(), text,
+    painter.context().text.Draw(painter.context().drawList, painter.key(), Shown(),
                                 StyleAt(painter.PixelScale(rt), c), box, painter.clip(), rotation);
 }
 

@@ -8,7 +8,8 @@
 namespace tikkel {
 
 // A text in its rectangle. Sizes are in canvas units (they scale with the canvas); alignment,
-// wrapping, shrinking to fit and the outline or shadow come from the text style.
+// wrapping, shrinking to fit and the outline or shadow come from the text style. It is drawn in the
+// chosen language when the string table holds it (StringTable::Shown).
 class Text : public Graphic {
 public:
     Text() { raycastTarget = false; }
@@ -24,6 +25,7 @@ public:
     TextEffect effect = TextEffect::None;
     Color effectColor = Color::FromHex(0x1a1230);
     float effectSize = 3.0f;  // outline width or shadow offset, canvas units
+    bool translated = true;   // off for what a player typed: a name is drawn as written, in any language
 
     // The style at a scale of output pixels per canvas unit.
     TextStyle StyleAt(float pixelScale, Color finalColor) const;
@@ -32,6 +34,9 @@ public:
     Vector2 PreferredSize(float maxWidth = 0.0f) const;
 
     void Paint(UiPainter& painter) const override;
+
+private:
+    const std::string& Shown() const;
 };
 
 }  // namespace tikkel

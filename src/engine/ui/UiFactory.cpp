@@ -125,6 +125,7 @@ InputField& CreateInputField(std::string name, GameObject& parent, Vector2 size,
     }
     hint.SetColor(Color::FromHex(0x8a82a8));
     text.SetColor(Color::FromHex(0x1a1230));
+    text.translated = false;  // the player's own words
     field->textComponent = &text;
     field->placeholder = &hint;
     return *field;

@@ -16,24 +16,30 @@ void TimeManager::Start() {
 void TimeManager::OnDestroy() {
     RemoveListener(this, EventID::PauseGame, {this, &TimeManager::OnPauseGame});
     RemoveListener(this, EventID::ContinueGame, {this, &TimeManager::OnContinueGame});
+    // A pause or a slow motion belongs to its scene: the next one starts at full speed.
+    if (changedTime_) {
+        Time::SetTimeScale(1.0f);
+        Time::SetFixedDeltaTime(kNormalFixedStep);
+    }
 }
 
 void TimeManager::SetPause(bool value) {
-    Time::SetTimeScale(value ? 0.0f : 1.0f);
+    SetTimeScale(value ? 0.0f : 1.0f);
 }
 
 void TimeManager::SetTimeScale(float value) {
+    changedTime_ = true;
     Time::SetTimeScale(value);
 }
 
 void TimeManager::Slomotion(float slowdown) {
-    Time::SetTimeScale(slowdown);
+    SetTimeScale(slowdown);
     Time::SetFixedDeltaTime(Time::timeScale() * kNormalFixedStep);
 }
 
 // The physics step stays as slow motion left it.
 void TimeManager::DoNormal() {
-    Time::SetTimeScale(1.0f);
+    SetTimeScale(1.0f);
 }
 
 void TimeManager::OnPauseGame(Component*, const std::any&) {

@@ -6,7 +6,8 @@
 
 namespace tikkel {
 
-// Game time scale: stops the game while the settings popup is open, and slow motion.
+// Game time scale, placed in the scenes that pause: PauseGame stops game time (and with it the routines
+// waiting on it) until ContinueGame, and slow motion. When its scene ends it leaves full speed behind.
 class TimeManager : public Component {
 public:
     float slowdownFactor = 0.5f;
@@ -24,6 +25,8 @@ public:
 private:
     void OnPauseGame(Component* sender, const std::any& param);
     void OnContinueGame(Component* sender, const std::any& param);
+
+    bool changedTime_ = false;
 };
 
 }  // namespace tikkel

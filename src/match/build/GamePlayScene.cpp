@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "framework/pooling/PoolingManager.h"
+#include "framework/scene/TimeManager.h"
 #include "match/GameController.h"
 #include "match/MatchLayers.h"
 #include "match/build/LevelBuilder.h"
@@ -35,6 +36,7 @@ void BuildGamePlayScene() {
     MatchPrefabs::ConfigurePool(*pool);
 
     // The stick lives on its own overlay canvas; the referee opens the HUD as the scene's first menu.
+    CreateGameObject("TimeManager")->AddComponent<TimeManager>();
     CreateGameObject("GameController")->AddComponent<GameController>()->joystick =
         BuildStickControls("StickCanvas");
 }

@@ -16,6 +16,7 @@ RankSlot& RankSlot::Create(GameObject& parent) {
     const auto bind = [root](const char* name) { return UiFactory::FindChild(*root, name); };
     if (GameObject* rank = bind("txtRank")) row->txtRank = rank->GetComponent<Text>();
     if (GameObject* name = bind("txtName")) row->txtName = name->GetComponent<Text>();
+    if (Text* name = row->txtName.Get()) name->translated = false;  // racers' names, drawn as written
     if (GameObject* image = bind("slotImg")) row->slotImg = image->GetComponent<Image>();
     row->rankPanel = bind("medal");
     return *row;

@@ -1,10 +1,12 @@
 #include "meta/settings/SettingPopup.h"
 
 #include "data/GameData.h"
+#include "data/GameLanguage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/system/Log.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -46,6 +48,8 @@ void SettingPopup::BuildTemplate(GameObject& root) {
     popup->vibrateToggle = BoundWidget<Toggle>(root, "vibrateToggle");
     popup->motionToggle = BoundWidget<Toggle>(root, "motionToggle");
     popup->batteryToggle = BoundWidget<Toggle>(root, "batteryToggle");
+    popup->languageButton = BoundWidget<Button>(root, "languageButton");
+    popup->languageText = BoundWidget<Text>(root, "languageText");
     popup->inputField = BoundWidget<InputField>(root, "inputField");
     popup->versionText = BoundWidget<Text>(root, "versionText");
     if (InputField* field = popup->inputField.Get())
@@ -66,6 +70,7 @@ void SettingPopup::Awake() {
         if (Button* b = button.Get()) b->onClick.AddListener([this] { Close(); });
     if (Button* b = homeButton.Get()) b->onClick.AddListener([this] { OnSelectModeClick(); });
     if (Button* b = restoreIAPBtn.Get()) b->onClick.AddListener([] {});  // the store has nothing to restore
+    if (Button* b = languageButton.Get()) b->onClick.AddListener([this] { ToggleLanguage(); });
     if (Toggle* t = soundToggle.Get()) t->onValueChanged.AddListener([this](bool on) { ToggleSound(on); });
     if (Toggle* t = musicToggle.Get()) t->onValueChanged.AddListener([this](bool on) { ToggleMusic(on); });
     if (Toggle* t = vibrateToggle.Get())
@@ -108,6 +113,7 @@ void SettingPopup::OnEnable() {
         if (InputField* field = inputField.Get()) field->SetText(data->PlayerName());
     }
     if (Text* text = versionText.Get()) text->text = std::string("V ") + TIKKEL_VERSION;
+    ShowLanguage();
     scrollDone = false;
     StartRoutine(SetScrollDoneLater());
     if (SceneIsLoaded(kRunModeScene)) {
@@ -157,6 +163,18 @@ void SettingPopup::LockInput(const std::string& input) {
     if (input.empty()) return;
     if (GameData* data = GameData::I()) data->SetPlayerName(input);
     EventDispatcher::PostEvent(EventID::UpdatePlayerInfo, this);
+}
+
+void SettingPopup::ToggleLanguage() {
+    GameLanguage::Set(GameLanguage::Next(StringTable::language()));
+    ShowLanguage();
+}
+
+void SettingPopup::ShowLanguage() {
+    Text* text = languageText.Get();
+    if (!text) return;
+    for (const StringTable::Language& language : StringTable::languages())
+        if (language.code == StringTable::language()) text->text = language.name;
 }
 
 void SettingPopup::Close() {

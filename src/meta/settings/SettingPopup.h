@@ -30,8 +30,10 @@ public:
     Ref<Toggle> soundToggle;
     Ref<Toggle> musicToggle;
     Ref<Toggle> vibrateToggle;
-    Ref<Toggle> motionToggle;   // rewards land at once, without their fly-in
-    Ref<Toggle> batteryToggle;  // a lower frame cap and cheaper night lighting
+    Ref<Toggle> motionToggle;    // rewards land at once, without their fly-in
+    Ref<Toggle> batteryToggle;   // a lower frame cap and cheaper night lighting
+    Ref<Button> languageButton;  // 中文 or English, in turn
+    Ref<Text> languageText;
     Ref<InputField> inputField;
     Ref<Text> versionText;
     Ref<PopupAnimatorController> popupAnimatorController;
@@ -52,6 +54,8 @@ public:
     void ToggleVibrate(bool isOn);
     // A non-empty name is saved and announced; an empty field changes nothing.
     void LockInput(const std::string& input);
+    // Shows every text in the next language of the table, and keeps the choice.
+    void ToggleLanguage();
     // Leaves the night or the run for the home screen.
     void OnSelectModeClick();
     void Close();
@@ -60,6 +64,7 @@ private:
     Routine SetScrollDoneLater();
     void LeaveForHome();
     static void ShowOffMark(Toggle* toggle);
+    void ShowLanguage();
 
     bool leaving_ = false;
 };

@@ -39,6 +39,10 @@ public:
     static const Record& Read(const std::optional<Record>& live, const Record& df) {
         return live ? *live : df;
     }
+    // The record of that type as readers see it: live, else the default; without the service (a screen
+    // shown on its own) a record of built-in zeros.
+    template <class Record>
+    static Record Current();
     // An empty text is none; any other loses its carriage returns.
     static std::optional<std::string> CorrectString(const std::optional<std::string>& text);
 
@@ -58,5 +62,13 @@ private:
 
     std::unique_ptr<RemoteConfigService> service_;
 };
+
+#define TIKKEL_RECORD_CURRENT(Type, field)                                       \
+    template <>                                                                  \
+    inline Type RemoteConfig::Current<Type>() {                                  \
+        return Exists() ? Read(Instance().field, Instance().field##DF) : Type{}; \
+    }
+TIKKEL_REMOTE_RECORDS(TIKKEL_RECORD_CURRENT)
+#undef TIKKEL_RECORD_CURRENT
 
 }  // namespace tikkel

@@ -47,5 +47,18 @@ TEST_F(TimeManagerTest, SlowMotionSlowsThePhysicsStepAndNormalLeavesItSlow) {
     Time::SetFixedDeltaTime(0.02f);
 }
 
+// A scene left paused or in slow motion does not hand its pause to the next scene.
+TEST_F(TimeManagerTest, APauseOrASlowMotionEndsWithItsScene) {
+    for (const bool pause : {true, false}) {
+        pause ? EventDispatcher::PostEvent(EventID::PauseGame, nullptr) : manager->Slomotion();
+        Destroy(&manager->gameObject());
+        engine.StepHeadless();
+        EXPECT_EQ(Time::timeScale(), 1.0f);
+        EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
+        manager = CreateGameObject("TimeManager")->AddComponent<TimeManager>();
+        engine.StepHeadless();
+    }
+}
+
 }  // namespace
 }  // namespace tikkel

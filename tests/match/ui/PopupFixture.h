@@ -13,28 +13,10 @@
 #include "services/analytics/TrackingManager.h"
 #include "services/remoteconfig/RemoteConfig.h"
 #include "tests/match/MatchFixture.h"
+#include "tests/services/ads/ScriptedAds.h"
 #include "tests/services/analytics/RecordingAnalytic.h"
 
 namespace tikkel::test {
-
-// What a rewarded video answers, and where each one was asked from.
-struct AdAnswers {
-    bool watched = true;
-    std::vector<RewardPlaceID> asked;
-};
-
-// An ad backend that answers every rewarded video at once, as the test says.
-class ScriptedAds : public AdsManager {
-public:
-    explicit ScriptedAds(AdAnswers& answers) : answers_(answers) {}
-    void ShowAdsReward(AdCallback callback, RewardPlaceID place) override {
-        answers_.asked.push_back(place);
-        if (callback) callback(answers_.watched);
-    }
-
-private:
-    AdAnswers& answers_;
-};
 
 // The match on the fixture level with the UI stack and the given popup templates, scripted ads, recorded
 // analytics and the remote records in place.

@@ -21,9 +21,8 @@
 #include "framework/ui/PopupTemplate.h"
 #include "match/GameController.h"
 #include "match/MatchUi.h"
+#include "match/ui/results/NightWinCount.h"
 #include "services/ads/API.h"
-#include "services/analytics/AnalyticEvents.h"
-#include "services/analytics/TrackingManager.h"
 #include "services/currency/CurrencyWallet.h"
 #include "services/remoteconfig/RemoteConfig.h"
 
@@ -78,7 +77,10 @@ void WinPopupController::Awake() {
         animator->SetEventEndAnimClosePopup([this] { OnCloseEnded(); });
     }
     if (Text* name = playerNameText.Get())
-        if (const GameData* data = GameData::I()) name->text = data->PlayerName();
+        if (const GameData* data = GameData::I()) {
+            name->translated = false;
+            name->text = data->PlayerName();
+        }
 }
 
 void WinPopupController::OnEnable() {
@@ -108,23 +110,8 @@ void WinPopupController::OnEnable() {
     noThanksDelay_ = StartRoutine(ShowNoThanksLater());
     if (AudioManager::Exists()) AudioManager::Instance().Shot("Victory");
     StartArrow();
-    CountWin();
+    CountNightWin(GameController::Night());
     GameData::CountLoseMode = 0;
-}
-
-void WinPopupController::CountWin() {
-    const ModeGameType night = GameController::Night();
-    const int index = static_cast<int>(night);
-    TrackingManager* tracking = TrackingManager::Exists() ? &TrackingManager::Instance() : nullptr;
-    if (tracking) tracking->TrackEvent(AnalyticEvent::WinMode(index));
-    GameData* data = GameData::I();
-    if (!data) return;
-    NightGamePlayData& record = data->GetNightGamePlayData(night);
-    record.CountWinNights += 1;
-    const bool first = !record.FirstWinNights;
-    record.FirstWinNights = true;
-    data->SetNightGamePlayData(record);
-    if (first && tracking) tracking->TrackEvent(AnalyticEvent::FirstWinMode(index));
 }
 
 Routine WinPopupController::ShowNoThanksLater() {

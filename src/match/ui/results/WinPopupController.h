@@ -68,7 +68,6 @@ private:
     void StartArrow();
     void StopArrow();
     void CheckSlot();
-    void CountWin();
     void ShowSkinProgress();
     Routine ShowNoThanksLater();
     Routine CountProgressUp(int32_t from, int32_t to);

@@ -7,6 +7,8 @@
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
+#include "engine/pathfinding/DestinationSetter.h"
+#include "engine/pathfinding/PathAgent.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Light2D.h"
@@ -47,6 +49,8 @@ void Character(GameObject& root) {
     // The hand tool reaches goals (keys, machines, switches), and walls and shut doors stop its sight.
     character->itemWinLayer = 1u << MatchLayers::kGoal;
     character->layerWall = MatchLayers::kWallMask | MatchLayers::kDoorMask;
+    // Who it sees and talks to: other tikkels and the monsters.
+    character->layerComunicate = (1u << MatchLayers::kPlayer) | (1u << MatchLayers::kBoss);
     if constexpr (std::is_same_v<T, CharacterControl>) {
         // The player's own tikkel carries a small light through the dark; the map booster widens it.
         auto* light = CreateGameObject("lightBodyNormal", &root)->AddComponent<Light2D>();
@@ -54,6 +58,10 @@ void Character(GameObject& root) {
         light->intensity = CharacterControl::kCarriedLightIntensity;
         light->color = Color::FromHex(0xfff0c8);
         character->lightBodyNormal = light;
+    } else {
+        // A bot walks the level's grid to a marker it moves itself.
+        root.AddComponent<PathAgent>()->endReachedDistance = 0.3f;
+        root.AddComponent<DestinationSetter>();
     }
 }
 

@@ -225,6 +225,18 @@ void BotBrain::FindTarget() {
     }
 }
 
+void BotBrain::FindAnotherWay() {
+    if (Race(Body())) {
+        if (LevelController* level = Level())
+            for (const Ref<RoomControl>& room : level->listRoomcontrol)
+                if (room && room->index == Body().currentRoomTarget + 1) {
+                    SetDestination(room->GetPosRoom());
+                    return;
+                }
+    }
+    SetDestination(GetPosMove());
+}
+
 void BotBrain::ResetBrain() {
     runEscape = runToMission = false;
     timeMission = timeTouchMachine = timeDelayOpenDoor = timeTalk = timeDropStraw = 0.0;

@@ -50,6 +50,9 @@ public:
     void HandAttack();
     // Monsters to flee from (and decoys to drop), and other tikkels to talk to.
     void FindTarget();
+    // No path leads to the destination (a shut door in the way, as the grid sees it): on the race
+    // the bot walks on into the next room, elsewhere it picks another destination.
+    void FindAnotherWay();
     // Clears what one night taught it.
     void ResetBrain();
 

@@ -91,6 +91,17 @@ void CharacterAI::SetDestination(Vector2 value) {
 void CharacterAI::Update() {
     if (pendingInit_) Init();
     if (state_machine != STATECHARACTER_MACHINE::MOVEAI) return;
+    if (!botsPlay) {
+        if (aiPath && aiPath->canMove) {
+            aiPath->canMove = false;
+            frozen_ = true;
+        }
+        return;
+    }
+    if (frozen_) {
+        frozen_ = false;
+        if (aiPath) aiPath->canMove = true;
+    }
     CheckDirFace();
     if (isDead || isWin || isStunned || isLose || runToMission) return;
     if (plusSpeed != 0.0f) {
@@ -100,6 +111,8 @@ void CharacterAI::Update() {
         if (!isMove) SetTrail(false);
     }
     isMove = aiPath && aiPath->canMove;
+    if (aiPath && aiPath->canMove && !aiPath->pathPending() && !aiPath->hasPath() && !Arrived())
+        FindAnotherWay();
     MoveAI();
     CheckWarningAttack();
 }

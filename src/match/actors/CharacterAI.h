@@ -29,6 +29,8 @@ public:
                                                              "run",  "sad1", "sad2", "sad3"};
     static constexpr float kBubbleChance = 0.65f;
     static constexpr int kBubbleLoops = 3;  // loops finished before the bubble empties again
+    // Off, the bots stand where they are (scripted runs that play the player's part alone).
+    static inline bool botsPlay = true;
 
     Ref<PathAgent> aiPath;
     Ref<DestinationSetter> aiDestination;
@@ -94,6 +96,7 @@ private:
     Routine DelayStunned();
     RoutineHandle missionRoutine_, cabinetRoutine_, stunRoutine_;
     bool pendingInit_ = true;
+    bool frozen_ = false;  // stopped while the bots do not play
 };
 
 }  // namespace tikkel

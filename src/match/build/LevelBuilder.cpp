@@ -346,7 +346,8 @@ void BuildPoints(const LevelDescription& level, GameObject& root, LevelControlle
         const float side = std::min(level.exit->size.x, level.exit->size.y);
         Sprite(*exit, "art/level/exit.svg", {side, side}, SortingLayer::kDefault, 6);
         Light(*exit, 6.0f, kExitGreen, 0.9f);
-        if (level.kind == LevelKind::Train)
+        // The train night's exit opens once the machines are done; the race's is where the runners head.
+        if (level.kind == LevelKind::Train || level.kind == LevelKind::Race)
             controller.targetMoveEnd = exit->AddComponent<TargetMoveEndLevel>();
     }
     GameObject* checkpoints = Child(root, "Checkpoints");

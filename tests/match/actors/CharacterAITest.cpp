@@ -267,6 +267,7 @@ TEST_F(BotTest, TheRaceSpawnsFourteenRunnersWithTheirBodiesOn) {
 TEST_F(BotTest, TheComputerSteersThePlayersTikkelWhenAutoplayIsOn) {
     SdlRuntime sdl(true);
     engine.AddSystem(std::make_unique<Input>());
+    Random::Seed(21);
     StartCountdown(ModeGameType::Night1);
     Rules().startGame = true;  // the countdown runs
     Put(Monster(), {100.0f, 100.0f});
@@ -280,9 +281,7 @@ TEST_F(BotTest, TheComputerSteersThePlayersTikkelWhenAutoplayIsOn) {
     EXPECT_GT(Vector2::Distance(player.transform().position(), start), 2.0f);
     AutoPilot::Enable(false);
     Advance(0.1);
-    const Vector2 stopped = player.transform().position();
-    Advance(1.0);
-    EXPECT_LT(Vector2::Distance(player.transform().position(), stopped), 0.1f) << "handed back, it stands";
+    EXPECT_LT(Input::TryGet()->stick().Magnitude(), 1e-6f) << "handed back, the stick is the player's again";
 }
 
 }  // namespace

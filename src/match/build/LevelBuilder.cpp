@@ -29,6 +29,7 @@
 #include "match/level/LevelGrid.h"
 #include "match/level/LevelLoader.h"
 #include "match/level/LevelSanity.h"
+#include "match/ui/NameLabels.h"
 #include "match/world/ActivatedDoor.h"
 #include "match/world/CabinetItem.h"
 #include "match/world/DoorObject.h"
@@ -398,6 +399,7 @@ void LevelBuilder::Build(const LevelDescription& read, GameObject& root) {
     MatchLayers::Define();
     MatchPrefabs::Register();
     auto* controller = root.AddComponent<LevelController>();
+    root.AddComponent<NameLabels>();
     controller->gridWidth = level.width;
     controller->gridDepth = level.height;
     controller->cellSize = level.cellSize;

@@ -12,11 +12,11 @@
 #include "engine/rope/Rope.h"
 #include "engine/system/Random.h"
 #include "engine/text/WorldText.h"
+#include "framework/animation/MixSkinManager.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/events/EventID.h"
 #include "match/LevelController.h"
 #include "match/MatchLayers.h"
-#include "match/animation/SkeletonAnimHelper.h"
 #include "match/world/CabinetItem.h"
 #include "match/world/DoorObject.h"
 #include "match/world/KeyLevel.h"
@@ -194,10 +194,10 @@ void CharacterAI::SetBubble(std::string_view name, bool loop) {
     bubbleName = std::string(name);
     if (!textSkeleton) return;
     if (!loop) {
-        SkeletonAnimHelper::PlayAnim(*textSkeleton, 0, name, false, 1.0f);
+        MixSkinManager::SetAnimation(*textSkeleton, name, false, 1.0f);
         return;
     }
-    SkeletonAnimHelper::PlayAnim(*textSkeleton, 0, name, true, 1.0f, [this](TrackEntry&) {
+    MixSkinManager::SetAnimation(*textSkeleton, name, true, 1.0f, [this](TrackEntry&) {
         if (countShowText > kBubbleLoops - 1) SetBubble(idleName, false);
         ++countShowText;
     });
@@ -258,6 +258,8 @@ void CharacterAI::HideInCabinet(CabinetItem& cabinet) {
     SetSkeletonColor(0.0f);
     StopAgent();
     ShowName(false);
+    // Nothing over an empty-looking cabinet gives the one inside away.
+    SetBubble(idleName, false);
     hidden_ = true;
     cabinet.Init(false);
     SetAnimation();

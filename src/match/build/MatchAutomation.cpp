@@ -83,6 +83,16 @@ Json Actors(const LevelController& level) {
                           {"position", Position(*character)},
                           {"hidden", character->IsHidden()},
                           {"carrying", character->IsCarry()}});
+        // What a bot has in mind: where it heads and why, and its bubble.
+        if (const auto* bot = dynamic_cast<const CharacterAI*>(character.Get())) {
+            const Vector2 to = bot->Destination();
+            actors.back()["bot"] = {{"destination", Json::array({to.x, to.y})},
+                                    {"fleeing", bot->runEscape},
+                                    {"toMission", bot->runToMission},
+                                    {"bubble", bot->bubbleName}};
+        } else if (character->GetComponent<AutoPilot>() && AutoPilot::enabled()) {
+            actors.back()["autoplay"] = true;
+        }
     }
     for (const auto& monster : level.listMonster) {
         if (!monster) continue;

@@ -62,6 +62,13 @@ void Character(GameObject& root) {
         // A bot walks the level's grid to a marker it moves itself.
         root.AddComponent<PathAgent>()->endReachedDistance = 0.3f;
         root.AddComponent<DestinationSetter>();
+        // Its speech bubble, above the name.
+        GameObject* bubble = CreateGameObject("textSkeleton", &root);
+        bubble->transform().SetLocalPosition({0.55f, 2.25f});
+        auto* talk = bubble->AddComponent<SkeletonAnimation>();
+        talk->LoadSkeletonData("rigs/bubble.json");
+        bubble->AddComponent<SkeletonRenderer>()->sortingLayer = SortingLayer::kWorldOverlay;
+        character->textSkeleton = talk;
     }
 }
 

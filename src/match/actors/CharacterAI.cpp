@@ -111,7 +111,9 @@ void CharacterAI::Update() {
         if (!isMove) SetTrail(false);
     }
     isMove = aiPath && aiPath->canMove;
-    if (aiPath && aiPath->canMove && !aiPath->pathPending() && !aiPath->hasPath() && !Arrived())
+    // No way there, or the way ended short of it (the destination beside a wall): somewhere else.
+    if (aiPath && aiPath->canMove && !aiPath->pathPending() &&
+        (!aiPath->hasPath() || aiPath->reachedEndOfPath()) && !Arrived())
         FindAnotherWay();
     MoveAI();
     CheckWarningAttack();

@@ -64,7 +64,7 @@ void Character(GameObject& root) {
         root.AddComponent<DestinationSetter>();
         // Its speech bubble, above the name.
         GameObject* bubble = CreateGameObject("textSkeleton", &root);
-        bubble->transform().SetLocalPosition({0.55f, 2.25f});
+        bubble->transform().SetLocalPosition({0.55f, 2.45f});
         auto* talk = bubble->AddComponent<SkeletonAnimation>();
         talk->LoadSkeletonData("rigs/bubble.json");
         bubble->AddComponent<SkeletonRenderer>()->sortingLayer = SortingLayer::kWorldOverlay;

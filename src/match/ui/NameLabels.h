@@ -12,7 +12,9 @@ class WorldText;
 
 // Keeps the names over the characters' heads readable in a crowd (the race starts with sixteen of
 // them on one spot): a label that would overlap one already shown fades out until it has room again.
-// The player's own always shows; the others give way by distance from the player, nearest first.
+// The player's own always shows; the others keep their place while they show, and the rest give way
+// by distance from the player, nearest first. The bots' speech bubbles give way to every name, and to
+// each other, the same way.
 class NameLabels : public Component {
 public:
     static constexpr float kFadePerSecond = 6.0f;

@@ -43,7 +43,7 @@ class NameLabelsInTheRace : public MatchFixture {};
 // give way until no two shown names overlap.
 TEST_F(NameLabelsInTheRace, TheCrowdAtTheStartShowsNoOverlappingNames) {
     StartCountdown(ModeGameType::Night4);
-    Advance(0.5);
+    Advance(1.0);
     std::vector<WorldText*> shown;
     for (const auto& character : Level().listCharacter) {
         WorldText& label = *character->nameDisplay;

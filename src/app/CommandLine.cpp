@@ -19,11 +19,13 @@ bool ParseSize(std::string_view text, int& width, int& height) {
 }  // namespace
 
 const char* Usage() {
-    return "usage: tikkel [--headless | --window] [--demo] [--data-dir DIR] [--seed N] [--script FILE]\n"
+    return "usage: tikkel [--headless | --window] [--demo] [--autoplay] [--data-dir DIR] [--seed N] "
+           "[--script FILE]\n"
            "              [--scene NAME] [--screenshot FILE] [--size WxH]\n"
            "  --headless        run without a window on a fixed 60 fps clock, as fast as the machine allows\n"
            "  --window          open a window even under a script (a script alone runs headless)\n"
            "  --demo            with --headless and no script: play the start of the game and report it\n"
+           "  --autoplay        the computer plays the player's tikkel with the bots' brain\n"
            "  --data-dir DIR    keep saves and settings in DIR (also TIKKEL_DATA_DIR)\n"
            "  --seed N          seed the game's random generator, for reproducible runs\n"
            "  --script FILE     run a JSON script of steps (wait, until, dump, quit, ...)\n"
@@ -49,6 +51,8 @@ bool ParseCommandLine(int argc, char** argv, AppOptions& options, std::string& e
             options.window = true;
         } else if (arg == "--demo") {
             options.demo = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--data-dir") {

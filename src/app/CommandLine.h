@@ -10,6 +10,7 @@ struct AppOptions {
     bool headless = false;
     bool window = false;  // a window even under a script (which otherwise runs headless)
     bool demo = false;
+    bool autoplay = false;  // the computer plays the player's tikkel
     bool help = false;
     std::optional<std::string> dataDir;
     std::optional<uint64_t> seed;

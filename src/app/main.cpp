@@ -33,6 +33,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiAutomation.h"
 #include "framework/audio/EngineSoundBackend.h"
+#include "match/actors/AutoPilot.h"
 #include "scenes/GameScenes.h"
 
 using namespace tikkel;
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     if (options.dataDir) FileSystem::SetDataDirectory(*options.dataDir);
     if (const auto installed = InstalledAssetsDirectory()) FileSystem::SetAssetsDirectory(*installed);
     Random::Seed(options.seed ? *options.seed : std::random_device{}());
+    AutoPilot::Enable(options.autoplay);
     // A script runs headless, on the fixed clock, unless a window is asked for.
     const bool headless = !options.window && (options.headless || options.script || !HasDisplay());
     if (options.window && !HasDisplay()) {

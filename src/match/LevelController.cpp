@@ -14,6 +14,7 @@
 #include "framework/pooling/PoolingManager.h"
 #include "match/GameController.h"
 #include "match/MatchLayers.h"
+#include "match/actors/AutoPilot.h"
 #include "match/actors/BossManager.h"
 #include "match/actors/CharacterAI.h"
 #include "match/actors/CharacterControl.h"
@@ -169,6 +170,7 @@ void LevelController::Instance_CharacterControl() {
         if (!control) return;
         control->SetDataInit(0, data.SkinSelectedID(), data.PlayerName(), true);
         rules.GetCharacterControl(player);
+        AutoPilot::Attach(*control);
         CameraController::Instance().SetFollow(player);
         hud.LoadAlivePanel(0, data.SkinSelectedID(), false);
         listCharacter.emplace_back(control);

@@ -27,7 +27,7 @@ std::string NightScript(const fs::path& data) {
     const auto dump = [&](const char* name) { return R"({"dump":")" + (data / name).string() + R"("})"; };
     return R"([{"until":{"scene":"HomeScene"},"timeout":15},)" + dump("home.json") +
            R"(,{"until":{"ui":"Popup/FirstEditProfilePopup"},"timeout":5},{"tap":"okButton"},)"
-           R"({"tap":"Night1"},{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":10},{"tap":"btnChooseTikkel"},)"
+           R"({"tap":"Night1"},{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":10},{"tap":"btnChooseTikkel"},{"bots":false},)"
            R"({"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},{"tap":"closeButton"},)"
            R"({"until":{"match":{"countdownRunning":true}},"timeout":3},)" +
            dump("start.json") + R"(,{"stick":[0,1],"for":1.5},{"key":"space"},{"stick":[1,0],"for":1},)" +

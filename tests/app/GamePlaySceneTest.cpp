@@ -61,17 +61,18 @@ TEST(GamePlaySceneTest, ChoosingTikkelAndClosingTheShopStartsTheCountdown) {
     const auto shop = dir.path() / "shop.json";
     const auto after = dir.path() / "after.json";
     const auto script = dir.Write(
-        "s.json", R"([{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":2},{"wait":0.5},)"
-                  R"({"dump":")" +
-                      before.string() +
-                      R"("},)"
-                      R"({"tap":"btnChooseTikkel"},{"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},)"
-                      R"({"wait":2},{"dump":")" +
-                      shop.string() +
-                      R"("},)"
-                      R"({"tap":"closeButton"},{"wait":3.5},)"
-                      R"({"dump":")" +
-                      after.string() + R"("}])");
+        "s.json",
+        R"([{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":2},{"wait":0.5},)"
+        R"({"dump":")" +
+            before.string() +
+            R"("},)"
+            R"({"tap":"btnChooseTikkel"},{"bots":false},{"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},)"
+            R"({"wait":2},{"dump":")" +
+            shop.string() +
+            R"("},)"
+            R"({"tap":"closeButton"},{"wait":3.5},)"
+            R"({"dump":")" +
+            after.string() + R"("}])");
     const auto run =
         RunGame("--headless --seed 7 --scene GamePlayMenu --script " + script.string(), dir.path() / "data");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -104,7 +105,7 @@ TEST(GamePlaySceneTest, ANightPlayedFromHomeRunsOutOfTimeAndIsLost) {
         "s.json",
         R"([{"until":{"scene":"HomeScene"},"timeout":15},)"
         R"({"until":{"ui":"Popup/FirstEditProfilePopup"},"timeout":5},{"tap":"okButton"},{"tap":"Night1"},)"
-        R"({"until":{"ui":"MainUI/GamePlayMenu"},"timeout":10},{"tap":"btnChooseTikkel"},)"
+        R"({"until":{"ui":"MainUI/GamePlayMenu"},"timeout":10},{"tap":"btnChooseTikkel"},{"bots":false},)"
         R"({"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},{"tap":"closeButton"},)"
         R"({"until":{"match":{"countdownRunning":true}},"timeout":2},{"dump":")" +
             started.string() + R"("},{"stick":[0,1],"for":1.5},{"dump":")" + walked.string() +
@@ -146,12 +147,13 @@ TEST(GamePlaySceneTest, AFingerDraggedOnTheStickWalksThePlayer) {
     // Where the HUD puts the knob in a 1280x720 window, in fractions from the top-left.
     const double knobX = 0.135, knobY = 0.778;
     const auto script = dir.Write(
-        "s.json", R"([{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":10},{"tap":"btnChooseTikkel"},)"
-                  R"({"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},{"tap":"closeButton"},)"
-                  R"({"until":{"match":{"countdownRunning":true}},"timeout":3},{"wait":0.5},{"dump":")" +
-                      before.string() + R"("},{"drag":[[)" + std::to_string(knobX) + "," +
-                      std::to_string(knobY) + "],[" + std::to_string(knobX) + "," +
-                      std::to_string(knobY - 0.15) + R"(]],"for":1},{"dump":")" + after.string() + R"("}])");
+        "s.json",
+        R"([{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":10},{"tap":"btnChooseTikkel"},{"bots":false},)"
+        R"({"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},{"tap":"closeButton"},)"
+        R"({"until":{"match":{"countdownRunning":true}},"timeout":3},{"wait":0.5},{"dump":")" +
+            before.string() + R"("},{"drag":[[)" + std::to_string(knobX) + "," + std::to_string(knobY) +
+            "],[" + std::to_string(knobX) + "," + std::to_string(knobY - 0.15) + R"(]],"for":1},{"dump":")" +
+            after.string() + R"("}])");
     const auto run =
         RunGame("--headless --seed 3 --size 1280x720 --scene GamePlayMenu --script " + script.string(),
                 dir.path() / "data");

@@ -40,7 +40,7 @@ TEST(KeyNightRun, SixKeysWalkedToTheStartWinTheNight) {
     const auto script = dir.Write(
         "s.json",
         R"([{"until":{"scene":"HomeScene"},"timeout":15},{"tap":"okButton","optional":true},{"wait":0.5},)"
-        R"({"tap":"Night1"},{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":10},{"tap":"btnChooseTikkel"},)"
+        R"({"tap":"Night1"},{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":10},{"tap":"btnChooseTikkel"},{"bots":false},)"
         R"({"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},{"wait":0.6},)"
         R"({"tap":[0.673,0.243]},{"wait":7},{"tap":"btnCloseAd"},{"wait":2},)"
         R"({"tap":[0.673,0.511]},{"wait":7},{"tap":"btnCloseAd"},{"wait":0.6},{"tap":"closeButton"},)"

@@ -32,7 +32,7 @@ protected:
             R"([{"until":{"scene":"HomeScene"},"timeout":15},{"tap":"okButton","optional":true},)"
             R"({"wait":0.5},{"tap":")" +
                 tile +
-                R"("},{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":10},{"tap":"btnChooseTikkel"},)"
+                R"("},{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":10},{"tap":"btnChooseTikkel"},{"bots":false},)"
                 R"({"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},{"tap":"closeButton"},)"
                 R"({"until":{"match":{"countdownRunning":true}},"timeout":3},)" +
                 steps + "]");

@@ -58,10 +58,11 @@ TEST_P(ResultFlowTest, EndsWhereAPlayerExpects) {
     const auto dump = dir.path() / "end.json";
     const auto script = dir.Write(
         "s.json",
-        std::string(R"([{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":3},{"wait":0.5},)"
-                    R"({"tap":"btnChooseTikkel"},{"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},)"
-                    R"({"tap":"closeButton"},{"until":{"match":{"isLose":true}},"timeout":50},)"
-                    R"({"until":{"ui":"Popup/MoreTimePopup"},"timeout":3},)") +
+        std::string(
+            R"([{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":3},{"wait":0.5},)"
+            R"({"tap":"btnChooseTikkel"},{"bots":false},{"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},)"
+            R"({"tap":"closeButton"},{"until":{"match":{"isLose":true}},"timeout":50},)"
+            R"({"until":{"ui":"Popup/MoreTimePopup"},"timeout":3},)") +
             ending.afterTimeOut + R"({"until":{"scene":")" + ending.finalScene +
             R"("},"timeout":10},{"dump":")" + dump.string() + R"("},{"quit":true}])");
     const std::string launcher =
@@ -90,7 +91,7 @@ TEST(NightExitTest, TheSettingsPopupResumesOrLeadsHome) {
     const auto home = dir.path() / "home.json";
     const auto script = dir.Write(
         "s.json",
-        R"([{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":3},{"wait":0.5},{"tap":"btnChooseTikkel"},)"
+        R"([{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":3},{"wait":0.5},{"tap":"btnChooseTikkel"},{"bots":false},)"
         R"({"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},{"tap":"closeButton"},)"
         R"({"until":{"match":{"countdownRunning":true}},"timeout":2},{"key":"escape","hold":0.1},)"
         R"({"until":{"ui":"Popup/SettingPopup"},"timeout":2},{"wait":0.5},{"key":"escape","hold":0.1},)"
@@ -134,15 +135,16 @@ TEST(NightExitTest, ATaskNightWonByPlayingPaysAndGoesHome) {
             // The ring comes up on the thermostat's button towards its target, and held confirm steps there.
             R"({"key":"down","hold":0.05},{"key":"enter","hold":2.4},{"wait":0.3},)";
     const auto script = dir.Write(
-        "s.json", R"([{"until":{"scene":"HomeScene"},"timeout":15},{"tap":"okButton","optional":true},)"
-                  R"({"wait":0.5},{"tap":"Night2"},{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":10},)"
-                  R"({"tap":"btnChooseTikkel"},{"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},)"
-                  R"({"tap":"closeButton"},{"until":{"match":{"countdownRunning":true}},"timeout":3},)" +
-                      tasks +
-                      R"({"until":{"ui":"Popup/WinPopup"},"timeout":15},{"wait":3.2},)"
-                      R"({"tap":"noThanksButton"},{"wait":3},{"tap":"btnCloseAd","optional":true},)"
-                      R"({"until":{"scene":"HomeScene"},"timeout":15},{"dump":")" +
-                      home.string() + R"("},{"quit":true}])");
+        "s.json",
+        R"([{"until":{"scene":"HomeScene"},"timeout":15},{"tap":"okButton","optional":true},)"
+        R"({"wait":0.5},{"tap":"Night2"},{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":10},)"
+        R"({"tap":"btnChooseTikkel"},{"bots":false},{"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},)"
+        R"({"tap":"closeButton"},{"until":{"match":{"countdownRunning":true}},"timeout":3},)" +
+            tasks +
+            R"({"until":{"ui":"Popup/WinPopup"},"timeout":15},{"wait":3.2},)"
+            R"({"tap":"noThanksButton"},{"wait":3},{"tap":"btnCloseAd","optional":true},)"
+            R"({"until":{"scene":"HomeScene"},"timeout":15},{"dump":")" +
+            home.string() + R"("},{"quit":true}])");
     // A night whose nearest tasks this script can play and whose monster keeps away from the player.
     const auto run = RunGame("--headless --seed 10 --script " + script.string(), dir.path() / "data");
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -20,7 +20,9 @@
 #include "match/GameController.h"
 #include "match/LevelController.h"
 #include "match/MatchUi.h"
+#include "match/actors/AutoPilot.h"
 #include "match/actors/BossManager.h"
+#include "match/actors/CharacterAI.h"
 #include "match/build/LevelBuilder.h"
 #include "match/build/MatchPrefabs.h"
 #include "match/level/LevelLoader.h"
@@ -97,12 +99,17 @@ protected:
         GameController::listSkillAdded.clear();
         GameData::CountLoseMode = 0;
         MatchUi::ClearOpened();
+        // The bots stand still unless a test lets them play.
+        CharacterAI::botsPlay = false;
+        AutoPilot::Enable(false);
         data = CreateGameObject("GameData")->AddComponent<GameData>();
     }
     void TearDown() override {
         for (const std::string& resource : LevelLoader::NightLevelResources())
             Resources::Unregister(resource);
         GameData::CountLoseMode = 0;
+        CharacterAI::botsPlay = true;
+        AutoPilot::Enable(false);
         EventDispatcher::ClearAllListener();
     }
 

@@ -3,7 +3,7 @@
 
     python3 tools/riggen/riggen.py            (from the repository root)
 
-writes assets/rigs/{tikkel,plushor,spindla,cratto}.json and assets/art/rigs/<rig>/*.svg. Every
+writes assets/rigs/{tikkel,plushor,spindla,cratto,bubble}.json and assets/art/rigs/<rig>/*.svg. Every
 look is set by the tables in tikkel.py and monsters.py; edit them and run this again."""
 
 import os
@@ -11,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import bubble  # noqa: E402
 import monsters  # noqa: E402
 import tikkel  # noqa: E402
 from svg import ImageSet  # noqa: E402
@@ -21,7 +22,7 @@ def main():
     assets = os.path.join(root, "assets")
     os.makedirs(os.path.join(assets, "rigs"), exist_ok=True)
     for name, build in (("tikkel", tikkel.build), ("plushor", monsters.plushor), ("spindla", monsters.spindla),
-                        ("cratto", monsters.cratto)):
+                        ("cratto", monsters.cratto), ("bubble", bubble.build)):
         images = ImageSet(os.path.join(assets, "art", "rigs", name))
         rig = build(images, f"art/rigs/{name}/")
         out = os.path.join(assets, "rigs", name + ".json")

@@ -5,6 +5,7 @@
 
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonData.h"
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -86,13 +87,49 @@ void CharacterAnimationController::ChangeSkeletonDataAsset(std::shared_ptr<const
         SkeletonAnimHelper::SetSkeletonDataAsset(*ske, std::move(dataAsset), skinName);
 }
 
+void CharacterAnimationController::ChangeCharacterSkeleton(SkeletonAnimation* skeleton) {
+    characterSkeleton = skeleton;
+    meshSkeleton = skeleton ? skeleton->GetComponent<SkeletonRenderer>() : nullptr;
+    ResetAnimationState();
+    if (pendingOrder_ && meshSkeleton) ApplyOrder(*std::exchange(pendingOrder_, std::nullopt));
+}
+
+bool CharacterAnimationController::IsSameSkeletonDataAsset(const SkeletonData* asset) const {
+    const SkeletonAnimation* ske = Skeleton();
+    return ske && asset && ske->skeleton() && &ske->skeleton()->data() == asset;
+}
+
+bool CharacterAnimationController::SkeletonReady() const {
+    const SkeletonAnimation* ske = Skeleton();
+    return ske && ske->valid();
+}
+
+void CharacterAnimationController::WaitSkeleton(std::function<void()> callback) {
+    if (!callback) return;
+    if (SkeletonReady()) {
+        callback();
+        return;
+    }
+    waitingForSkeleton_.push_back(std::move(callback));
+}
+
 void CharacterAnimationController::SetOrderLayer(int value) {
+    if (!meshSkeleton) meshSkeleton = GetComponent<SkeletonRenderer>();
+    if (!meshSkeleton) {
+        pendingOrder_ = value;
+        return;
+    }
+    pendingOrder_.reset();
+    ApplyOrder(value);
+}
+
+void CharacterAnimationController::ApplyOrder(int value) {
     // The depth sort owns the order; a raised character is lifted above every depth.
-    if (auto* depth = GetComponent<DepthSorted>()) {
+    if (auto* depth = meshSkeleton->GetComponent<DepthSorted>()) {
         depth->lift = value;
         return;
     }
-    if (meshSkeleton) meshSkeleton->sortingOrder = value;
+    meshSkeleton->sortingOrder = value;
 }
 
 void CharacterAnimationController::SetSortingLayer(int value) {
@@ -118,6 +155,14 @@ void CharacterAnimationController::SetFadeOpacity(float value, float speed, std:
 }
 
 void CharacterAnimationController::Update() {
+    if (pendingOrder_) {
+        if (!meshSkeleton) meshSkeleton = GetComponent<SkeletonRenderer>();
+        if (meshSkeleton) ApplyOrder(*std::exchange(pendingOrder_, std::nullopt));
+    }
+    if (!waitingForSkeleton_.empty() && SkeletonReady()) {
+        auto waiting = std::exchange(waitingForSkeleton_, {});
+        for (auto& callback : waiting) callback();
+    }
     if (!fade_) return;
     const float alpha = Opacity();
     float next = alpha + (fade_->target - alpha) * std::min(1.0f, fade_->speed * Time::deltaTime());
@@ -151,8 +196,17 @@ float CharacterAnimationController::GetScaleSkeletonX() const {
     return ske && ske->skeleton() ? ske->skeleton()->scaleX : 1.0f;
 }
 
+float CharacterAnimationController::GetScaleSkeletonY() const {
+    const SkeletonAnimation* ske = Skeleton();
+    return ske && ske->skeleton() ? ske->skeleton()->scaleY : 1.0f;
+}
+
 void CharacterAnimationController::ActiveSkeleton(bool value) {
     if (meshSkeleton) meshSkeleton->SetEnabled(value);
+}
+
+void CharacterAnimationController::ActiveMainSkeleton(bool value) {
+    if (SkeletonAnimation* ske = Skeleton()) ske->gameObject().SetActive(value);
 }
 
 void CharacterAnimationController::SetAnimationStateEvent(EventHandler handler) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/TrackEntry.h"
@@ -22,12 +23,16 @@ class SkeletonRenderer;
 // skeleton's events to the character that owns it.
 class CharacterAnimationController : public Component {
 public:
+    // How a skeleton is drawn against masks. The world has no masks yet, so the mode is only kept.
+    enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+
     using Callback = std::function<void(TrackEntry&)>;
     using EventHandler = std::function<void(TrackEntry&, const SkeletonEvent&)>;
 
     Ref<SkeletonAnimation> characterSkeleton;
     Ref<SkeletonRenderer> meshSkeleton;
     std::string currentAnimationState;
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 
     // Ignored when `name` is the animation set last; the name is recorded even when the rig lacks it.
     void SetAnimation(std::string_view name, bool loop, float timeScale = 1.0f, Callback callBack = {});
@@ -49,8 +54,15 @@ public:
 
     void SetSkin(const std::vector<std::string>& skinNames);
     void ChangeSkeletonDataAsset(std::shared_ptr<const SkeletonData> dataAsset, std::string_view skinName);
+    // Plays on another skeleton (and its renderer) from now on.
+    void ChangeCharacterSkeleton(SkeletonAnimation* skeleton);
+    bool IsSameSkeletonDataAsset(const SkeletonData* asset) const;
+    // Once the renderer exists; a later call replaces one still waiting.
     void SetOrderLayer(int value);
     void SetSortingLayer(int value);
+    void SetMask(SpriteMaskInteraction value) { maskInteraction = value; }
+    // Runs `callback` once the skeleton exists (at once when it already does).
+    void WaitSkeleton(std::function<void()> callback);
 
     void SetOpacity(float value);
     float Opacity() const;
@@ -62,7 +74,12 @@ public:
     void SetScaleSkeletonX(float scaleX);
     void SetScaleSkeletonY(float scaleY);
     float GetScaleSkeletonX() const;
+    float GetScaleSkeletonY() const;
+    // Both axes (x = -1 mirrors).
+    std::pair<float, float> GetScaleSkeleton() const { return {GetScaleSkeletonX(), GetScaleSkeletonY()}; }
+    // Shows or hides the renderer / the skeleton's whole object.
     void ActiveSkeleton(bool value);
+    void ActiveMainSkeleton(bool value);
 
     void SetAnimationStateEvent(EventHandler handler);
 
@@ -78,6 +95,11 @@ private:
         std::function<void()> done;
     };
     std::optional<Fade> fade_;
+    std::optional<int> pendingOrder_;
+    std::vector<std::function<void()>> waitingForSkeleton_;
+
+    bool SkeletonReady() const;
+    void ApplyOrder(int value);
 };
 
 }  // namespace tikkel

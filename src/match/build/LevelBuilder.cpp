@@ -29,6 +29,7 @@
 #include "match/level/LevelGrid.h"
 #include "match/level/LevelLoader.h"
 #include "match/level/LevelSanity.h"
+#include "match/ui/NameLabels.h"
 #include "match/world/ActivatedDoor.h"
 #include "match/world/CabinetItem.h"
 #include "match/world/DoorObject.h"
@@ -346,7 +347,8 @@ void BuildPoints(const LevelDescription& level, GameObject& root, LevelControlle
         const float side = std::min(level.exit->size.x, level.exit->size.y);
         Sprite(*exit, "art/level/exit.svg", {side, side}, SortingLayer::kDefault, 6);
         Light(*exit, 6.0f, kExitGreen, 0.9f);
-        if (level.kind == LevelKind::Train)
+        // The train night's exit opens once the machines are done; the race's is where the runners head.
+        if (level.kind == LevelKind::Train || level.kind == LevelKind::Race)
             controller.targetMoveEnd = exit->AddComponent<TargetMoveEndLevel>();
     }
     GameObject* checkpoints = Child(root, "Checkpoints");
@@ -397,6 +399,7 @@ void LevelBuilder::Build(const LevelDescription& read, GameObject& root) {
     MatchLayers::Define();
     MatchPrefabs::Register();
     auto* controller = root.AddComponent<LevelController>();
+    root.AddComponent<NameLabels>();
     controller->gridWidth = level.width;
     controller->gridDepth = level.height;
     controller->cellSize = level.cellSize;

@@ -1,6 +1,7 @@
 #include "match/build/MatchAutomation.h"
 
 #include <algorithm>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/automation/Automation.h"
@@ -8,7 +9,9 @@
 #include "engine/physics/Collider2D.h"
 #include "match/GameController.h"
 #include "match/LevelController.h"
+#include "match/actors/AutoPilot.h"
 #include "match/actors/BossManager.h"
+#include "match/actors/CharacterAI.h"
 #include "match/actors/CharacterManager.h"
 #include "match/build/WalkToStep.h"
 #include "match/ui/GamePlayMenu.h"
@@ -25,6 +28,32 @@ namespace tikkel {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// {"autoplay": true} hands the player's tikkel to the bots' brain from now on; false gives it back.
+class AutoplayStep : public ScriptStep {
+public:
+    explicit AutoplayStep(bool on) : on_(on) {}
+    StepStatus Tick(std::string&) override {
+        AutoPilot::Enable(on_);
+        return StepStatus::Done;
+    }
+
+private:
+    bool on_;
+};
+
+// {"bots": false} keeps the bots standing where they are, for runs that play the player's part alone.
+class BotsStep : public ScriptStep {
+public:
+    explicit BotsStep(bool on) : on_(on) {}
+    StepStatus Tick(std::string&) override {
+        CharacterAI::botsPlay = on_;
+        return StepStatus::Done;
+    }
+
+private:
+    bool on_;
+};
 
 Json Position(const Component& component) {
     const Vector2 at = component.transform().position();
@@ -54,6 +83,16 @@ Json Actors(const LevelController& level) {
                           {"position", Position(*character)},
                           {"hidden", character->IsHidden()},
                           {"carrying", character->IsCarry()}});
+        // What a bot has in mind: where it heads and why, and its bubble.
+        if (const auto* bot = dynamic_cast<const CharacterAI*>(character.Get())) {
+            const Vector2 to = bot->Destination();
+            actors.back()["bot"] = {{"destination", Json::array({to.x, to.y})},
+                                    {"fleeing", bot->runEscape},
+                                    {"toMission", bot->runToMission},
+                                    {"bubble", bot->bubbleName}};
+        } else if (character->GetComponent<AutoPilot>() && AutoPilot::enabled()) {
+            actors.back()["autoplay"] = true;
+        }
     }
     for (const auto& monster : level.listMonster) {
         if (!monster) continue;
@@ -170,6 +209,23 @@ void Describe(Json& out) {
 
 void MatchAutomation::Register() {
     WalkToStep::Register();
+    Automation::RegisterStep(
+        "autoplay",
+        [](const nlohmann::ordered_json& step, std::string& error) -> std::unique_ptr<ScriptStep> {
+            if (!step["autoplay"].is_boolean()) {
+                error = "\"autoplay\" takes true or false";
+                return nullptr;
+            }
+            return std::make_unique<AutoplayStep>(step["autoplay"].get<bool>());
+        });
+    Automation::RegisterStep(
+        "bots", [](const nlohmann::ordered_json& step, std::string& error) -> std::unique_ptr<ScriptStep> {
+            if (!step["bots"].is_boolean()) {
+                error = "\"bots\" takes true or false";
+                return nullptr;
+            }
+            return std::make_unique<BotsStep>(step["bots"].get<bool>());
+        });
     Automation::RegisterDumpSection("match", Describe);
     Automation::RegisterCondition("match", [](const nlohmann::ordered_json& expected) {
         nlohmann::ordered_json now;

@@ -97,6 +97,8 @@ void Character(GameObject& root) {
     trail->sortingLayer = SortingLayer::kCharacters;
     trail->SetEmitting(false);
     character->ghost = trail;
+    // Who it sees and talks to: other tikkels and the monsters.
+    character->layerComunicate = (1u << MatchLayers::kPlayer) | (1u << MatchLayers::kBoss);
     if constexpr (std::is_same_v<T, CharacterControl>) {
         // The player's own tikkel carries a small light through the dark; the map booster widens it.
         auto* light = CreateGameObject("lightBodyNormal", &root)->AddComponent<Light2D>();
@@ -106,6 +108,17 @@ void Character(GameObject& root) {
         character->lightBodyNormal = light;
         character->warningRed = Marker(root, "warningRed", "art/level/reach_red.svg");
         character->warningBlue = Marker(root, "warningBlue", "art/level/reach_blue.svg");
+    } else {
+        // A bot walks the level's grid to a marker it moves itself.
+        root.AddComponent<PathAgent>()->endReachedDistance = 0.3f;
+        root.AddComponent<DestinationSetter>();
+        // Its speech bubble, above the name.
+        GameObject* bubble = CreateGameObject("textSkeleton", &root);
+        bubble->transform().SetLocalPosition({0.55f, 2.45f});
+        auto* talk = bubble->AddComponent<SkeletonAnimation>();
+        talk->LoadSkeletonData("rigs/bubble.json");
+        bubble->AddComponent<SkeletonRenderer>()->sortingLayer = SortingLayer::kWorldOverlay;
+        character->textSkeleton = talk;
     }
 }
 

@@ -4,6 +4,10 @@
 
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/AnimatorStateListener.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/animation/SkeletonRenderer.h"
+#include "engine/core/Engine.h"
 #include "match/actors/CharacterControl.h"
 #include "match/animation/CharacterAnimationController.h"
 #include "tests/match/actors/CharacterFixture.h"
@@ -114,6 +118,40 @@ TEST_F(CharacterAnimation, AFadeEndsWithItsCallbackOnlyWhenItHadToMove) {
     Seconds(2.0);
     EXPECT_EQ(anim.Opacity(), 0.0f);
     EXPECT_EQ(done, 1);
+}
+
+// A controller on an object whose skeleton and renderer come later (a rig loaded after the object).
+TEST(CharacterAnimationControllerParts, OrderAndWaitingCallsApplyOnceTheSkeletonIsThere) {
+    Engine engine;
+    GameObject* object = engine.CreateGameObject("Portrait");
+    auto* control = object->AddComponent<CharacterAnimationController>();
+    int ready = 0;
+    control->WaitSkeleton([&] { ++ready; });
+    control->SetOrderLayer(3);
+    control->SetOrderLayer(5);  // replaces the one still waiting
+    engine.StepHeadless();
+    EXPECT_EQ(ready, 0);
+    auto* skeleton = object->AddComponent<SkeletonAnimation>();
+    ASSERT_TRUE(skeleton->LoadSkeletonData("rigs/tikkel.json"));
+    auto* drawn = object->AddComponent<SkeletonRenderer>();
+    control->ChangeCharacterSkeleton(skeleton);
+    engine.StepHeadless();
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(drawn->sortingOrder, 5);
+    control->WaitSkeleton([&] { ++ready; });
+    EXPECT_EQ(ready, 2) << "with the skeleton there it runs at once";
+    engine.StepHeadless();
+    EXPECT_EQ(ready, 2);
+
+    EXPECT_TRUE(control->IsSameSkeletonDataAsset(&skeleton->skeleton()->data()));
+    EXPECT_FALSE(control->IsSameSkeletonDataAsset(nullptr));
+    control->SetScaleSkeleton(-1.0f, 0.5f);
+    EXPECT_EQ(control->GetScaleSkeleton(), (std::pair<float, float>{-1.0f, 0.5f}));
+    control->SetMask(CharacterAnimationController::SpriteMaskInteraction::VisibleInsideMask);
+    EXPECT_EQ(control->maskInteraction,
+              CharacterAnimationController::SpriteMaskInteraction::VisibleInsideMask);
+    control->ActiveMainSkeleton(false);
+    EXPECT_FALSE(object->activeSelf());
 }
 
 }  // namespace

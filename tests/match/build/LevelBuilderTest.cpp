@@ -44,7 +44,9 @@ TEST(LevelBuilderTest, EveryNightLevelBuildsWhatItsMapHolds) {
         EXPECT_EQ(controller->posInstanceBossPlushor.size(), level->monsterSpawns.size());
         EXPECT_EQ(controller->posInstanceMachine.size(), level->machines.size());
         EXPECT_EQ(controller->listRoomcontrol.size(), level->rooms.size());
-        EXPECT_EQ(controller->targetMoveEnd.Get() != nullptr, level->kind == LevelKind::Train);
+        // The train night opens its exit at the end; the race heads for it from the start.
+        EXPECT_EQ(controller->targetMoveEnd.Get() != nullptr,
+                  level->kind != LevelKind::Ordinary && level->exit);
         EXPECT_EQ(controller->listPosGrid, LevelGrid::FreeCells(*level));
         EXPECT_TRUE(controller->GetPosInstanceKey());
     }

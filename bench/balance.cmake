@@ -1,0 +1,1 @@
+tikkel_bench(balance_bench balance_bench.cpp LIBS tikkel_balance)

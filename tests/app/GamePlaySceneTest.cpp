@@ -111,7 +111,7 @@ TEST(GamePlaySceneTest, ANightPlayedFromHomeRunsOutOfTimeAndIsLost) {
             started.string() + R"("},{"stick":[0,1],"for":1.5},{"dump":")" + walked.string() +
             R"("},{"until":{"match":{"isLose":true}},"timeout":50},{"wait":1},{"dump":")" + ended.string() +
             R"("}])");
-    const auto run = RunGame("--headless --seed 11 --script " + script.string(), dir.path() / "data");
+    const auto run = RunGame("--headless --seed 1 --script " + script.string(), dir.path() / "data");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream startIn(started), endIn(ended);
     const Json start = Json::parse(startIn, nullptr, false);

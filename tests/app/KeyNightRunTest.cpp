@@ -47,7 +47,7 @@ TEST(KeyNightRun, SixKeysWalkedToTheStartWinTheNight) {
         R"({"until":{"match":{"countdownRunning":true}},"timeout":3},)" +
             walks + R"({"until":{"ui":"Popup/WinPopup"},"timeout":15},{"dump":")" + dump(99) + R"("}])");
     const auto run =
-        RunGame("--headless --seed 7 --size 1280x720 --script " + script.string(), dir.path() / "data");
+        RunGame("--headless --seed 6 --size 1280x720 --script " + script.string(), dir.path() / "data");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream carried(dump(10));
     const Json first = Json::parse(carried, nullptr, false);

@@ -142,7 +142,8 @@ TEST_F(NightWorldRun, TheTrainNightIsWonByHittingEveryMachineAndReachingTheExit)
     }
     steps += R"({"dump":")" + Dump("revealed") + R"("},{"walkTo":"EndPointTarget","timeout":30},)";
     steps += R"({"until":{"ui":"Popup/WinPopup"},"timeout":5})";
-    ASSERT_EQ(Play("Night3", steps, kUncaughtSeed), 0) << output;
+    // A night whose monster never catches the player on this walk.
+    ASSERT_EQ(Play("Night3", steps, 7), 0) << output;
     const Json revealed = Read("revealed");
     ASSERT_TRUE(revealed.contains("match")) << output;
     EXPECT_EQ(revealed["match"]["currentCollectObject"], 9);

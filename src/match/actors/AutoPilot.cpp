@@ -7,7 +7,6 @@
 #include "engine/input/Input.h"
 #include "engine/pathfinding/PathAgent.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/rope/Rope.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/events/EventID.h"
 #include "match/GameController.h"
@@ -36,7 +35,6 @@ void AutoPilot::Attach(CharacterControl& player) {
     pilot->started_ = false;
     pilot->ResetBrain();
     pilot->missionDone_ = pilot->cabinetLeave_ = -1.0;
-    pilot->keyTarget_ = {};
 }
 
 CharacterControl& AutoPilot::Player() const {
@@ -50,25 +48,6 @@ CharacterManager& AutoPilot::Body() {
 void AutoPilot::SetDestination(Vector2 value) {
     destination_ = value;
     if (legs_) legs_->SetDestination(value);
-}
-
-bool AutoPilot::RopeOut(bool right) const {
-    const CharacterControl& player = Player();
-    const Ref<Rope>& rope = right ? player.ropeRight : player.ropeLeft;
-    return rope && rope->isOut();
-}
-
-void AutoPilot::ShootTheRope(bool right, GameObject& target) {
-    CharacterControl& player = Player();
-    if (Ref<Rope>& rope = right ? player.ropeRight : player.ropeLeft) {
-        rope->ShootTo(target.transform().position());
-        return;
-    }
-    // Without rope arms a key is taken by walking into it; a lever or switch in sight is reached at once.
-    if (target.CompareTag("ItemPullDrag"))
-        keyTarget_ = &target;
-    else
-        CharacterManager::HitTarget(target);
 }
 
 void AutoPilot::Release() {
@@ -106,14 +85,7 @@ void AutoPilot::Update() {
         Release();
         return;
     }
-    const bool keyFree =
-        keyTarget_ && keyTarget_->activeInHierarchy() && keyTarget_->CompareTag("ItemPullDrag");
-    if (keyFree && !player.IsCarry() && !runEscape) {
-        SetDestination(keyTarget_->transform().position());
-    } else {
-        keyTarget_ = {};
-        ChooseDestination();
-    }
+    ChooseDestination();
     HeadForExit();
     if (!legs_->pathPending() && !legs_->hasPath() && !Arrived()) FindAnotherWay();
     HandAttack();

@@ -27,8 +27,6 @@ protected:
     CharacterManager& Body() override;
     Vector2 Destination() const override { return destination_; }
     void SetDestination(Vector2 value) override;
-    bool RopeOut(bool right) const override;
-    void ShootTheRope(bool right, GameObject& target) override;
     void DropStraw() override {}
     bool CarriesStraw() const override { return false; }
 
@@ -45,7 +43,6 @@ private:
 
     static inline bool enabled_ = false;
     Ref<PathAgent> legs_;
-    Ref<GameObject> keyTarget_;  // a key in sight it walks into (no rope arm to pull it)
     Vector2 destination_;
     bool started_ = false;
     double missionDone_ = -1.0;

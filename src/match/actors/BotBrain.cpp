@@ -11,6 +11,7 @@
 #include "match/LevelController.h"
 #include "match/actors/BossManager.h"
 #include "match/actors/CharacterManager.h"
+#include "match/tools/RopeControl.h"
 #include "match/ui/GamePlayMenu.h"
 #include "match/world/KeyLevel.h"
 #include "match/world/MissionInGameController.h"
@@ -39,6 +40,17 @@ double WholeSeconds(int low, int high) {
 }
 
 }  // namespace
+
+bool BotBrain::RopeOut(bool right) const {
+    const Ref<RopeControl>& rope = right ? Body().ropeRight : Body().ropeLeft;
+    return rope && rope->isRopeShot;
+}
+
+void BotBrain::ShootTheRope(bool right, GameObject& target) {
+    CharacterManager& body = Body();
+    if (RopeControl* rope = (right ? body.ropeRight : body.ropeLeft).Get())
+        rope->ShootTheRope(target.transform().position());
+}
 
 bool BotBrain::Carrying() const {
     return Body().currentBox >= Body().totalBox;

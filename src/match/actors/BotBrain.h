@@ -64,8 +64,9 @@ protected:
     const CharacterManager& Body() const { return const_cast<BotBrain*>(this)->Body(); }
     virtual Vector2 Destination() const = 0;
     virtual void SetDestination(Vector2 value) = 0;
-    virtual bool RopeOut(bool right) const = 0;
-    virtual void ShootTheRope(bool right, GameObject& target) = 0;
+    // The hand tool: one arm's rope fires at the target and acts on what it lands on.
+    bool RopeOut(bool right) const;
+    void ShootTheRope(bool right, GameObject& target);
     virtual void WalkToMission(MissionInGameController& point);
     virtual void ShowText() {}
     virtual void DropStraw() = 0;

@@ -9,7 +9,6 @@
 #include "engine/pathfinding/PathAgent.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
-#include "engine/rope/Rope.h"
 #include "engine/system/Random.h"
 #include "engine/text/WorldText.h"
 #include "framework/animation/MixSkinManager.h"
@@ -141,28 +140,6 @@ void CharacterAI::SetAnimation() {
         RequestState(isCarry ? STATE_ANIM_CHARACTER::IDLECARRY : STATE_ANIM_CHARACTER::IDLE);
     else
         RequestState(isCarry ? STATE_ANIM_CHARACTER::RUNCARRY : STATE_ANIM_CHARACTER::RUN);
-}
-
-bool CharacterAI::RopeOut(bool right) const {
-    const Ref<Rope>& rope = right ? ropeRight : ropeLeft;
-    return rope && rope->isOut();
-}
-
-void CharacterAI::ShootTheRope(bool right, GameObject& aim) {
-    if (Ref<Rope>& rope = right ? ropeRight : ropeLeft) {
-        rope->ShootTo(aim.transform().position());
-        return;
-    }
-    if (!aim.CompareTag("ItemPullDrag")) {
-        HitTarget(aim);
-        return;
-    }
-    auto* key = aim.GetComponent<KeyLevel>();
-    if (!key || currentBox >= totalBox || Decided()) return;
-    SetPickItem(*key);
-    aim.SetActive(false);
-    RebuildFreeKeys();
-    CheckHandDragDone();
 }
 
 void CharacterAI::StopAgent() {

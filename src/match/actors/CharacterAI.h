@@ -71,11 +71,6 @@ public:
 
 protected:
     CharacterManager& Body() override { return *this; }
-    bool RopeOut(bool right) const override;
-    // The hand tool's seam: a rope arm fires at the target, and what it lands on acts through the
-    // rope. A tikkel without rope arms reaches what is in sight at once: it takes the key, pulls the
-    // machine's lever or hits the switch.
-    void ShootTheRope(bool right, GameObject& target) override;
     void DropStraw() override { InstanceCharStraw(); }
     bool CarriesStraw() const override { return botUseStraw; }
 

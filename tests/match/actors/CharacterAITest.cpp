@@ -14,6 +14,7 @@
 #include "match/actors/CharacterControl.h"
 #include "match/ui/SingleJoystick.h"
 #include "match/world/CabinetItem.h"
+#include "match/tools/RopeControl.h"
 #include "match/world/KeyLevel.h"
 #include "match/world/MachineController.h"
 #include "match/world/MissionInGameController.h"
@@ -218,9 +219,10 @@ TEST_F(BotTest, ABotHidesInAFreeCabinetForAWhileButNotWithAKey) {
 
     CharacterAI& carrier = Bot(2);
     carrier.state_machine = STATECHARACTER_MACHINE::MOVEAI;
+    Put(*Level().listCharacter.at(0), {-100.0f, 100.0f});  // the player's hand would be first
     KeyLevel& key = *Level().lstCurrentKeyAIMove.at(0);
     Put(key, carrier.transform().position());
-    Advance(0.1);
+    Advance(RopeControl::kShootTime + RopeControl::kRetractTime + 0.1);  // the rope takes it to the hand
     ASSERT_TRUE(carrier.IsCarry());
     Put(bot, {100.0f, 100.0f});
     Put(carrier, cabinet.transform().position() + Vector2{0.0f, -1.2f});

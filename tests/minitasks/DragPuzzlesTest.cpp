@@ -92,11 +92,6 @@ protected:
     void DragBy(const Component& piece, Vector2 by) {
         Drag(Centre(piece), Centre(piece) + by * PixelsPerUnit(piece));
     }
-    static float PixelsPerUnit(const Component& widget) {
-        const auto& rect = *widget.gameObject().GetComponent<RectTransform>();
-        const auto corners = rect.GetWorldCorners();
-        return (corners[2].x - corners[0].x) / rect.size().x;
-    }
 
     // The lever pulled to `below` units under its threshold mark (negative: stopped above it).
     void PullLever(LeverTaskPopup& popup, float below) {
@@ -195,25 +190,9 @@ const Puzzle kPuzzles[] = {
     {MissionIngameName::CloseBox, &DragPuzzlesTest::SolveCloseBox},
 };
 
-// The same puzzles on a window of a given size (built for it: a phone held upright gets the tall layouts).
-class DragPuzzlesOnScreen : public DragPuzzlesTest, public ::testing::WithParamInterface<Vector2> {
-protected:
-    void SetUp() override {
-        DragPuzzlesTest::SetUp();
-        Canvas::SetFallbackScreenSize(GetParam());
-    }
-    void TearDown() override {
-        Canvas::SetFallbackScreenSize({1920.0f, 1080.0f});
-        DragPuzzlesTest::TearDown();
-    }
-};
-INSTANTIATE_TEST_SUITE_P(Screens, DragPuzzlesOnScreen,
-                         ::testing::Values(Vector2{1920.0f, 1080.0f}, Vector2{1024.0f, 768.0f},
-                                           Vector2{720.0f, 1560.0f}),
-                         [](const ::testing::TestParamInfo<Vector2>& screen) {
-                             return std::to_string(static_cast<int>(screen.param.x)) + "x" +
-                                    std::to_string(static_cast<int>(screen.param.y));
-                         });
+// The same puzzles on a window of a given size.
+using DragPuzzlesOnScreen = test::OnScreen<DragPuzzlesTest>;
+INSTANTIATE_TEST_SUITE_P(Screens, DragPuzzlesOnScreen, ::testing::ValuesIn(test::kScreens), test::ScreenName);
 
 // Each puzzle solved by dragging reports its kind once, closes, and opens fresh for the next point.
 TEST_P(DragPuzzlesOnScreen, EachPuzzleSolvedByDragReportsOnceAndCloses) {
@@ -229,32 +208,8 @@ TEST_P(DragPuzzlesOnScreen, EachPuzzleSolvedByDragReportsOnceAndCloses) {
     }
 }
 
-// On any screen a puzzle's panel stands whole, and on a phone held upright it is not shrunk to the
-// width: every text is at least as tall on screen as on a small landscape window.
 TEST_P(DragPuzzlesOnScreen, EachPuzzleReadsOnTheScreen) {
-    constexpr float kSmallestTextPixels = 16.0f;
-    const bool tall = GetParam().y > GetParam().x;
-    for (const Puzzle& puzzle : kPuzzles) {
-        SCOPED_TRACE(std::string(ToString(puzzle.kind)));
-        auto* popup = CanvasManager::Push(MissionPopupIdentifier(puzzle.kind));
-        ASSERT_NE(popup, nullptr);
-        Advance(0.5);
-        GameObject* panel = UiFactory::FindChild(popup->gameObject(), "mainContent");
-        ASSERT_TRUE(panel);
-        const auto corners = panel->GetComponent<RectTransform>()->GetWorldCorners();
-        EXPECT_GE(corners[0].x, 0.0f);
-        EXPECT_GE(corners[0].y, 0.0f);
-        EXPECT_LE(corners[2].x, GetParam().x);
-        EXPECT_LE(corners[2].y, GetParam().y);
-        if (tall) {
-            EXPECT_GT(panel->transform().localScale().x, 0.99f) << "shrunk to the width";
-            for (const Text* text : popup->gameObject().GetComponentsInChildren<Text>())
-                EXPECT_GE(text->fontSize * PixelsPerUnit(*text), kSmallestTextPixels)
-                    << text->gameObject().name();
-        }
-        popup->HandleSafeChoice();
-        Advance(0.5);
-    }
+    for (const Puzzle& puzzle : kPuzzles) ExpectReadsOnTheScreen(puzzle.kind);
 }
 
 // The night's loss takes an open puzzle off at once, mid-solve, and nothing is reported.

@@ -185,6 +185,15 @@ const Puzzle kPuzzles[] = {
      &HoldDialPuzzlesTest::FinishCharcoalDisc},
 };
 
+// The same tasks on a window of a given size.
+using HoldDialPuzzlesOnScreen = test::OnScreen<HoldDialPuzzlesTest>;
+INSTANTIATE_TEST_SUITE_P(Screens, HoldDialPuzzlesOnScreen, ::testing::ValuesIn(test::kScreens),
+                         test::ScreenName);
+
+TEST_P(HoldDialPuzzlesOnScreen, EachTaskReadsOnTheScreen) {
+    for (const Puzzle& puzzle : kPuzzles) ExpectReadsOnTheScreen(puzzle.kind);
+}
+
 // Each task played to its end reports its kind once and closes; the next point's opening starts afresh
 // and can be played to its end again.
 TEST_F(HoldDialPuzzlesTest, EachTaskSolvedReportsOnceAndClosesEveryTime) {

@@ -146,6 +146,15 @@ const Puzzle kPuzzles[] = {
     {MissionIngameName::FindBear, &MemoryPuzzlesTest::SolveFindBear},
 };
 
+// The same tasks on a window of a given size.
+using MemoryPuzzlesOnScreen = test::OnScreen<MemoryPuzzlesTest>;
+INSTANTIATE_TEST_SUITE_P(Screens, MemoryPuzzlesOnScreen, ::testing::ValuesIn(test::kScreens),
+                         test::ScreenName);
+
+TEST_P(MemoryPuzzlesOnScreen, EachTaskReadsOnTheScreen) {
+    for (const Puzzle& puzzle : kPuzzles) ExpectReadsOnTheScreen(puzzle.kind);
+}
+
 // Each puzzle solved by taps, and again by keys alone, reports its kind once and closes; every opening
 // is a fresh puzzle (a second point of the same kind in a night is not found solved).
 TEST_F(MemoryPuzzlesTest, EachPuzzleSolvedByTapsOrKeysReportsOnceAndCloses) {

@@ -33,10 +33,10 @@ const std::set<std::string> kKeys = {
     "type",      "name",   "anchorMin", "anchorMax", "pivot", "size",  "position",    "stretch", "active",
     "color",     "sprite", "radius",    "raycast",   "fill",  "text",  "fontSize",    "align",   "valign",
     "textColor", "effect", "wrap",      "autoSize",  "label", "value", "placeholder", "content", "mask",
-    "group",     "layout", "fit",       "children",  "slice", "tall"};
+    "group",     "layout", "fit",       "children",  "slice", "tall",  "scale"};
 // What an element may place differently on a screen taller than wide.
 const std::set<std::string> kTallKeys = {"size",  "position", "anchorMin", "anchorMax",
-                                         "pivot", "fontSize", "active"};
+                                         "pivot", "fontSize", "active",    "scale"};
 
 class Builder {
 public:
@@ -190,6 +190,7 @@ private:
         rt.SetPivot(Vec(e, "pivot", rt.pivot()));
         if (e.contains("size")) rt.SetSizeDelta(Vec(e, "size", rt.sizeDelta()));
         rt.SetAnchoredPosition(Vec(e, "position", {}));
+        if (e.contains("scale")) rt.transform().SetLocalScale(Vector2::One() * Num(e, "scale", 1.0f));
     }
 
     // Colours, sprites and text settings, on the element's own image or text (not its parts').

@@ -17,11 +17,12 @@ class GameObject;
 // [left, right, top, bottom] (a nine-sliced sprite, borders in its own units), "text",
 // "fontSize", "align", "valign", "textColor", "effect", "wrap", "autoSize", "label", "value",
 // "placeholder", "content" (a scroll view's content size; its children go into the content), "mask",
+// "scale" (the element and all it holds drawn at that size, while its parts keep their own units),
 // "group" {alpha, interactable, blocksRaycasts}, "layout" {type, spacing, padding, align, cellSize,
 // columns, controlWidth, controlHeight, expandWidth, expandHeight}, "fit" ("width", "height", "both"),
-// "tall" {size, position, anchorMin, anchorMax, pivot, fontSize, active}: used instead of the element's
-// own when the layout is built for a screen taller than wide (a phone held upright).
-// A mistake is reported with the file and the element's path; the rest of the layout is still built.
+// "tall" {size, position, anchorMin, anchorMax, pivot, fontSize, active, scale}: used instead of the
+// element's own when the layout is built for a screen taller than wide (a phone held upright). A mistake is
+// reported with the file and the element's path; the rest of the layout is still built.
 namespace UiLayoutLoader {
 
 // The root of the built layout under `parent`, or null when the file is missing or not JSON.

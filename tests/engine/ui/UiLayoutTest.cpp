@@ -103,17 +103,19 @@ TEST_F(UiLayout, ATallScreenBuildsTheTallPlacement) {
     constexpr const char* kLayout = R"({"name": "Popup", "children": [
           {"type": "text", "name": "HowTo", "size": [1000, 50], "position": [0, 250], "fontSize": 26, "text": "Drag",
            "tall": {"size": [860, 120], "position": [0, 420], "fontSize": 34}},
-          {"type": "image", "name": "Side", "position": [300, 0], "tall": {"active": false, "color": "#ff0000"}}]})";
+          {"type": "image", "name": "Side", "position": [300, 0], "tall": {"active": false, "color": "#ff0000"}},
+          {"name": "Shelf", "scale": 0.9, "tall": {"scale": 0.6}}]})";
     struct Screen {
         Vector2 size;
         Vector2 howToSize;
         Vector2 howToAt;
         float fontSize;
         bool sideShown;
+        float shelfScale;
     };
-    for (const Screen& screen : {Screen{{1920, 1080}, {1000, 50}, {0, 250}, 26.0f, true},
-                                 Screen{{1024, 768}, {1000, 50}, {0, 250}, 26.0f, true},
-                                 Screen{{720, 1560}, {860, 120}, {0, 420}, 34.0f, false}}) {
+    for (const Screen& screen : {Screen{{1920, 1080}, {1000, 50}, {0, 250}, 26.0f, true, 0.9f},
+                                 Screen{{1024, 768}, {1000, 50}, {0, 250}, 26.0f, true, 0.9f},
+                                 Screen{{720, 1560}, {860, 120}, {0, 420}, 34.0f, false, 0.6f}}) {
         SCOPED_TRACE(screen.size.y);
         SetScreen(screen.size);
         Canvas& canvas = UiFactory::CreateCanvas("Canvas");
@@ -127,6 +129,7 @@ TEST_F(UiLayout, ATallScreenBuildsTheTallPlacement) {
         EXPECT_EQ(howTo->gameObject().GetComponent<Text>()->fontSize, screen.fontSize);
         EXPECT_EQ(UiFactory::FindChild(*root, "Side")->activeSelf(), screen.sideShown);
         EXPECT_EQ(UiFactory::FindChild(*root, "Side")->GetComponent<Image>()->color(), Color::White());
+        EXPECT_FLOAT_EQ(UiFactory::FindChild(*root, "Shelf")->transform().localScale().x, screen.shelfScale);
         Destroy(&canvas.gameObject());
         Frames();
     }

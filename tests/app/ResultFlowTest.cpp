@@ -34,8 +34,8 @@ constexpr int kVideoBonusDiamonds = 1;
 constexpr int kTimeOut = 5;
 // Seed 44: a monster catches the player with 22 s left; after a revive the night runs out of time.
 constexpr int kCaughtEarly = 44;
-// Seed 8: a monster catches the player with 7 s left.
-constexpr int kCaughtLate = 8;
+// Seed 19: a monster catches the player with 8 s left.
+constexpr int kCaughtLate = 19;
 
 // From the lose popup's "Continue" home.
 const std::string kContinueHome =
@@ -194,7 +194,7 @@ TEST(NightExitTest, ATaskNightWonByPlayingPaysAndGoesHome) {
                       R"({"until":{"scene":"HomeScene"},"timeout":15},{"dump":")" +
                       home.string() + R"("},{"quit":true}])");
     // A night whose nearest tasks this script can play and whose monster keeps away from the player.
-    const auto run = RunGame("--headless --seed 10 --script " + script.string(), dir.path() / "data");
+    const auto run = RunGame("--headless --seed 276 --script " + script.string(), dir.path() / "data");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream in(home);
     const Json after = Json::parse(in, nullptr, false);

@@ -85,6 +85,8 @@ template <class T>
 void Character(GameObject& root) {
     BuildTikkelBody(root, MatchLayers::kPlayer);
     auto* character = root.AddComponent<T>();
+    // Its own cries and footsteps, silenced while the night is paused.
+    character->audioControl = root.AddComponent<CharacterAudioController>();
     // The hand tool reaches goals (keys, machines, switches), and walls and shut doors stop its sight.
     character->itemWinLayer = 1u << MatchLayers::kGoal;
     character->layerWall = MatchLayers::kWallMask | MatchLayers::kDoorMask;

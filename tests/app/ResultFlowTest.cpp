@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 
 #include "tests/app/GameProcess.h"
@@ -91,6 +92,10 @@ const Ending kEndings[] = {
     // Caught with 10 s or less left, the player is offered no revive.
     {"CaughtLateLoses", kCaughtLate, nullptr, "Popup/LosePopup", kContinueHome, "HomeScene", 1, false, 0},
 };
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << ending.name;
+}
 
 class ResultFlowTest : public ::testing::TestWithParam<Ending> {};
 

@@ -106,6 +106,11 @@ void Character(GameObject& root) {
         light->intensity = CharacterControl::kCarriedLightIntensity;
         light->color = Color::FromHex(0xfff0c8);
         character->lightBodyNormal = light;
+        // A ring round its feet tells the player's own tikkel from the crowd.
+        GameObject* ring = CreateGameObject("arrowDisplay", &root);
+        ring->transform().SetLocalPosition({0.0f, 0.05f});
+        Look(*ring, "art/level/player_ring.svg", {1.7f, 0.76f}, SortingLayer::kDefault)->sortingOrder = 4;
+        character->arrowDisplay = ring;
         character->warningRed = Marker(root, "warningRed", "art/level/reach_red.svg");
         character->warningBlue = Marker(root, "warningBlue", "art/level/reach_blue.svg");
     }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 
 #include "tests/app/GameProcess.h"
@@ -13,72 +14,125 @@ using test::RunGame;
 using test::ScratchDir;
 using Json = nlohmann::ordered_json;
 
-// A night on the Tikkel side left to run out of time, then the result popups played to their end (an
-// interstitial that may show on the way home is closed).
+// A night on the Tikkel side in which the player stands still until it is lost, then the result popups
+// played to their end (an interstitial that may show on the way home is closed).
 struct Ending {
     const char* name;
+    int seed;                  // which level, and whether and when its monsters find the player
     const char* houseAdsFail;  // how the video backend fails, or null for a working one
-    const char* afterTimeOut;  // the steps from the more-time offer on
+    const char* firstPopup;    // the popup the loss opens
+    std::string afterLoss;     // the steps from that popup on
     const char* finalScene;
     int lossesCounted;
+    bool revived;
+    int videosWatched;  // each pays the bonus diamond; a lost night pays nothing else
 };
+
+// The bonus diamond of a rewarded video watched to its end, as the built-in remote record sets it.
+constexpr int kVideoBonusDiamonds = 1;
+
+// Seed 5: the monsters never find the player, and the night runs out of time.
+constexpr int kTimeOut = 5;
+// Seed 44: a monster catches the player with 22 s left; after a revive the night runs out of time.
+constexpr int kCaughtEarly = 44;
+// Seed 19: a monster catches the player with 8 s left.
+constexpr int kCaughtLate = 19;
+
+// From the lose popup's "Continue" home.
+const std::string kContinueHome =
+    R"({"wait":0.5},{"tap":"continueButton"},{"wait":1},{"tap":"btnCloseAd","optional":true},)";
+const std::string kLoseToHome = R"({"until":{"ui":"Popup/LosePopup"},"timeout":3},)" + kContinueHome;
 
 const Ending kEndings[] = {
     // "No, thanks" waits 3 s; declining leads to the lose popup, and "Continue" home.
-    {"DeclineMoreTime", nullptr,
-     R"({"wait":3.2},{"tap":"closeButton"},{"until":{"ui":"Popup/LosePopup"},"timeout":3},)"
-     R"({"wait":0.5},{"tap":"continueButton"},{"wait":1},{"tap":"btnCloseAd","optional":true},)",
-     "HomeScene", 1},
+    {"DeclineMoreTime", kTimeOut, nullptr, "Popup/MoreTimePopup",
+     R"({"wait":3.2},{"tap":"closeButton"},)" + kLoseToHome, "HomeScene", 1, false, 0},
     // The back key never skips the offer unseen: it declines only once "No, thanks" shows.
-    {"BackKeyDeclinesOnceOffered", nullptr,
+    {"BackKeyDeclinesOnceOffered", kTimeOut, nullptr, "Popup/MoreTimePopup",
      R"({"wait":0.5},{"key":"escape","hold":0.1},{"wait":0.5},{"until":{"ui":"Popup/MoreTimePopup"},"timeout":0.1},)"
      R"({"wait":2.5},{"key":"escape","hold":0.1},{"until":{"ui":"Popup/LosePopup"},"timeout":3},)"
      R"({"wait":0.5},{"key":"escape","hold":0.1},{"wait":1},{"tap":"btnCloseAd","optional":true},)",
-     "HomeScene", 1},
+     "HomeScene", 1, false, 0},
     // A video watched buys more time: the night runs on, runs out again, and then no second offer comes.
-    {"WatchedMoreTimeThenLoseAgain", nullptr,
+    {"WatchedMoreTimeThenLoseAgain", kTimeOut, nullptr, "Popup/MoreTimePopup",
      R"({"wait":0.5},{"tap":"getAdsButton"},{"wait":7},{"tap":"btnCloseAd"},)"
      R"({"until":{"match":{"countdownRunning":true,"isLose":false}},"timeout":3},)"
-     R"({"until":{"match":{"isLose":true}},"timeout":20},{"until":{"ui":"Popup/LosePopup"},"timeout":3},)"
-     R"({"wait":0.5},{"tap":"continueButton"},{"wait":1},{"tap":"btnCloseAd","optional":true},)",
-     "HomeScene", 1},
+     R"({"until":{"match":{"isLose":true}},"timeout":20},)" +
+         kLoseToHome,
+     "HomeScene", 1, false, 1},
     // A video that cannot load leaves the offer usable: declining still works.
-    {"FailedVideoLeavesTheOfferUsable", "load",
+    {"FailedVideoLeavesTheOfferUsable", kTimeOut, "load", "Popup/MoreTimePopup",
      R"({"wait":0.5},{"tap":"getAdsButton"},{"wait":3},{"until":{"ui":"Popup/MoreTimePopup"},"timeout":0.1},)"
-     R"({"tap":"closeButton"},{"until":{"ui":"Popup/LosePopup"},"timeout":3},)"
-     R"({"wait":0.5},{"tap":"continueButton"},{"wait":1},{"tap":"btnCloseAd","optional":true},)",
-     "HomeScene", 1},
+     R"({"tap":"closeButton"},)" +
+         kLoseToHome,
+     "HomeScene", 1, false, 0},
+    // Caught with more than 10 s left, a watched video frees the player, who plays on until the time runs
+    // out: the more-time offer comes then, as it does only for a player still standing.
+    {"ReviveWatchedPlaysOn", kCaughtEarly, nullptr, "Popup/RevivePopup",
+     R"({"wait":0.5},{"tap":"btnRevive"},{"wait":7},{"tap":"btnCloseAd"},)"
+     R"({"until":{"match":{"countdownRunning":true,"isLose":false}},"timeout":3},)"
+     R"({"until":{"match":{"isLose":true}},"timeout":30},{"until":{"ui":"Popup/MoreTimePopup"},"timeout":3},)"
+     R"({"wait":3.2},{"tap":"closeButton"},)" +
+         kLoseToHome,
+     "HomeScene", 1, true, 1},
+    // "No, thanks" shows after 2 s; declining the revive leads to the lose popup.
+    {"ReviveDeclined", kCaughtEarly, nullptr, "Popup/RevivePopup",
+     R"({"wait":2.2},{"tap":"btnNoThanks"},)" + kLoseToHome, "HomeScene", 1, false, 0},
+    // The offer counts down 5 to 0 and then declines by itself.
+    {"ReviveLeftToRunOut", kCaughtEarly, nullptr, "Popup/RevivePopup",
+     R"({"wait":5.5},{"until":{"ui":"Popup/RevivePopup"},"timeout":0.1},)" + kLoseToHome, "HomeScene", 1,
+     false, 0},
+    // A revive video that cannot load leaves the offer usable: its countdown goes on from where it stood, so
+    // the offer is still up half a second after it would have declined by itself.
+    {"FailedReviveVideoResumesTheCountdown", kCaughtEarly, "load", "Popup/RevivePopup",
+     R"({"wait":0.5},{"tap":"btnRevive"},{"wait":6},{"until":{"ui":"Popup/RevivePopup"},"timeout":0.1},)"
+     R"({"until":{"ui":"Popup/LosePopup"},"timeout":8},)" +
+         kContinueHome,
+     "HomeScene", 1, false, 0},
+    // Caught with 10 s or less left, the player is offered no revive.
+    {"CaughtLateLoses", kCaughtLate, nullptr, "Popup/LosePopup", kContinueHome, "HomeScene", 1, false, 0},
 };
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << ending.name;
+}
 
 class ResultFlowTest : public ::testing::TestWithParam<Ending> {};
 
 TEST_P(ResultFlowTest, EndsWhereAPlayerExpects) {
     const Ending& ending = GetParam();
     ScratchDir dir(std::string("result-") + ending.name);
+    const auto start = dir.path() / "start.json";
     const auto dump = dir.path() / "end.json";
     const auto script = dir.Write(
         "s.json",
-        std::string(
-            R"([{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":3},{"wait":0.5},)"
+        std::string(R"([{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":3},{"dump":")") + start.string() +
+            R"("},{"wait":0.5},)"
             R"({"tap":"btnChooseTikkel"},{"bots":false},{"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},)"
             R"({"tap":"closeButton"},{"until":{"match":{"isLose":true}},"timeout":50},)"
-            R"({"until":{"ui":"Popup/MoreTimePopup"},"timeout":3},)") +
-            ending.afterTimeOut + R"({"until":{"scene":")" + ending.finalScene +
-            R"("},"timeout":10},{"dump":")" + dump.string() + R"("},{"quit":true}])");
+            R"({"until":{"ui":")" +
+            ending.firstPopup + R"("},"timeout":3},)" + ending.afterLoss + R"({"until":{"scene":")" +
+            ending.finalScene + R"("},"timeout":10},{"dump":")" + dump.string() + R"("},{"quit":true}])");
     const std::string launcher =
         ending.houseAdsFail ? std::string("TIKKEL_HOUSE_ADS_FAIL=") + ending.houseAdsFail : std::string();
-    const auto run = RunGame("--headless --seed 5 --scene GamePlayMenu --script " + script.string(),
+    const auto run = RunGame("--headless --seed " + std::to_string(ending.seed) +
+                                 " --scene GamePlayMenu --script " + script.string(),
                              dir.path() / "data", launcher);
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
-    std::ifstream in(dump);
+    std::ifstream startIn(start), in(dump);
+    const Json before = Json::parse(startIn, nullptr, false);
     const Json state = Json::parse(in, nullptr, false);
-    ASSERT_TRUE(state.is_object()) << run.output;
+    ASSERT_TRUE(before.is_object() && state.is_object()) << run.output;
     EXPECT_EQ(state["scene"], ending.finalScene);
     const Json& nights = state["save"]["ListNightGamePlayData"];
     ASSERT_TRUE(nights.is_array() && !nights.empty()) << state["save"].dump();
     EXPECT_EQ(nights[0]["modeGameType"], 0);
     EXPECT_EQ(nights[0]["CountLoseNights"], ending.lossesCounted) << "a loss is counted once per night";
+    EXPECT_EQ(nights[0]["FirstReviveNights"], ending.revived);
+    EXPECT_EQ(state["save"]["Coin"], before["save"]["Coin"]) << "a lost night pays nothing";
+    EXPECT_EQ(state["save"]["Diamond"].get<int>(),
+              before["save"]["Diamond"].get<int>() + ending.videosWatched * kVideoBonusDiamonds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, ResultFlowTest, ::testing::ValuesIn(kEndings),
@@ -146,7 +200,7 @@ TEST(NightExitTest, ATaskNightWonByPlayingPaysAndGoesHome) {
             R"({"until":{"scene":"HomeScene"},"timeout":15},{"dump":")" +
             home.string() + R"("},{"quit":true}])");
     // A night whose nearest tasks this script can play and whose monster keeps away from the player.
-    const auto run = RunGame("--headless --seed 10 --script " + script.string(), dir.path() / "data");
+    const auto run = RunGame("--headless --seed 276 --script " + script.string(), dir.path() / "data");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream in(home);
     const Json after = Json::parse(in, nullptr, false);

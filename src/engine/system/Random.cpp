@@ -4,19 +4,36 @@
 
 namespace tikkel {
 namespace {
+// Keeps the cosmetic stream apart from the game's one even though both come from the same seed.
+constexpr uint64_t kCosmeticSalt = 0x9e3779b97f4a7c15ull;
+
 struct RandomState {
     uint64_t seed = std::random_device{}();
     std::mt19937_64 generator{seed};
+    std::mt19937_64 cosmetic{seed ^ kCosmeticSalt};
 };
 RandomState& State() {
     static RandomState state;
     return state;
 }
+
+// Drawn by rejection rather than through a standard distribution, whose method each standard library
+// chooses for itself: the same seed then plays the same night on every platform.
+int RangeOf(std::mt19937_64& generator, int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive + 1) return minInclusive;
+    const auto span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+    const uint64_t limit = UINT64_MAX - UINT64_MAX % span;
+    uint64_t draw = generator();
+    while (draw >= limit) draw = generator();
+    return static_cast<int>(minInclusive + static_cast<int64_t>(draw % span));
+}
+
 }  // namespace
 
 void Random::Seed(uint64_t seed) {
     State().seed = seed;
     State().generator.seed(seed);
+    State().cosmetic.seed(seed ^ kCosmeticSalt);
 }
 
 uint64_t Random::seed() {
@@ -24,14 +41,11 @@ uint64_t Random::seed() {
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive + 1) return minInclusive;
-    // Drawn by rejection rather than through a standard distribution, whose method each standard
-    // library chooses for itself: the same seed then plays the same night on every platform.
-    const auto span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
-    const uint64_t limit = UINT64_MAX - UINT64_MAX % span;
-    uint64_t draw = State().generator();
-    while (draw >= limit) draw = State().generator();
-    return static_cast<int>(minInclusive + static_cast<int64_t>(draw % span));
+    return RangeOf(State().generator, minInclusive, maxExclusive);
+}
+
+int Random::CosmeticRange(int minInclusive, int maxExclusive) {
+    return RangeOf(State().cosmetic, minInclusive, maxExclusive);
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {

@@ -19,6 +19,10 @@ public:
     // A float in [0, 1].
     static float Value();
     static std::mt19937_64& Generator();
+    // Range drawn from a second generator, seeded with the first, for picks that change only what is
+    // heard or seen (which variant of a sound plays): however many of those a run makes, a seed plays
+    // the same game.
+    static int CosmeticRange(int minInclusive, int maxExclusive);
 };
 
 // A uniformly random element, or the element type's default for an empty collection.
@@ -27,6 +31,14 @@ auto GetRandom(const Collection& collection) -> typename Collection::value_type 
     const auto size = static_cast<int>(std::size(collection));
     if (size == 0) return {};
     return *std::next(std::begin(collection), Random::Range(0, size));
+}
+
+// GetRandom for a pick that changes only what is heard or seen.
+template <class Collection>
+auto GetCosmeticRandom(const Collection& collection) -> typename Collection::value_type {
+    const auto size = static_cast<int>(std::size(collection));
+    if (size == 0) return {};
+    return *std::next(std::begin(collection), Random::CosmeticRange(0, size));
 }
 
 // The same for a collection that may be missing.

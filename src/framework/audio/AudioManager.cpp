@@ -88,7 +88,7 @@ void AudioManager::Shot(const std::string& clip) {
     if (std::find(mixBuffer.begin(), mixBuffer.end(), clip) != mixBuffer.end()) return;
     if (sound->clips.empty()) return;
     mixBuffer.push_back(clip);
-    sfx->PlayOneShot(GetRandom(sound->clips));
+    sfx->PlayOneShot(GetCosmeticRandom(sound->clips));
 }
 
 void AudioManager::StopShot() {
@@ -178,7 +178,7 @@ const Sound* AudioManager::GetSoundByName(const std::string& name) const {
 std::optional<std::string> AudioManager::GetAudioClip(const std::string& name) const {
     const Sound* sound = GetSoundByName(name);
     if (!sound || sound->clips.empty()) return std::nullopt;
-    return GetRandom(sound->clips);
+    return GetCosmeticRandom(sound->clips);
 }
 
 }  // namespace tikkel

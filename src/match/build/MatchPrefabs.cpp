@@ -85,6 +85,8 @@ template <class T>
 void Character(GameObject& root) {
     BuildTikkelBody(root, MatchLayers::kPlayer);
     auto* character = root.AddComponent<T>();
+    // Its own cries and footsteps, silenced while the night is paused.
+    character->audioControl = root.AddComponent<CharacterAudioController>();
     // The hand tool reaches goals (keys, machines, switches), and walls and shut doors stop its sight.
     character->itemWinLayer = 1u << MatchLayers::kGoal;
     character->layerWall = MatchLayers::kWallMask | MatchLayers::kDoorMask;
@@ -106,6 +108,11 @@ void Character(GameObject& root) {
         light->intensity = CharacterControl::kCarriedLightIntensity;
         light->color = Color::FromHex(0xfff0c8);
         character->lightBodyNormal = light;
+        // A ring round its feet tells the player's own tikkel from the crowd.
+        GameObject* ring = CreateGameObject("arrowDisplay", &root);
+        ring->transform().SetLocalPosition({0.0f, 0.05f});
+        Look(*ring, "art/level/player_ring.svg", {1.7f, 0.76f}, SortingLayer::kDefault)->sortingOrder = 4;
+        character->arrowDisplay = ring;
         character->warningRed = Marker(root, "warningRed", "art/level/reach_red.svg");
         character->warningBlue = Marker(root, "warningBlue", "art/level/reach_blue.svg");
     } else {

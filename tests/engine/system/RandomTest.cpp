@@ -4,6 +4,7 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/system/Random.h"
@@ -88,6 +89,29 @@ TEST(RandomTest, ASeedDrawsTheSameIntegersOnEveryPlatform) {
     EXPECT_EQ(Random::Range(-5, 3), -5);
     EXPECT_EQ(Random::Range(-5, 3), -3);
     EXPECT_EQ(Random::Range(-5, 3), -2);
+}
+
+// Picks of what is only heard or seen come from a stream of their own: however many a run makes, the
+// game's own draws stay those of its seed, and the seed replays those picks too.
+TEST(RandomTest, CosmeticPicksLeaveTheGamesDrawsAlone) {
+    const std::vector<int> variants{0, 1, 2};
+    auto play = [&](int cosmeticPicksPerDraw) {
+        std::vector<int> game, heard;
+        for (int i = 0; i < 40; ++i) {
+            for (int k = 0; k < cosmeticPicksPerDraw; ++k) heard.push_back(GetCosmeticRandom(variants));
+            game.push_back(Random::Range(0, 1000));
+        }
+        return std::pair{game, heard};
+    };
+    Random::Seed(11);
+    const auto silent = play(0);
+    Random::Seed(11);
+    const auto noisy = play(3);
+    EXPECT_EQ(noisy.first, silent.first);
+    Random::Seed(11);
+    EXPECT_EQ(play(3).second, noisy.second);
+    EXPECT_EQ(std::set<int>(noisy.second.begin(), noisy.second.end()), (std::set<int>{0, 1, 2}));
+    EXPECT_EQ(GetCosmeticRandom(std::vector<int>{}), 0);
 }
 
 }  // namespace

@@ -1,19 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/catalogues/Catalogues.h"
+#include "engine/animation/AfterimageTrail.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Light2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "framework/ui/CanvasManager.h"
+#include "match/actors/CharacterControl.h"
+#include "match/level/LevelLoader.h"
 #include "match/ui/ControlButtonPlayer.h"
+#include "match/ui/SingleJoystick.h"
+#include "match/ui/StickControls.h"
 #include "match/ui/shop/BoosterItemShopController.h"
 #include "match/ui/shop/ShopBoosterPopup.h"
+#include "match/world/CharacterStraw.h"
 #include "services/ads/API.h"
 #include "services/analytics/AnalyticEvents.h"
 #include "services/analytics/TrackingManager.h"
@@ -206,6 +219,129 @@ TEST_F(ShopBoosterPopupTest, IconsSuitThePlayersSide) {
         EXPECT_EQ(Row(shop, SkillNameType::ShowMap).titleText->text, "夜班地图")
             << "names come from the catalogue";
     }
+}
+
+// What a night shows of the boosters once the shop has closed and the player's tikkel stands on the map.
+struct NightLook {
+    float speed = 8.0f;         // running under the stick, units a second
+    bool trail = false;         // afterimages while running
+    bool lightsMap = false;     // the carried light reaches every free cell of the map
+    float extraSeconds = 0.0f;  // on the clock as the night starts, beyond the night's 45
+    bool strawDropped = false;  // the skill button is there, and pressing it drops a straw decoy
+    bool operator==(const NightLook&) const = default;
+};
+
+void PrintTo(const NightLook& look, std::ostream* out) {
+    *out << "{speed " << look.speed << ", trail " << look.trail << ", lightsMap " << look.lightsMap
+         << ", extraSeconds " << look.extraSeconds << ", strawDropped " << look.strawDropped << "}";
+}
+
+struct BoosterCase {
+    const char* name;
+    std::optional<SkillNameType> tried;
+    NightLook expected;
+};
+
+void PrintTo(const BoosterCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// Every booster of the shop, tried for a video, changes the night as its row says and nothing else.
+const BoosterCase kBoosters[] = {
+    {"NoneTried", std::nullopt, {}},
+    // Running shoes: 8 + 4 units a second, with afterimages.
+    {"BoostSpeed", SkillNameType::BoostSpeed, {.speed = 12.0f, .trail = true}},
+    // The night map: the carried light opens up over the whole map.
+    {"ShowMap", SkillNameType::ShowMap, {.lightsMap = true}},
+    // Overtime: the built-in booster record's 10 seconds on the clock.
+    {"MoreTime", SkillNameType::MoreTime, {.extraSeconds = 10.0f}},
+    // The straw decoy: its button, which drops one where the player stands.
+    {"DropStraw", SkillNameType::DropStraw, {.strawDropped = true}},
+};
+
+// A key night on one of the game's ordinary levels, with the stick of the night scene and the player's
+// keys.
+class BoosterNightTest : public ShopBoosterPopupTest,
+                         public ::testing::WithParamInterface<std::tuple<BoosterCase, int32_t>> {
+protected:
+    void SetUp() override {
+        ShopBoosterPopupTest::SetUp();
+        std::string error;
+        const auto level =
+            LevelLoader::LoadResource(LevelLoader::ResourceName(std::get<1>(GetParam())), error);
+        ASSERT_TRUE(level) << error;
+        description = *level;
+        input = engine.AddSystem(std::make_unique<Input>());
+    }
+
+    // The shop of a key night with `tried` watched for, closed; then the night as it looks.
+    NightLook PlayWith(std::optional<SkillNameType> tried) {
+        ShopBoosterPopup& shop = OpenShop();
+        Rules().joystick = BuildStickControls("StickCanvas");
+        if (tried) Row(shop, *tried).tryButton->onClick.Invoke();
+        Close(shop);
+        NightLook look;
+        look.extraSeconds = hud->currentTimeCountdown - GamePlayMenu::kNightTime;
+        CharacterControl* player = Rules().charControl.Get();
+        if (!player) {
+            ADD_FAILURE() << "no player on the map";
+            return look;
+        }
+        look.lightsMap = LightsEveryCell(*player);
+        // The fastest of the four ways, whichever of them a wall next to the start may block.
+        look.speed = 0.0f;
+        for (const Vector2 way : {Vector2{1, 0}, Vector2{-1, 0}, Vector2{0, 1}, Vector2{0, -1}}) {
+            input->SetStickOverride(way);
+            Advance(0.25);
+            look.speed =
+                std::max(look.speed, std::round(player->rb2D->velocity().Magnitude() * 10.0f) / 10.0f);
+            look.trail = look.trail || player->ghost->emitting;
+        }
+        input->SetStickOverride(std::nullopt);
+        Advance(0.1);
+        const Vector2 at = player->transform().position();
+        if (hud->skillDrop->gameObject().activeInHierarchy()) {
+            hud->skillDrop->Press();
+            Advance(0.1);
+            engine.ForEachObject([&](GameObject& object) {
+                if (object.activeInHierarchy() && object.GetComponent<CharacterStraw>())
+                    look.strawDropped = Vector2::Distance(object.transform().position(), at) < 0.5f;
+            });
+        }
+        return look;
+    }
+    bool LightsEveryCell(const CharacterControl& player) {
+        const Vector2 at = player.transform().position();
+        const float radius = player.lightBodyNormal->radius;
+        const auto& cells = Level().listPosGrid;
+        return !cells.empty() && std::all_of(cells.begin(), cells.end(), [&](Vector2 cell) {
+            return Vector2::Distance(cell, at) <= radius;
+        });
+    }
+
+    Input* input = nullptr;
+};
+
+TEST_P(BoosterNightTest, ChangesItsNightAsItsRowSays) {
+    const BoosterCase& c = std::get<0>(GetParam());
+    EXPECT_EQ(PlayWith(c.tried), c.expected);
+    EXPECT_EQ(GameController::listSkillAdded.size(), c.tried ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boosters, BoosterNightTest,
+                         ::testing::Combine(::testing::ValuesIn(kBoosters),
+                                            ::testing::ValuesIn(GameData::LevelNormal)),
+                         [](const auto& param) {
+                             return std::string(std::get<0>(param.param).name) + "_OnLevel" +
+                                    std::to_string(std::get<1>(param.param));
+                         });
+
+TEST(BoosterNightTable, CoversEveryRowOfTheShop) {
+    std::vector<SkillNameType> covered;
+    for (const BoosterCase& c : kBoosters)
+        if (c.tried) covered.push_back(*c.tried);
+    const std::vector<SkillNameType> offered = ShopBoosterPopup().listSkillInfo;
+    EXPECT_TRUE(std::is_permutation(covered.begin(), covered.end(), offered.begin(), offered.end()));
 }
 
 }  // namespace

@@ -33,10 +33,10 @@ constexpr int kVideoBonusDiamonds = 1;
 
 // Seed 5: the monsters never find the player, and the night runs out of time.
 constexpr int kTimeOut = 5;
-// Seed 44: a monster catches the player with 22 s left; after a revive the night runs out of time.
-constexpr int kCaughtEarly = 44;
-// Seed 19: a monster catches the player with 8 s left.
-constexpr int kCaughtLate = 19;
+// Seed 129: a monster catches the player with 22 s left; after a revive the night runs out of time.
+constexpr int kCaughtEarly = 129;
+// Seed 217: a monster catches the player with 6 s left.
+constexpr int kCaughtLate = 217;
 
 // From the lose popup's "Continue" home.
 const std::string kContinueHome =
@@ -200,7 +200,7 @@ TEST(NightExitTest, ATaskNightWonByPlayingPaysAndGoesHome) {
             R"({"until":{"scene":"HomeScene"},"timeout":15},{"dump":")" +
             home.string() + R"("},{"quit":true}])");
     // A night whose nearest tasks this script can play and whose monster keeps away from the player.
-    const auto run = RunGame("--headless --seed 276 --script " + script.string(), dir.path() / "data");
+    const auto run = RunGame("--headless --seed 10 --script " + script.string(), dir.path() / "data");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream in(home);
     const Json after = Json::parse(in, nullptr, false);

@@ -465,10 +465,12 @@ TEST_F(HoldDialPuzzlesTest, EveryTaskPlaysWithKeysAlone) {
     Advance(1.0);
 
     auto& monitor = Open<MonitorTreeManager>(MissionIngameName::MonitorTree);
+    Push({0.0f, 1.0f});  // the ring comes up on the first slider still to set
     for (size_t i = 0; i < monitor.listSlide.size(); ++i) {
-        Push({i == 0 ? 0.0f : 1.0f, i == 0 ? 1.0f : 0.0f});
         Slider& slider = *monitor.listSlide[i];
-        if (!slider.interactable) continue;  // drawn level already
+        if (!slider.interactable) continue;  // drawn level already: the ring passes over it
+        for (int step = 0; step < 4 && EventSystem::Get().selected() != &slider.gameObject(); ++step)
+            Push({1.0f, 0.0f});
         ASSERT_EQ(EventSystem::Get().selected(), &slider.gameObject()) << i;
         for (int frame = 0; frame < 600 && slider.interactable; ++frame) {
             const float way = slider.value() < static_cast<float>(monitor.MarkHeight(i)) ? 1.0f : -1.0f;

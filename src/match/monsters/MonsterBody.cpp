@@ -95,8 +95,8 @@ BossControl* AddControl(GameObject& root, BossType type) {
 }
 
 // The mark over a player's monster while a tikkel is in reach of its attack.
-GameObject* WarningMarker(GameObject& root, float height) {
-    GameObject* marker = Point(root, "warningAttack", {0.0f, height});
+GameObject* WarningMarker(GameObject& root, Vector2 at) {
+    GameObject* marker = Point(root, "warningAttack", at);
     auto* look = marker->AddComponent<SpriteRenderer>();
     look->sprite = "art/level/reach_red.svg";
     look->size = {1.1f, 1.28f};
@@ -163,8 +163,8 @@ void BuildMonster(GameObject& root, BossType type, bool ownBrain) {
         control->ik_Attack = reach;
         control->rb2D = body;
         control->lightBodyNormal = light;
-        // Just over its head, clear of the HUD along the top of a wide screen.
-        control->warningAttack = WarningMarker(root, look.cueHeight - 0.2f);
+        // Beside its head: over it, a tall monster's mark would meet the HUD along the top of a wide screen.
+        control->warningAttack = WarningMarker(root, {1.5f, look.cueHeight - 1.0f});
         control->plusSpeed = kCarrySpeedBonus;
         control->playerControlled = true;
         monster = control;

@@ -361,9 +361,11 @@ void BossManager::EndScanEvent() {
 }
 
 void BossManager::ReleaseCaught(bool fall) {
+    // The one carried; before the grab's hand-over, the one being grabbed. A player's monster keeps
+    // marking tikkels in reach while it carries, so its target may be another, living one.
+    CharacterManager* caught = characterCaught.Get();
     GameObject* target = targetAction.Get();
-    auto* caught = target ? target->GetComponent<CharacterManager>() : nullptr;
-    if (!caught) caught = characterCaught.Get();
+    if (!caught && target) caught = target->GetComponent<CharacterManager>();
     if (caught && caught->IsDead()) {
         caught->transform().SetParent(CharacterPoint());
         HideHoleMarkers();

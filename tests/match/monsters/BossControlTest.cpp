@@ -192,6 +192,25 @@ TEST_F(BossControlTest, TheAttackCatchesATikkelInReachAndNotOneBehindAWall) {
     EXPECT_FALSE(Monster().isCarry);
 }
 
+// The countdown running out while the monster carries a catch, with another tikkel marked in reach:
+// the catch is dropped where it is, caught for good, and the other stays free.
+TEST_F(BossControlTest, ATimeOutWhileCarryingLetsTheCatchFall) {
+    StartMonsterNight(TypeCharacter::PlushorMonster);
+    PlaceMonster({14.0f, 2.0f});
+    Place(Bot(0), {16.0f, 2.0f});
+    Attack();
+    ASSERT_TRUE(Monster().IsCarrying());
+    Place(Bot(1), {16.0f, 3.0f});
+    Advance(0.1);
+    ASSERT_EQ(Monster().targetAction.Get(), &Bot(1).gameObject());
+    Rules().CheckLose(true);
+    EXPECT_FALSE(Monster().isCarry);
+    EXPECT_FALSE(Monster().characterCaught);
+    EXPECT_NE(Bot(0).transform().parent(), &Monster().posCaught_character->transform()) << "let go";
+    EXPECT_TRUE(Bot(0).IsDead());
+    EXPECT_FALSE(Bot(1).IsDead());
+}
+
 // The fifth catch wins the night for the monster: every actor takes its final state and the win popup
 // follows.
 TEST_F(BossControlTest, CatchingEveryBotWinsTheNight) {

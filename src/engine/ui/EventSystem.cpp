@@ -231,7 +231,10 @@ void EventSystem::Press(PointerState& p) {
     SetSelected(selectable);
 
     GameObject* pressed = nullptr;
-    if (auto* handler = FindHandler<IPointerDownHandler>(hit, &pressed)) handler->OnPointerDown(d);
+    // Every part of the pressed object hears the touch go down: a button and the action it carries.
+    if (FindHandler<IPointerDownHandler>(hit, &pressed))
+        for (IPointerDownHandler* handler : HandlersOn<IPointerDownHandler>(pressed))
+            handler->OnPointerDown(d);
     if (!pressed) FindHandler<IPointerClickHandler>(hit, &pressed);
     d.pointerPress = pressed;
 

@@ -69,6 +69,9 @@ public:
     static H* FindHandler(GameObject* from, GameObject** owner = nullptr);
     template <class H>
     static H* HandlerOn(GameObject* object);
+    // Every live component implementing H on the object, in their order.
+    template <class H>
+    static std::vector<H*> HandlersOn(GameObject* object);
 
 private:
     struct PointerState {
@@ -109,6 +112,16 @@ H* EventSystem::HandlerOn(GameObject* object) {
         if (c->isActiveAndEnabled())
             if (H* handler = c->As<H>()) return handler;
     return nullptr;
+}
+
+template <class H>
+std::vector<H*> EventSystem::HandlersOn(GameObject* object) {
+    std::vector<H*> found;
+    if (!object) return found;
+    for (const auto& c : object->components())
+        if (c->isActiveAndEnabled())
+            if (H* handler = c->As<H>()) found.push_back(handler);
+    return found;
 }
 
 template <class H>

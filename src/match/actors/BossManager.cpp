@@ -9,6 +9,7 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "framework/audio/CharacterAudioController.h"
 #include "framework/audio/SoundSource.h"
 #include "framework/events/EventDispatcher.h"
@@ -21,6 +22,7 @@
 #include "match/monsters/MonsterCue.h"
 #include "match/ui/CameraController.h"
 #include "match/world/ActivatedDoor.h"
+#include "match/world/CharacterStraw.h"
 #include "match/world/DoorObject.h"
 #include "match/world/HolepipeControl.h"
 
@@ -181,6 +183,42 @@ void BossManager::ApplyFacing() {
         posCaught_character->transform().SetLocalPosition({catchOffset_.x * sign, catchOffset_.y});
 }
 
+std::vector<Ref<GameObject>> BossManager::Hunted(Vector2 size) const {
+    const Vector2 centre = posOriginRaycast ? posOriginRaycast->transform().position() : Position();
+    std::vector<Ref<GameObject>> found;
+    for (Collider2D* collider : Physics2D::OverlapBoxAll(centre, size, 0.0f, targetLayer)) {
+        GameObject& object = collider->gameObject();
+        if (const auto* character = object.GetComponent<CharacterManager>()) {
+            // Hidden in a cabinet, caught or gone down a hole: not there for a monster.
+            if (character->IsHidden() || character->IsDead() || character->InHole()) continue;
+        } else if (const auto* straw = object.GetComponent<CharacterStraw>()) {
+            if (straw->IsCaught()) continue;
+        } else {
+            continue;
+        }
+        const Ref<GameObject> entry(&object);
+        if (std::find(found.begin(), found.end(), entry) == found.end()) found.push_back(entry);
+    }
+    return found;
+}
+
+bool BossManager::ClearLine(const GameObject& target) const {
+    return !Physics2D::Linecast(Position(), target.transform().position(), layerWall, QueryTriggers::Ignore);
+}
+
+Ref<GameObject> BossManager::Nearest(const std::vector<Ref<GameObject>>& list, float& distance) const {
+    Ref<GameObject> best;
+    for (const Ref<GameObject>& entry : list) {
+        if (!entry) continue;
+        const float d = Vector2::Distance(Position(), entry->transform().position());
+        if (!best || d < distance) {
+            best = entry;
+            distance = d;
+        }
+    }
+    return best;
+}
+
 void BossManager::FaceTowards(Vector2 point) {
     const float x = Position().x;
     if (x > point.x)
@@ -323,9 +361,11 @@ void BossManager::EndScanEvent() {
 }
 
 void BossManager::ReleaseCaught(bool fall) {
+    // The one carried; before the grab's hand-over, the one being grabbed. A player's monster keeps
+    // marking tikkels in reach while it carries, so its target may be another, living one.
+    CharacterManager* caught = characterCaught.Get();
     GameObject* target = targetAction.Get();
-    auto* caught = target ? target->GetComponent<CharacterManager>() : nullptr;
-    if (!caught) caught = characterCaught.Get();
+    if (!caught && target) caught = target->GetComponent<CharacterManager>();
     if (caught && caught->IsDead()) {
         caught->transform().SetParent(CharacterPoint());
         HideHoleMarkers();

@@ -16,6 +16,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "match/GameController.h"
+#include "match/actors/BossManager.h"
 #include "match/actors/CharacterControl.h"
 #include "match/world/MachineController.h"
 #include "match/world/MissionInGameController.h"
@@ -42,7 +43,7 @@ public:
             failure = "there is no input in this run";
             return StepStatus::Failed;
         }
-        const CharacterControl* player = Player();
+        const Component* player = Player();
         GameObject* target =
             player ? WalkToStep::NearestTarget(target_, Here(*player), &player->gameObject()) : nullptr;
         if (arrivedFrames_ > 0 || (player && target && Reached(*target, Here(*player)))) {
@@ -54,7 +55,7 @@ public:
         if (now + 1e-7 >= end_) {
             input->SetStickOverride(std::nullopt);
             failure = "walkTo \"" + target_ + "\": " +
-                      (!player   ? std::string("there is no player's character")
+                      (!player   ? std::string("there is no player's character or monster")
                        : !target ? std::string("no active object of that name or tag")
                                  : "did not arrive within " + std::to_string(static_cast<int>(timeout_)) +
                                        " s (stopped at " + Where(Here(*player)) + ", the target at " +
@@ -68,12 +69,15 @@ public:
     int failureExitCode() const override { return 3; }
 
 private:
-    static const CharacterControl* Player() {
+    // The player's tikkel, or the monster the player drives.
+    static const Component* Player() {
         if (!GameController::Exists()) return nullptr;
-        const CharacterControl* player = GameController::Instance().charControl.Get();
+        const GameController& rules = GameController::Instance();
+        const Component* player = rules.charControl.Get();
+        if (!player) player = rules.bossControl.Get();
         return player && player->gameObject().activeInHierarchy() ? player : nullptr;
     }
-    static Vector2 Here(const CharacterControl& player) { return player.transform().position(); }
+    static Vector2 Here(const Component& player) { return player.transform().position(); }
     bool Reached(const GameObject& target, Vector2 at) const {
         return (within_ > 0.0f && Vector2::Distance(target.transform().position(), at) <= within_) ||
                WalkToStep::Arrived(target, at);
@@ -117,6 +121,8 @@ private:
 }  // namespace
 
 bool WalkToStep::Finished(const GameObject& object) {
+    // A caught tikkel is no longer one to go after.
+    if (const auto* character = object.GetComponent<CharacterManager>()) return character->IsDead();
     if (const auto* point = object.GetComponent<MissionInGameController>()) return point->completed;
     if (const auto* machine = object.GetComponent<MachineController>()) return machine->Finished();
     return false;

@@ -9,11 +9,11 @@ namespace tikkel {
 
 class GameObject;
 
-// The "walkTo" script step: {"walkTo": NAME_OR_TAG, "timeout": S} walks the player's character to the
-// nearest active object of that name or tag by holding the stick along a grid path, so the character's
-// own speed and collisions apply. It is done when the character touches the object (or stands within
-// reach of it; with "within": D, once it is D units from the object's centre) and fails like "until" (exit
-// status 3) when it has not arrived in time.
+// The "walkTo" script step: {"walkTo": NAME_OR_TAG, "timeout": S} walks the player's character (or the
+// monster the player drives) to the nearest active object of that name or tag by holding the stick along a
+// grid path, so its own speed and collisions apply. It is done when the character touches the object (or
+// stands within reach of it; with "within": D, once it is D units from the object's centre) and fails like
+// "until" (exit status 3) when it has not arrived in time.
 class WalkToStep {
 public:
     static constexpr double kDefaultTimeout = 15.0;
@@ -23,7 +23,8 @@ public:
 
     static void Register();
     // The nearest active object named or tagged `nameOrTag` (never `self`), or null. Goals already done (a
-    // finished mini-task, a machine hit to the end) are passed over: walking to "Mission" heads for the next.
+    // finished mini-task, a machine hit to the end, a caught tikkel) are passed over: walking to "Mission"
+    // heads for the next.
     static GameObject* NearestTarget(const std::string& nameOrTag, Vector2 from, const GameObject* self);
     static bool Finished(const GameObject& object);
     // Whether the character at `at` touches or reaches the target.

@@ -174,42 +174,6 @@ void BossAI::MoveAI() {
     }
 }
 
-std::vector<Ref<GameObject>> BossAI::Hunted(Vector2 size) const {
-    const Vector2 centre = posOriginRaycast ? posOriginRaycast->transform().position() : Position();
-    std::vector<Ref<GameObject>> found;
-    for (Collider2D* collider : Physics2D::OverlapBoxAll(centre, size, 0.0f, targetLayer)) {
-        GameObject& object = collider->gameObject();
-        if (const auto* character = object.GetComponent<CharacterManager>()) {
-            // Hidden in a cabinet, caught or gone down a hole: not there for a monster.
-            if (character->IsHidden() || character->IsDead() || character->InHole()) continue;
-        } else if (const auto* straw = object.GetComponent<CharacterStraw>()) {
-            if (straw->IsCaught()) continue;
-        } else {
-            continue;
-        }
-        const Ref<GameObject> entry(&object);
-        if (std::find(found.begin(), found.end(), entry) == found.end()) found.push_back(entry);
-    }
-    return found;
-}
-
-bool BossAI::ClearLine(const GameObject& target) const {
-    return !Physics2D::Linecast(Position(), target.transform().position(), layerWall, QueryTriggers::Ignore);
-}
-
-Ref<GameObject> BossAI::Nearest(const std::vector<Ref<GameObject>>& list, float& distance) const {
-    Ref<GameObject> best;
-    for (const Ref<GameObject>& entry : list) {
-        if (!entry) continue;
-        const float d = Vector2::Distance(Position(), entry->transform().position());
-        if (!best || d < distance) {
-            best = entry;
-            distance = d;
-        }
-    }
-    return best;
-}
-
 void BossAI::CheckTargetAttack() {
     lstTargetPursue.clear();
     lstTargetAttack.clear();

@@ -77,11 +77,6 @@ private:
     Vector2 MarkerPosition() const;
     bool Arrived(Vector2 at) const;
     void SetCanMove(bool value);
-    // Characters and straw decoys that can be hunted in a box round the perception centre.
-    std::vector<Ref<GameObject>> Hunted(Vector2 size) const;
-    bool ClearLine(const GameObject& target) const;
-    // The entry nearest to the monster (the first of equals), and its distance.
-    Ref<GameObject> Nearest(const std::vector<Ref<GameObject>>& list, float& distance) const;
     void Announce(std::string_view clip, const char* glyph);
 
     float stuckFor_ = 0.0f;  // seconds without headway

@@ -13,14 +13,18 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/WorldText.h"
 #include "framework/audio/CharacterAudioController.h"
 #include "match/MatchLayers.h"
 #include "match/animation/CharacterAnimationController.h"
 #include "match/build/DepthSorted.h"
 #include "match/monsters/BossCratto.h"
+#include "match/monsters/BossCrattoControl.h"
 #include "match/monsters/BossPlushor.h"
+#include "match/monsters/BossPlushorControl.h"
 #include "match/monsters/BossSpindla.h"
+#include "match/monsters/BossSpindlaControl.h"
 #include "match/monsters/MonsterCue.h"
 
 namespace tikkel {
@@ -65,18 +69,40 @@ GameObject* Point(GameObject& root, const char* name, Vector2 at) {
     return point;
 }
 
-BossManager* AddBrain(GameObject& root, BossType type) {
+// A player's monster runs a little faster with a catch in its arms, so the way to a hole pipe is short.
+constexpr float kCarrySpeedBonus = 1.5f;
+
+BossAI* AddBrain(GameObject& root, BossType type) {
     switch (type) {
-        case BossType::Plushor:
-            return root.AddComponent<BossPlushor>();
         case BossType::SpindlaLimb:
             return root.AddComponent<BossSpindla>();
         case BossType::CrattoWisp:
             return root.AddComponent<BossCratto>();
-        case BossType::None:
-            break;
+        default:
+            return root.AddComponent<BossPlushor>();
     }
-    return root.AddComponent<BossManager>();
+}
+
+BossControl* AddControl(GameObject& root, BossType type) {
+    switch (type) {
+        case BossType::SpindlaLimb:
+            return root.AddComponent<BossSpindlaControl>();
+        case BossType::CrattoWisp:
+            return root.AddComponent<BossCrattoControl>();
+        default:
+            return root.AddComponent<BossPlushorControl>();
+    }
+}
+
+// The mark over a player's monster while a tikkel is in reach of its attack.
+GameObject* WarningMarker(GameObject& root, Vector2 at) {
+    GameObject* marker = Point(root, "warningAttack", at);
+    auto* look = marker->AddComponent<SpriteRenderer>();
+    look->sprite = "art/level/reach_red.svg";
+    look->size = {1.1f, 1.28f};
+    look->sortingLayer = SortingLayer::kWorldOverlay;
+    marker->SetActive(false);
+    return marker;
 }
 
 }  // namespace
@@ -123,19 +149,30 @@ void BuildMonster(GameObject& root, BossType type, bool ownBrain) {
     label->SetEnabled(false);
     cue->AddComponent<MonsterCue>()->label = label;
 
-    if (!ownBrain) {
-        AddBrain(root, BossType::None)->bossType = type;
-        return;
+    BossManager* monster = nullptr;
+    if (ownBrain) {
+        auto* agent = root.AddComponent<PathAgent>();
+        agent->maxSpeed = look.speed / BossAI::kWalkSlowdown;
+        agent->endReachedDistance = 0.3f;
+        root.AddComponent<DestinationSetter>();
+        BossAI* brain = AddBrain(root, type);
+        brain->ik_Attack = reach;
+        monster = brain;
+    } else {
+        BossControl* control = AddControl(root, type);
+        control->ik_Attack = reach;
+        control->rb2D = body;
+        control->lightBodyNormal = light;
+        // Beside its head: over it, a tall monster's mark would meet the HUD along the top of a wide screen.
+        control->warningAttack = WarningMarker(root, {1.5f, look.cueHeight - 1.0f});
+        control->plusSpeed = kCarrySpeedBonus;
+        control->playerControlled = true;
+        monster = control;
     }
-    auto* agent = root.AddComponent<PathAgent>();
-    agent->maxSpeed = look.speed / BossAI::kWalkSlowdown;
-    agent->endReachedDistance = 0.3f;
-    root.AddComponent<DestinationSetter>();
-    auto* brain = static_cast<BossAI*>(AddBrain(root, type));
-    brain->currentSpeed = look.speed;
-    brain->targetLayer = 1u << MatchLayers::kPlayer;
-    brain->layerWall = MatchLayers::kWallMask | MatchLayers::kDoorMask;
-    brain->ik_Attack = reach;
+    monster->bossType = type;
+    monster->currentSpeed = look.speed;
+    monster->targetLayer = 1u << MatchLayers::kPlayer;
+    monster->layerWall = MatchLayers::kWallMask | MatchLayers::kDoorMask;
 }
 
 }  // namespace tikkel

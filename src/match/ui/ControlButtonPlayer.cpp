@@ -12,6 +12,7 @@
 #include "framework/events/EventID.h"
 #include "framework/ui/CanvasManager.h"
 #include "match/GameController.h"
+#include "match/actors/BossManager.h"
 #include "match/actors/CharacterControl.h"
 
 namespace tikkel {
@@ -61,12 +62,17 @@ void ControlButtonPlayer::OnPointerDown(PointerEventData&) {
 }
 
 void ControlButtonPlayer::Press() {
+    // A HUD made before the referee finds it at the first press.
+    if (!gameControl && GameController::Exists()) gameControl = &GameController::Instance();
     if (!gameControl) return;
     GameController& game = *gameControl;
     CharacterControl* character = game.charControl.Get();
+    BossManager* monster = game.bossControl.Get();
     const bool tikkelSide = game.typeCharacter == TypeCharacter::Tikkel;
+    const bool monsterSide = IsMonsterSide(game.typeCharacter);
     switch (type_buttoncontrol) {
         case TYPE_BUTTONCONTROL::HANDSHOOT:
+            if (monsterSide && monster) monster->SetAttack();
             if (tikkelSide && character) character->HandAttack();
             break;
         case TYPE_BUTTONCONTROL::CABINET:
@@ -76,7 +82,9 @@ void ControlButtonPlayer::Press() {
             game.ShowMission();
             break;
         case TYPE_BUTTONCONTROL::USESKILL:
-            if (!coolingDown() && tikkelSide && character) character->DropStraw_Skill();
+            if (coolingDown()) break;
+            if (monsterSide && monster) monster->UseSkill();
+            if (tikkelSide && character) character->DropStraw_Skill();
             break;
         case TYPE_BUTTONCONTROL::NONE:
             break;

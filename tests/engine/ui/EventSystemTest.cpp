@@ -98,6 +98,19 @@ TEST_F(PointerEvents, EventsBubbleToTheNearestParentThatHandlesThem) {
     EXPECT_EQ(Take(), (Log{"Button:down", "Button:up", "Button:click"}));
 }
 
+// A button that also acts as a touch goes down on it (an action button of the match): the touch going
+// down reaches both parts, the click stays the button's, and nothing under it hears either.
+TEST_F(PointerEvents, EveryPartOfThePressedObjectHearsTheTouchGoDown) {
+    Image& button = Panel("Action", canvas->gameObject(), {300, 100});
+    int clicks = 0;
+    button.gameObject().AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    Logged(button);
+    Logged(Panel("Under", canvas->gameObject(), {300, 100})).transform().SetAsFirstSibling();
+    Tap(kCentre);
+    EXPECT_EQ(Take(), (Log{"Action:down"}));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(PointerEvents, CanvasGroupsDecideWhatBlocksAndWhatWorks) {
     Image& under = Panel("Under", canvas->gameObject(), {400, 400});
     Logged(under);

@@ -13,13 +13,14 @@ using test::RunGame;
 using test::ScratchDir;
 using Json = nlohmann::ordered_json;
 
-// From the home screen into a night on the monster side, the booster shop closed unbought.
+// From the home screen into a night on the monster side, the booster shop closed unbought; the bots stand
+// still, so the script's walks reach them.
 std::string IntoMonsterNight(int night) {
     return R"([{"until":{"scene":"HomeScene"},"timeout":15},{"tap":"okButton","optional":true},{"wait":0.5},)"
            R"({"tap":"Night)" +
            std::to_string(night) +
            R"("},{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":10},{"tap":"btnChoosePlushorMonster"},)"
-           R"({"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},{"tap":"closeButton"},)"
+           R"({"bots":false},{"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},{"tap":"closeButton"},)"
            R"({"until":{"match":{"countdownRunning":true}},"timeout":3},)";
 }
 

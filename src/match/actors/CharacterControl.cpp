@@ -24,6 +24,7 @@
 #include "match/GameController.h"
 #include "match/LevelController.h"
 #include "match/MatchLayers.h"
+#include "match/actors/PlayerBoosters.h"
 #include "match/animation/CharacterAnimationController.h"
 #include "match/tools/RopeControl.h"
 #include "match/ui/CameraController.h"
@@ -77,31 +78,12 @@ void CharacterControl::Init() {
     totalBox = 1;
     currentSpeed = 8.0f;
     if (!gameplaymenu && GamePlayMenu::Exists()) gameplaymenu = &GamePlayMenu::Instance();
-    StartRoutine(WaitJoystick());
-    CheckDataSkill();
-}
-
-Routine CharacterControl::WaitJoystick() {
-    if (!GameController::Exists()) co_return;
-    co_await WaitUntil{
-        [] { return !GameController::Exists() || static_cast<bool>(GameController::Instance().joystick); }};
-    if (GameController::Exists()) joystick = GameController::Instance().joystick;
-}
-
-void CharacterControl::CheckDataSkill() {
-    if (!GameController::Exists()) return;
-    for (SkillNameType skill : GameController::listSkillAdded) {
-        if (skill == SkillNameType::ShowMap)
-            GlobalLight_Skill();
-        else if (skill == SkillNameType::BoostSpeed)
-            Accelation_Skill();
-    }
+    StartRoutine(PlayerBoosters::WaitForJoystick(joystick));
+    PlayerBoosters::Apply([this] { GlobalLight_Skill(); }, [this] { Accelation_Skill(); });
 }
 
 void CharacterControl::GlobalLight_Skill() {
-    if (!lightBodyNormal) return;
-    lightBodyNormal->radius = kWholeMapLightRadius;
-    lightBodyNormal->intensity = 1.0f;
+    PlayerBoosters::LightWholeMap(lightBodyNormal.Get());
 }
 
 void CharacterControl::Accelation_Skill() {

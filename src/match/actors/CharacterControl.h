@@ -29,7 +29,6 @@ public:
     static constexpr float kBodyRadius = 0.4f;
     static constexpr float kCarriedLightRadius = 5.0f;
     static constexpr float kCarriedLightIntensity = 0.8f;
-    static constexpr float kWholeMapLightRadius = 100.0f;
     static constexpr float kMarkerBob = 0.2f;  // how far a reach marker bobs, in units
     static constexpr float kMarkerBobTime = 0.4f;
 
@@ -82,7 +81,6 @@ protected:
 private:
     bool Steerable() const { return !Decided() && !isStunned && Visible(); }
     void Init();
-    void CheckDataSkill();
     void ShowMarkers(bool red, bool blue);
     void SetHandButton(bool interactable);
     bool HandButtonInteractable() const;
@@ -91,7 +89,6 @@ private:
     void ShowName(bool value);
     void ComeOutOfCabinet();
 
-    Routine WaitJoystick();
     Routine DelayStunned();
     Routine ReloadData();
     RoutineHandle stunRoutine_;

@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "match/GameController.h"
 #include "match/actors/CharacterManager.h"
+#include "match/actors/PlayerBoosters.h"
 #include "match/animation/CharacterAnimationController.h"
 #include "match/ui/SingleJoystick.h"
 #include "match/world/CharacterStraw.h"
@@ -41,31 +42,12 @@ void BossControl::Init() {
     ShowWarning(false);
     SetTrail(false);
     SetAnimation();
-    StartRoutine(WaitJoystick());
-    CheckDataSkill();
-}
-
-Routine BossControl::WaitJoystick() {
-    if (!GameController::Exists()) co_return;
-    co_await WaitUntil{
-        [] { return !GameController::Exists() || static_cast<bool>(GameController::Instance().joystick); }};
-    if (GameController::Exists()) joystick = GameController::Instance().joystick;
-}
-
-void BossControl::CheckDataSkill() {
-    if (!GameController::Exists()) return;
-    for (SkillNameType skill : GameController::listSkillAdded) {
-        if (skill == SkillNameType::ShowMap)
-            GlobalLight_Skill();
-        else if (skill == SkillNameType::BoostSpeed)
-            Accelation_Skill();
-    }
+    StartRoutine(PlayerBoosters::WaitForJoystick(joystick));
+    PlayerBoosters::Apply([this] { GlobalLight_Skill(); }, [this] { Accelation_Skill(); });
 }
 
 void BossControl::GlobalLight_Skill() {
-    if (!lightBodyNormal) return;
-    lightBodyNormal->radius = kWholeMapLightRadius;
-    lightBodyNormal->intensity = 1.0f;
+    PlayerBoosters::LightWholeMap(lightBodyNormal.Get());
 }
 
 void BossControl::Accelation_Skill() {

@@ -32,7 +32,6 @@ public:
     static constexpr float kMarkerBobTime = 0.4f;
     static constexpr float kLightRadius = 7.0f;  // the monster's own light through the dark
     static constexpr float kLightIntensity = 0.85f;
-    static constexpr float kWholeMapLightRadius = 100.0f;
 
     const ControlKind kind;
 
@@ -69,8 +68,6 @@ public:
 
 private:
     void Init();
-    void CheckDataSkill();
-    Routine WaitJoystick();
     void ShowWarning(bool value);
     void SetTrail(bool on);
     void Halt();

@@ -9,6 +9,7 @@
 #include "engine/render/Light2D.h"
 #include "engine/ui/Image.h"
 #include "framework/pooling/PoolingManager.h"
+#include "match/actors/PlayerBoosters.h"
 #include "match/monsters/BossCrattoControl.h"
 #include "match/monsters/BossPlushorControl.h"
 #include "match/monsters/BossSpindlaControl.h"
@@ -271,7 +272,7 @@ TEST_F(BossControlTest, TheSkillDropsAMonsterDecoyAndCoolsDown) {
 TEST_F(BossControlTest, TheMapBoosterLightsTheWholeMap) {
     GameController::listSkillAdded = {SkillNameType::ShowMap};
     StartMonsterNight(TypeCharacter::PlushorMonster);
-    EXPECT_EQ(Monster().lightBodyNormal->radius, BossControl::kWholeMapLightRadius);
+    EXPECT_EQ(Monster().lightBodyNormal->radius, PlayerBoosters::kWholeMapLightRadius);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Light2D.h"
 #include "engine/system/Random.h"
+#include "match/actors/PlayerBoosters.h"
 #include "match/world/KeyLevel.h"
 #include "match/world/TargetKeyLevel.h"
 #include "tests/match/world/WorldFixture.h"
@@ -160,7 +161,7 @@ TEST_F(KeyItemsTest, TheMapBoosterWidensThePlayersLight) {
     GameController::listSkillAdded = {SkillNameType::ShowMap};
     StartNight(ModeGameType::Night1);
     ASSERT_TRUE(Player().lightBodyNormal) << "the template carries the light";
-    EXPECT_EQ(Player().lightBodyNormal->radius, CharacterControl::kWholeMapLightRadius);
+    EXPECT_EQ(Player().lightBodyNormal->radius, PlayerBoosters::kWholeMapLightRadius);
 }
 
 TEST_F(KeyItemsTest, WithoutTheMapBoosterTheLightStaysSmallUntilTheWin) {
@@ -168,7 +169,7 @@ TEST_F(KeyItemsTest, WithoutTheMapBoosterTheLightStaysSmallUntilTheWin) {
     ASSERT_TRUE(Player().lightBodyNormal);
     EXPECT_EQ(Player().lightBodyNormal->radius, CharacterControl::kCarriedLightRadius);
     Player().WinState();
-    EXPECT_EQ(Player().lightBodyNormal->radius, CharacterControl::kWholeMapLightRadius);
+    EXPECT_EQ(Player().lightBodyNormal->radius, PlayerBoosters::kWholeMapLightRadius);
 }
 
 }  // namespace

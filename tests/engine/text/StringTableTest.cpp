@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,14 +12,16 @@
 namespace tikkel {
 namespace {
 
-// A table of its own in a scratch assets folder.
+// A table of its own in a scratch assets folder, one per test: the tests run side by side.
 class StringTableTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "tikkel-strings-test";
+    std::filesystem::path dir;
     std::filesystem::path previous = FileSystem::AssetsDirectory();
 
     void SetUp() override {
-        std::filesystem::create_directories(dir);
+        std::string pattern = (std::filesystem::temp_directory_path() / "tikkel-strings-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
         FileSystem::SetAssetsDirectory(dir);
     }
     void TearDown() override {

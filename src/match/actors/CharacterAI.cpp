@@ -114,8 +114,31 @@ void CharacterAI::Update() {
     if (aiPath && aiPath->canMove && !aiPath->pathPending() &&
         (!aiPath->hasPath() || aiPath->reachedEndOfPath()) && !Arrived())
         FindAnotherWay();
+    WanderWhenStuck();
     MoveAI();
     CheckWarningAttack();
+}
+
+// Racers have bodies: two that meet head-on while wandering their room push against each other for
+// ever, so one that has not got anywhere for a while picks another point of the room. One heading for
+// the finish is left to wait at a shut door.
+void CharacterAI::WanderWhenStuck() {
+    constexpr double kStuckSeconds = 1.5;
+    constexpr float kProgress = 0.5f;
+    if (currentMode != ModeGameType::Night4) return;
+    const double now = Time::time();
+    const Vector2 here = transform().position();
+    const bool toFinish = Vector2::Distance(Destination(), posEndRandom) < 1e-3f;
+    if (!aiPath || !aiPath->canMove || toFinish || Arrived() ||
+        Vector2::Distance(here, stuckFrom_) >= kProgress) {
+        stuckFrom_ = here;
+        stuckSince_ = now;
+        return;
+    }
+    if (now - stuckSince_ < kStuckSeconds) return;
+    stuckFrom_ = here;
+    stuckSince_ = now;
+    SetDestination(GetPosMove());
 }
 
 void CharacterAI::CheckDirFace() {

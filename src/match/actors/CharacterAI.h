@@ -85,6 +85,7 @@ private:
     void EnterMission(MissionInGameController& point);
     void HideInCabinet(CabinetItem& cabinet);
     void StopRoutines();
+    void WanderWhenStuck();
 
     Routine MissionWork(Ref<MissionInGameController> point);
     Routine CabinetStay();
@@ -92,6 +93,9 @@ private:
     RoutineHandle missionRoutine_, cabinetRoutine_, stunRoutine_;
     bool pendingInit_ = true;
     bool frozen_ = false;  // stopped while the bots do not play
+    // Where the bot stood when its last stretch of walking began, and when (race night).
+    Vector2 stuckFrom_;
+    double stuckSince_ = 0.0;
 };
 
 }  // namespace tikkel

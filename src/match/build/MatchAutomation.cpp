@@ -7,6 +7,9 @@
 #include "engine/automation/Automation.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/CanvasManager.h"
 #include "match/GameController.h"
 #include "match/LevelController.h"
 #include "match/actors/AutoPilot.h"
@@ -15,6 +18,9 @@
 #include "match/actors/CharacterManager.h"
 #include "match/build/WalkToStep.h"
 #include "match/ui/GamePlayMenu.h"
+#include "match/ui/RankSlot.h"
+#include "match/ui/results/RankVictoryController.h"
+#include "match/ui/results/WinModeRunTopDownPopup.h"
 #include "match/world/CabinetItem.h"
 #include "match/world/DoorObject.h"
 #include "match/world/HolepipeControl.h"
@@ -177,6 +183,50 @@ Json Goals(const LevelController& level) {
     return goals;
 }
 
+std::string TextOf(const Ref<Text>& text) {
+    return text ? text->text : std::string();
+}
+
+bool Shown(const Ref<GameObject>& object) {
+    return object && object->activeInHierarchy();
+}
+
+// The race's standings in the order the HUD holds them, with the checkpoint each racer last passed.
+Json Ranking(const GamePlayMenu& hud, const LevelController& level) {
+    Json rows = Json::array();
+    for (const Ref<RankSlot>& slot : hud.ListRanking()) {
+        if (!slot) continue;
+        int checkpoint = 0;
+        for (const auto& character : level.listCharacter)
+            if (character && character->id_Player == slot->id_player)
+                checkpoint = character->currentRoomTarget;
+        rows.push_back({{"id", slot->id_player},
+                        {"name", slot->currentName},
+                        {"rank", slot->currentRank},
+                        {"checkpoint", checkpoint}});
+    }
+    return rows;
+}
+
+// What the race's win popup shows: the player's place, the rows as written and the amounts paid.
+Json RaceWinPopup(const WinModeRunTopDownPopup& popup) {
+    Json rows = Json::array();
+    for (const Ref<RankVictoryController>& row : popup.listRankVictory) {
+        if (!row || !row->gameObject().activeSelf()) continue;
+        rows.push_back({{"rank", TextOf(row->rankTxt)},
+                        {"name", TextOf(row->nameTxt)},
+                        {"player", row->rankImg && row->rankImg->sprite == row->playerRankSprite},
+                        {"coins", Shown(row->coinReward) ? TextOf(row->rewardCoinTxt) : ""},
+                        {"diamonds", Shown(row->diamondReward) ? TextOf(row->rewardDiamondTxt) : ""}});
+    }
+    return {{"playerRank", popup.playerRank + 1},
+            {"rank4", Shown(popup.rank4)},
+            {"rank5To10", Shown(popup.rank5To10)},
+            {"coins", TextOf(popup.valueCoinCollectedValueText)},
+            {"diamonds", TextOf(popup.valueDiamondCollectedValueText)},
+            {"rows", rows}};
+}
+
 void Describe(Json& out) {
     out = Json::object();
     if (!GameController::Exists()) return;
@@ -203,6 +253,13 @@ void Describe(Json& out) {
     out["freeCells"] = level.listPosGrid.size();
     out["actors"] = Actors(level);
     out["goals"] = Goals(level);
+    if (GameController::Night() != ModeGameType::Night4 || !GamePlayMenu::Exists()) return;
+    const GamePlayMenu& hud = GamePlayMenu::Instance();
+    out["finished"] = hud.ranking.dataRank.back();  // racers through the finish, for scripts to wait on
+    out["ranking"] = Ranking(hud, level);
+    if (const auto* popup = dynamic_cast<const WinModeRunTopDownPopup*>(
+            CanvasManager::GetCurrentMenuByLayer(eUILayer::Popup)))
+        out["raceWinPopup"] = RaceWinPopup(*popup);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "match/build/WalkToStep.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -93,16 +94,26 @@ private:
 
     void Steer(Input& input, Vector2 here, Vector2 goal) {
         const double now = Time::unscaledTime();
-        if (path_.empty() || now >= nextPlan_ || Vector2::Distance(goal, plannedGoal_) > 0.5f) {
+        const bool newGoal = Vector2::Distance(goal, plannedGoal_) > 0.5f;
+        if (path_.empty() || now >= nextPlan_ || newGoal) {
             nextPlan_ = now + kReplanSeconds;
-            plannedGoal_ = goal;
             PathfindingSystem* paths = PathfindingSystem::Instance();
-            path_ = paths && paths->hasGraph() ? paths->graph().FindPath(here, goal, true)
-                                               : std::vector<Vector2>{goal};
-            next_ = 0;
+            std::vector<Vector2> path = paths && paths->hasGraph() ? paths->graph().FindPath(here, goal, true)
+                                                                   : std::vector<Vector2>{goal};
+            // A shut door cuts the way: keep to the way planned before, up to the door, as a player
+            // would wait there; with none planned yet, stand rather than walk into a wall.
+            if (!path.empty() || newGoal) {
+                path_ = std::move(path);
+                next_ = 0;
+            }
+            plannedGoal_ = goal;
+        }
+        if (path_.empty()) {
+            input.SetStickOverride(std::nullopt);
+            return;
         }
         while (next_ + 1 < path_.size() && Vector2::Distance(here, path_[next_]) < kWaypointReach) ++next_;
-        const Vector2 toward = (next_ < path_.size() ? path_[next_] : goal) - here;
+        const Vector2 toward = path_[std::min(next_, path_.size() - 1)] - here;
         input.SetStickOverride(toward.SqrMagnitude() > 1e-6f ? std::optional<Vector2>(toward.Normalized())
                                                              : std::nullopt);
     }

@@ -9,6 +9,7 @@
 #include "data/catalogues/Catalogues.h"
 #include "data/types/ItemResourceType.h"
 #include "engine/core/GameObject.h"
+#include "engine/system/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -65,6 +66,7 @@ void WinModeRunTopDownPopup::BuildTemplate(GameObject& root) {
     popup->valueDiamondCollectedValueText = BoundWidget<Text>(root, "valueDiamondCollectedValueText");
     popup->iconReward = BoundWidget<Image>(root, "iconReward");
     popup->blockClickObj = BoundObject(root, "blockClickObj");
+    popup->titleText = BoundWidget<Text>(root, "Title");
 }
 
 void WinModeRunTopDownPopup::Awake() {
@@ -111,6 +113,8 @@ void WinModeRunTopDownPopup::InitRank() {
         if (const ItemResourceInfo* info = Catalogues::Shared().itemResourceData.GetItemResourceInfo(
                 static_cast<ItemResourceType>(typeReward)))
             icon->sprite = info->icon;
+    if (Text* t = titleText.Get())
+        t->text = playerRank == 0 ? std::string(kWonTitle) : Format(kPlaceTitle, playerRank + 1);
     if (GameObject* o = rank4.Get()) o->SetActive(playerRank == 3);
     if (GameObject* o = rank5To10.Get()) o->SetActive(playerRank > 3);
     if (Text* t = valueCoinCollectedValueText.Get())

@@ -24,6 +24,8 @@ public:
     static constexpr const char* kLayout = "ui/popups/WinModeRunTopDownPopup.json";
     static constexpr float kNoThanksDelay = 3.0f;
     static constexpr int kRows = 4;  // the first three places, then the player's own row
+    static constexpr const char* kWonTitle = "Race won!";
+    static constexpr const char* kPlaceTitle = "Finished #{0}!";
 
     Ref<PopupAnimatorController> popupAnimatorController;
     std::array<Ref<RankVictoryController>, kRows> listRankVictory;
@@ -35,7 +37,8 @@ public:
     Ref<Text> valueDiamondCollectedValueText;
     Ref<Image> iconReward;
     Ref<GameObject> blockClickObj;
-    int playerRank = 0;  // 0-based
+    Ref<Text> titleText;  // the race won, or the place the player finished on
+    int playerRank = 0;   // 0-based
     bool isReward = false;
     int32_t typeReward = 0;  // an ItemResourceType: diamonds, else coins
     int32_t valueReward = 1000;

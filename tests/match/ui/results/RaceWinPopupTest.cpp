@@ -87,6 +87,9 @@ TEST_F(RaceWinPopupTest, EachPlacePaysItsRewardWithTheNightsCoinsAndGoesHome) {
         EXPECT_EQ(popup.playerRank, c.place - 1);
         EXPECT_EQ(popup.rank4->activeSelf(), c.rank4);
         EXPECT_EQ(popup.rank5To10->activeSelf(), c.rank5To10);
+        // Only the first place wins the race; the others are told where they finished.
+        EXPECT_EQ(popup.titleText->text,
+                  c.place == 1 ? std::string("Race won!") : "Finished #" + std::to_string(c.place) + "!");
         // The first three rows are the podium; the last is the player's own unless they stand on it.
         for (int row = 0; row < 3; ++row)
             EXPECT_EQ(popup.listRankVictory[row]->rankTxt->text, "#" + std::to_string(row + 1));

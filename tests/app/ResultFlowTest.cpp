@@ -78,7 +78,6 @@ constexpr int kRaceCaught = 1;
 constexpr int kFirstDiamonds = 20, kSecondDiamonds = 10, kThirdDiamonds = 5, kFourthCoins = 300;
 
 const std::string kStandStill = R"({"until":{"match":{"isLose":true}},"timeout":50},)";
-const std::string kStandStillInTheRace = R"({"bots":false},)" + kStandStill;
 // The player runs the race straight through.
 const std::string kRunTheRace = R"({"walkTo":"finish","timeout":45},)";
 // The player waits at the last checkpoint until `ahead` bots are through the finish, then finishes.
@@ -172,7 +171,7 @@ const Ending kEndings[] = {
     {"RaceFourthAfterMoreTime", &kRace, kRaceThreeAhead, nullptr, kLetThreeThroughOnMoreTime,
      "Popup/WinModeRunTopDownPopup", kTakePlain, 4, kFourthCoins, kVideoBonusDiamonds, false},
     // Standing at the start until the time runs out, the player declines more time and loses the race.
-    {"RaceTimeOut", &kRace, kTimeOut, nullptr, kStandStillInTheRace, "Popup/MoreTimePopup",
+    {"RaceTimeOut", &kRace, kTimeOut, nullptr, kStandStill, "Popup/MoreTimePopup",
      R"({"wait":3.2},{"tap":"closeButton"},)" + kLoseToHome, 0, 0, 0, false},
     // Caught with time to spare, the player declines the revive and loses the race.
     {"RaceCaughtReviveDeclined", &kRace, kRaceCaught, nullptr, kWalkIntoAMonster, "Popup/RevivePopup",

@@ -84,13 +84,16 @@ int main(int argc, char** argv) {
     }
     tikkel::Log::SetConsoleEnabled(false);
     std::printf(
-        "| night | side    | wins | losses | undecided | median s | catches | goals reached |\n"
-        "|------:|---------|-----:|-------:|----------:|---------:|--------:|--------------:|\n");
+        "| night | side    | wins | losses | undecided | median s | catches | goals reached | wall ms/night "
+        "|\n"
+        "|------:|---------|-----:|-------:|----------:|---------:|--------:|--------------:|--------------:|"
+        "\n");
     int failed = 0;
     for (const int night : nights)
         for (const bool monster : sides) {
             if (night == kRace && monster) continue;
-            int wins = 0, losses = 0, undecided = 0, catches = 0, goals = 0;
+            int wins = 0, losses = 0, undecided = 0, catches = 0, goals = 0, played = 0;
+            double wallSeconds = 0.0;
             std::vector<double> times;
             for (int seed = 1; seed <= seeds; ++seed) {
                 const NightOutcome outcome = tikkel::SimulateNight(
@@ -100,6 +103,8 @@ int main(int argc, char** argv) {
                     ++failed;
                     continue;
                 }
+                ++played;
+                wallSeconds += outcome.wallSeconds;
                 if (!outcome.decided)
                     ++undecided;
                 else if (outcome.won)
@@ -110,9 +115,10 @@ int main(int argc, char** argv) {
                 catches += outcome.catches;
                 goals += outcome.goals;
             }
-            std::printf("| %5d | %-7s | %4d | %6d | %9d | %8.1f | %7d | %13d |\n", night,
+            const double wallMs = played ? 1000.0 * wallSeconds / played : 0.0;
+            std::printf("| %5d | %-7s | %4d | %6d | %9d | %8.1f | %7d | %13d | %13.0f |\n", night,
                         monster ? "monster" : "tikkel", wins, losses, undecided, Median(times), catches,
-                        goals);
+                        goals, wallMs);
         }
     return failed == 0 ? 0 : 1;
 }

@@ -316,6 +316,28 @@ TEST_F(BossControlTest, ThePilotGrabsOnlyWithAClearLineAndDropsTheCatchDownAPipe
     EXPECT_FALSE(Monster().isCarry);
 }
 
+// Chasing, the pilot leaves monster decoys through the skill button, once the booster has put the button
+// on the screen; the button's cool-down holds it back as it holds back a player.
+TEST_F(BossControlTest, ThePilotLeavesDecoysWithTheSkillButtonOnlyWhenItHasOne) {
+    StartMonsterNight(TypeCharacter::SpindlaMonster);
+    const auto decoys = [&] {
+        int count = 0;
+        for (DummyController* decoy : engine.FindObjectsOfType<DummyController>())
+            if (decoy->gameObject().activeInHierarchy()) ++count;
+        return count;
+    };
+    // A tikkel seen but out of reach behind the wall keeps it chasing.
+    PlaceMonster({11.2f, 2.0f});
+    Place(Bot(0), {8.8f, 3.0f});
+    AutoPilot::Enable(true);
+    Advance(8.0);
+    EXPECT_EQ(decoys(), 0) << "no skill button without the booster";
+    Rules().CheckSkillAdded(SkillNameType::DropStraw);
+    for (double t = 0; t < 8.0 && decoys() == 0; t += 1.0 / 60.0) engine.StepHeadless();
+    EXPECT_EQ(decoys(), 1);
+    EXPECT_TRUE(hud->skillDrop->coolingDown()) << "dropped by the button";
+}
+
 // Turning autoplay off mid-night hands the stick back: the monster stands until the player steers it.
 TEST_F(BossControlTest, TurningAutoplayOffHandsTheStickBack) {
     StartMonsterNight(TypeCharacter::SpindlaMonster);

@@ -19,6 +19,8 @@
 #include "match/actors/CharacterAI.h"
 #include "match/actors/CharacterControl.h"
 #include "match/level/SpacedPositions.h"
+#include "match/monsters/BossControl.h"
+#include "match/monsters/MonsterPilot.h"
 #include "match/ui/CameraController.h"
 #include "match/ui/GamePlayMenu.h"
 #include "match/world/HolepipeControl.h"
@@ -210,6 +212,7 @@ void LevelController::Instance_CharacterControl() {
         boss->playerControlled = true;
         listMonster.emplace_back(boss);
     }
+    if (auto* control = monster->GetComponent<BossControl>()) MonsterPilot::Attach(*control);
 }
 
 void LevelController::Instance_CharAI(int numberCharAI) {

@@ -29,16 +29,17 @@ struct Night {
     Json playing;  // the state mid-night
 };
 
+// The seed 5 gives Spindla, and nights whose bots the scripts' walks reach in time.
 Night PlayMonsterNight(const ScratchDir& dir, int night, const std::string& playing,
-                       const std::string& ending) {
+                       const std::string& ending, int seed = 5) {
     const auto mid = dir.path() / "mid.json";
     const auto home = dir.path() / "home.json";
     const auto script =
         dir.Write("s.json", IntoMonsterNight(night) + playing + R"({"dump":")" + mid.string() + R"("},)" +
                                 ending + R"({"until":{"scene":"HomeScene"},"timeout":15},{"dump":")" +
                                 home.string() + R"("},{"quit":true}])");
-    // The seed gives Spindla, and nights whose bots this script can reach in time.
-    const auto run = RunGame("--headless --seed 5 --script " + script.string(), dir.path() / "data");
+    const auto run = RunGame("--headless --seed " + std::to_string(seed) + " --script " + script.string(),
+                             dir.path() / "data");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     std::ifstream midIn(mid), homeIn(home);
     return {Json::parse(homeIn, nullptr, false), Json::parse(midIn, nullptr, false)};
@@ -91,6 +92,35 @@ TEST_P(MonsterWinTest, CatchingEveryBotWinsAndPaysOnTheWayHome) {
 
 INSTANTIATE_TEST_SUITE_P(Nights, MonsterWinTest, ::testing::Values(Win{1, 100}, Win{2, 120}, Win{3, 150}),
                          [](const auto& each) { return "Night" + std::to_string(each.param.night); });
+
+// With autoplay on, the monsters' own brain plays the player's monster through the stick and the attack
+// button: it comes upon the still bots, grabs one at a time, carries every catch but the last down a hole
+// pipe (its hands must be free for the next grab), and the fifth catch wins.
+TEST(MonsterNightTest, TheComputerPlaysTheMonsterToAWin) {
+    ScratchDir dir("monster-autoplay");
+    // With no more than its detection box to see by, the monster finds bots standing still at the start
+    // in time on few seeds; 21 gives Cratto and a roam that does (scan seeds 1-30 with this script).
+    const Night night = PlayMonsterNight(
+        dir, 3, R"({"autoplay":true},{"until":{"ui":"Popup/WinPopup"},"timeout":46},)",
+        R"({"wait":3.2},{"tap":"noThanksButton"},{"wait":3},{"tap":"btnCloseAd","optional":true},)", 21);
+    ASSERT_TRUE(night.playing.is_object() && night.home.is_object());
+    const Json& match = night.playing["match"];
+    EXPECT_EQ(match["typeCharacter"], 4) << "Cratto on this seed";
+    EXPECT_TRUE(match["isWin"].get<bool>());
+    EXPECT_EQ(match["currentKillEnemy"], 5);
+    int inHole = 0;
+    bool piloted = false;
+    for (const Json& actor : match["actors"]) {
+        if (actor["side"] == "Tikkel") inHole += actor["state"] == "inHole";
+        if (actor["side"] == "Monster") piloted = actor["player"] == true && actor.value("autoplay", false);
+    }
+    EXPECT_TRUE(piloted) << match["actors"].dump();
+    EXPECT_EQ(inHole, 4) << match["actors"].dump();
+    EXPECT_EQ(night.home["scene"], "HomeScene");
+    const Json* counted = NightRecord(night.home, 3);
+    ASSERT_NE(counted, nullptr);
+    EXPECT_EQ((*counted)["CountWinNights"], 1);
+}
 
 // A monster that stands still lets the countdown run out: more time is offered while bots are left,
 // declined, and the lose popup leads home with the loss counted and nothing paid.

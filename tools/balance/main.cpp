@@ -29,7 +29,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: balance --seeds N [--night K] [--side tikkel|monster]\n"
                  "  plays N nights per night (1-4) and side with the computer playing, and prints\n"
-                 "  night, side, wins, losses, median seconds to the result, catches, goals reached\n");
+                 "  night, side, wins, losses, median seconds to the result, catches, goals reached;\n"
+                 "  night 4, the race, has no monster side\n");
     return 2;
 }
 
@@ -71,15 +72,28 @@ int main(int argc, char** argv) {
         }
     }
     if (seeds < 1) return Usage();
+    // The race is run as a tikkel only: there is no monster side to play on it.
+    constexpr int kRace = 4;
+    const bool raceAsked = std::find(nights.begin(), nights.end(), kRace) != nights.end();
+    if (raceAsked && sides == std::vector<bool>{true}) {
+        if (nights.size() == 1) {
+            std::fprintf(stderr, "balance: night 4 (the race) has no monster side; try --side tikkel\n");
+            return 2;
+        }
+        std::fprintf(stderr, "balance: night 4 (the race) has no monster side: left out\n");
+    }
     tikkel::Log::SetConsoleEnabled(false);
     std::printf(
-        "| night | side    | wins | losses | undecided | median s | catches | goals reached |\n"
-        "|------:|---------|-----:|-------:|----------:|---------:|--------:|--------------:|\n");
+        "| night | side    | wins | losses | undecided | median s | catches | goals reached | wall ms/night "
+        "|\n"
+        "|------:|---------|-----:|-------:|----------:|---------:|--------:|--------------:|--------------:|"
+        "\n");
     int failed = 0;
     for (const int night : nights)
         for (const bool monster : sides) {
-            if (night == 4 && monster) continue;  // the race is always run as a tikkel
-            int wins = 0, losses = 0, undecided = 0, catches = 0, goals = 0;
+            if (night == kRace && monster) continue;
+            int wins = 0, losses = 0, undecided = 0, catches = 0, goals = 0, played = 0;
+            double wallSeconds = 0.0;
             std::vector<double> times;
             for (int seed = 1; seed <= seeds; ++seed) {
                 const NightOutcome outcome = tikkel::SimulateNight(
@@ -89,6 +103,8 @@ int main(int argc, char** argv) {
                     ++failed;
                     continue;
                 }
+                ++played;
+                wallSeconds += outcome.wallSeconds;
                 if (!outcome.decided)
                     ++undecided;
                 else if (outcome.won)
@@ -99,9 +115,10 @@ int main(int argc, char** argv) {
                 catches += outcome.catches;
                 goals += outcome.goals;
             }
-            std::printf("| %5d | %-7s | %4d | %6d | %9d | %8.1f | %7d | %13d |\n", night,
+            const double wallMs = played ? 1000.0 * wallSeconds / played : 0.0;
+            std::printf("| %5d | %-7s | %4d | %6d | %9d | %8.1f | %7d | %13d | %13.0f |\n", night,
                         monster ? "monster" : "tikkel", wins, losses, undecided, Median(times), catches,
-                        goals);
+                        goals, wallMs);
         }
     return failed == 0 ? 0 : 1;
 }

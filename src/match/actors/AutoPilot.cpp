@@ -4,7 +4,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/pathfinding/PathAgent.h"
 #include "engine/physics/Collider2D.h"
 #include "framework/events/EventDispatcher.h"
@@ -12,6 +11,8 @@
 #include "match/GameController.h"
 #include "match/LevelController.h"
 #include "match/actors/CharacterControl.h"
+#include "match/monsters/BossControl.h"
+#include "match/monsters/MonsterPilot.h"
 #include "match/world/CabinetItem.h"
 #include "match/world/MissionInGameController.h"
 #include "match/world/TargetMoveEndLevel.h"
@@ -21,10 +22,19 @@ namespace tikkel {
 void AutoPilot::Enable(bool value) {
     enabled_ = value;
     if (!GameController::Exists()) return;
-    if (CharacterControl* player = GameController::Instance().charControl.Get()) {
-        if (value) Attach(*player);
-        if (!value)
-            if (auto* pilot = player->GetComponent<AutoPilot>()) pilot->Release();
+    GameController& rules = GameController::Instance();
+    if (CharacterControl* player = rules.charControl.Get()) {
+        if (value)
+            Attach(*player);
+        else if (player->GetComponent<AutoPilot>())
+            PilotLegs::Release();
+    }
+    // On the monster side the monsters' own brain takes the player's monster.
+    if (auto* monster = dynamic_cast<BossControl*>(rules.bossControl.Get())) {
+        if (value)
+            MonsterPilot::Attach(*monster);
+        else if (monster->GetComponent<MonsterPilot>())
+            PilotLegs::Release();
     }
 }
 
@@ -46,16 +56,11 @@ CharacterManager& AutoPilot::Body() {
 }
 
 void AutoPilot::SetDestination(Vector2 value) {
-    destination_ = value;
-    if (legs_) legs_->SetDestination(value);
-}
-
-void AutoPilot::Release() {
-    if (Input* input = Input::TryGet()) input->SetStickOverride(std::nullopt);
+    legs_.SetDestination(value);
 }
 
 void AutoPilot::OnDisable() {
-    Release();
+    PilotLegs::Release();
 }
 
 void AutoPilot::Update() {
@@ -63,36 +68,32 @@ void AutoPilot::Update() {
     CharacterControl& player = Player();
     const bool playing = GameController::Exists() && GameController::Instance().startGame;
     if (!playing || player.IsDead() || player.IsWin() || player.IsLose()) {
-        Release();
+        PilotLegs::Release();
         return;
     }
-    if (!legs_) {
-        legs_ = GetComponent<PathAgent>();
-        if (!legs_) legs_ = gameObject().AddComponent<PathAgent>();
-        // The stick moves the tikkel; the agent only plans the way.
-        legs_->canMove = false;
-    }
+    legs_.Fit(gameObject());
     if (!started_) {
         started_ = true;
         SetDestination(GetPosMove());
     }
     if (player.isStunned || WorkOnMission()) {
-        Release();
+        PilotLegs::Release();
         return;
     }
     UseCabinet();
     if (player.IsHidden()) {
-        Release();
+        PilotLegs::Release();
         return;
     }
     ChooseDestination();
     HeadForExit();
-    if (!legs_->pathPending() && !legs_->hasPath() && !Arrived()) FindAnotherWay();
+    const PathAgent& way = *legs_.agent();
+    if (!way.pathPending() && !way.hasPath() && !Arrived()) FindAnotherWay();
     HandAttack();
     FindTarget();
     CheckWarningAttack();
     if (runToMission && Arrived()) runToMission = false;
-    Steer();
+    legs_.Steer();
 }
 
 bool AutoPilot::WorkOnMission() {
@@ -131,17 +132,6 @@ void AutoPilot::HeadForExit() {
         return;
     if (runEscape) return;
     SetDestination(exit->transform().position());
-}
-
-void AutoPilot::Steer() {
-    Input* input = Input::TryGet();
-    if (!input || !legs_) return;
-    const Vector2 wanted = legs_->desiredVelocity();
-    if (wanted.SqrMagnitude() < 1e-6f) {
-        input->SetStickOverride(Vector2{});
-        return;
-    }
-    input->SetStickOverride(wanted.Normalized());
 }
 
 }  // namespace tikkel

@@ -3,11 +3,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "match/actors/BotBrain.h"
+#include "match/actors/PilotLegs.h"
 
 namespace tikkel {
 
 class CharacterControl;
-class PathAgent;
 
 // The computer playing the night for the player: the bots' own brain steers the player's tikkel
 // through the stick, reaches with its hand tool, and works on mission points and cabinets as the
@@ -15,7 +15,8 @@ class PathAgent;
 class AutoPilot : public Component, public BotBrain {
 public:
     static bool enabled() { return enabled_; }
-    // Turns the computer player on or off, for the tikkel on the map now and those spawned later.
+    // Turns the computer player on or off, for the tikkel (or, on the monster side, the monster, see
+    // MonsterPilot) on the map now and those spawned later.
     static void Enable(bool value);
     // Gives the player's tikkel its pilot when the computer plays (called as it is spawned).
     static void Attach(CharacterControl& player);
@@ -25,15 +26,13 @@ public:
 
 protected:
     CharacterManager& Body() override;
-    Vector2 Destination() const override { return destination_; }
+    Vector2 Destination() const override { return legs_.destination(); }
     void SetDestination(Vector2 value) override;
     void DropStraw() override {}
     bool CarriesStraw() const override { return false; }
 
 private:
     CharacterControl& Player() const;
-    void Steer();
-    void Release();
     // Stands on its reserved mission point until the task is done, as the mini-task would take.
     bool WorkOnMission();
     // Slips into a free cabinet next to it while a monster is near, and out again after a while.
@@ -42,8 +41,7 @@ private:
     void HeadForExit();
 
     static inline bool enabled_ = false;
-    Ref<PathAgent> legs_;
-    Vector2 destination_;
+    PilotLegs legs_;
     bool started_ = false;
     double missionDone_ = -1.0;
     double cabinetLeave_ = -1.0;

@@ -113,6 +113,15 @@ public:
     virtual void WinState();
     virtual void LoseState();
 
+    // What the monster perceives, for whichever brain thinks for it.
+    Vector2 Position() const;
+    // Characters and straw decoys that can be hunted in a box round the perception centre.
+    std::vector<Ref<GameObject>> Hunted(Vector2 size) const;
+    // No wall (nor shut door) on the straight line from the monster to the target.
+    bool ClearLine(const GameObject& target) const;
+    // The entry nearest to the monster (the first of equals), and its distance.
+    Ref<GameObject> Nearest(const std::vector<Ref<GameObject>>& list, float& distance) const;
+
     // A monster decoy from the pool, where the monster stands.
     void InstantiateDummyBoss();
     void CharacterTalk();
@@ -141,14 +150,7 @@ protected:
     void FaceTowards(Vector2 point);
     // Lets go of a carried character, back among the characters; `fall` leaves it invisible.
     void ReleaseCaught(bool fall);
-    // Characters and straw decoys that can be hunted in a box round the perception centre.
-    std::vector<Ref<GameObject>> Hunted(Vector2 size) const;
-    // No wall (nor shut door) on the straight line from the monster to the target.
-    bool ClearLine(const GameObject& target) const;
-    // The entry nearest to the monster (the first of equals), and its distance.
-    Ref<GameObject> Nearest(const std::vector<Ref<GameObject>>& list, float& distance) const;
     void FindParts();
-    Vector2 Position() const;
     // The catch is made: shake the view when the player's character is the one caught.
     void ShakeForCatch(const CharacterManager& caught) const;
 

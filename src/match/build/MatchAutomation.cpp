@@ -17,6 +17,7 @@
 #include "match/actors/CharacterAI.h"
 #include "match/actors/CharacterManager.h"
 #include "match/build/WalkToStep.h"
+#include "match/monsters/MonsterPilot.h"
 #include "match/ui/GamePlayMenu.h"
 #include "match/ui/RankSlot.h"
 #include "match/ui/results/RankVictoryController.h"
@@ -35,7 +36,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// {"autoplay": true} hands the player's tikkel to the bots' brain from now on; false gives it back.
+// {"autoplay": true} hands the player's tikkel to the bots' brain (the player's monster to the monsters'
+// brain) from now on; false gives it back.
 class AutoplayStep : public ScriptStep {
 public:
     explicit AutoplayStep(bool on) : on_(on) {}
@@ -111,6 +113,7 @@ Json Actors(const LevelController& level) {
                           {"position", Position(*monster)},
                           {"hidden", false},
                           {"carrying", monster->IsCarrying()}});
+        if (monster->GetComponent<MonsterPilot>() && AutoPilot::enabled()) actors.back()["autoplay"] = true;
     }
     return actors;
 }

@@ -7,7 +7,6 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/pathfinding/DestinationSetter.h"
 #include "engine/pathfinding/PathAgent.h"
 #include "engine/physics/Collider2D.h"
@@ -22,15 +21,10 @@
 #include "match/monsters/MonsterCue.h"
 #include "match/world/CharacterStraw.h"
 #include "match/world/DoorObject.h"
-#include "match/world/RoomControl.h"
 
 namespace tikkel {
 namespace {
 
-// A walker that has made no headway for this long gives up on its destination (it may lie where no
-// path leads, or the way may be shut).
-constexpr float kStuckSeconds = 1.0f;
-constexpr float kStandingSpeed = 0.3f;  // units per second
 constexpr float kFarCryVolume = 0.3f;
 
 LevelController* Level() {
@@ -70,33 +64,16 @@ void BossAI::Init() {
     if (aiDestination) aiDestination->SetTarget(marker.Get());
     state_machine = STATEBOSS_MACHINE::WALK;
     isWalk = true;
-    SetMarker(GetPosMove());
+    GoTo(GetPosMove());
     SetCanMove(true);
 }
 
-Vector2 BossAI::GetPosMove() const {
-    LevelController* level = Level();
-    if (!level) return Position();
-    if (currentMode == ModeGameType::Night4) {
-        const auto room = static_cast<size_t>(currentRoomTarget);
-        if (room < level->listRoomcontrol.size() && level->listRoomcontrol[room] &&
-            !level->listRoomcontrol[room]->listPosRoom.empty())
-            return level->listRoomcontrol[room]->GetPosRoom();
-    }
-    return level->listPosGrid.empty() ? Position() : level->GetPosRoamingGrid();
-}
-
-void BossAI::SetMarker(Vector2 at) {
-    if (marker) marker->transform().SetPosition(at);
-    stuckFor_ = 0.0f;
-}
-
-Vector2 BossAI::MarkerPosition() const {
+Vector2 BossAI::Destination() const {
     return marker ? marker->transform().position() : Position();
 }
 
-bool BossAI::Arrived(Vector2 at) const {
-    return Vector2::Distance(Position(), at) <= kArriveDistance;
+void BossAI::SetDestination(Vector2 value) {
+    if (marker) marker->transform().SetPosition(value);
 }
 
 void BossAI::SetCanMove(bool value) {
@@ -124,94 +101,9 @@ void BossAI::CheckDirFace() {
     ApplyFacing();
 }
 
-void BossAI::MoveAI() {
-    // Making no headway towards a roaming point: pick another.
-    const Vector2 at = Position();
-    const bool standing = Vector2::Distance(at, lastPosition_) < kStandingSpeed * Time::deltaTime();
-    lastPosition_ = at;
-    stuckFor_ = standing ? stuckFor_ + Time::deltaTime() : 0.0f;
-    const bool stuck = stuckFor_ >= kStuckSeconds;
-    switch (state_machine) {
-        case STATEBOSS_MACHINE::WALK:
-            if (stateAnim != STATE_ANIM_BOSS::WALK) SetAnimation();
-            if (Arrived(MarkerPosition()) || stuck) SetMarker(GetPosMove());
-            break;
-        case STATEBOSS_MACHINE::RUN:
-            if (stateAnim != STATE_ANIM_BOSS::RUN) SetAnimation();
-            if (GameObject* pursued = targetPursue.Get()) {
-                if (Arrived(pursued->transform().position())) SetMarker(GetPosMove());
-                if (Time::time() > timeDropDummy) {
-                    if (Random::Value() < kDummyChance) {
-                        InstantiateDummyBoss();
-                        timeDropDummy = Time::time() + kDummyWait;
-                    } else {
-                        timeDropDummy = Time::time() + kDummyRetry;
-                    }
-                }
-            }
-            break;
-        case STATEBOSS_MACHINE::IDLECARRY:
-            if (MarkerPosition() != startPosMove) SetMarker(startPosMove);
-            if (Arrived(startPosMove)) {
-                SetMarker(GetPosMove());
-                SetAnimation();
-            }
-            break;
-        case STATEBOSS_MACHINE::RUNCARRY:
-            if (stateAnim != STATE_ANIM_BOSS::RUNCARRY) SetAnimation();
-            if (MarkerPosition() != startPosMove) SetMarker(startPosMove);
-            if (Arrived(startPosMove)) SetMarker(GetPosMove());
-            break;
-        case STATEBOSS_MACHINE::ATTACKSLIP:
-        case STATEBOSS_MACHINE::ATTACKEXACTLY:
-            break;
-        case STATEBOSS_MACHINE::IDLE:
-            if (Arrived(MarkerPosition()) || stuck) {
-                SetMarker(GetPosMove());
-                SetAnimation();
-            }
-            break;
-    }
-}
-
-void BossAI::CheckTargetAttack() {
-    lstTargetPursue.clear();
-    lstTargetAttack.clear();
-    if (!isCarry) {
-        lstTargetPursue = Hunted(radiusDetect);
-        for (const Ref<GameObject>& hit : Hunted(radiusAttack))
-            if (ClearLine(*hit)) lstTargetAttack.push_back(hit);
-    }
-    if (!lstTargetAttack.empty() && !isAttack) {
-        targetAction = Nearest(lstTargetAttack, minTargetAttack);
-        SetAttack();
-    }
-    if (isAttack) return;
-    if (!lstTargetPursue.empty()) {
-        const bool chaseStarts = !isRun;
-        targetPursue = Nearest(lstTargetPursue, minTargetPursue);
-        if (targetPursue) SetMarker(targetPursue->transform().position());
-        if (!lstTargetAttack.empty() || isRun) return;
-        isWalk = false;
-        isRun = true;
-        state_machine = isCarry ? STATEBOSS_MACHINE::RUNCARRY : STATEBOSS_MACHINE::RUN;
-        SetAnimation();
-        if (chaseStarts) Announce(kind.chaseCall, "!");
-        return;
-    }
-    if (isCarry) {
-        if (!isRun) {
-            isWalk = false;
-            isRun = true;
-            state_machine = STATEBOSS_MACHINE::RUNCARRY;
-        }
-    } else if (!isWalk) {
-        isWalk = true;
-        isRun = false;
-        state_machine = STATEBOSS_MACHINE::WALK;
-        if (Arrived(MarkerPosition())) SetMarker(GetPosMove());
-    }
-    SetAnimation();
+void BossAI::Attack(const Ref<GameObject>& target) {
+    targetAction = target;
+    SetAttack();
 }
 
 void BossAI::SetAttack() {
@@ -333,7 +225,7 @@ void BossAI::MoreTime() {
 void BossAI::OnCollisionEnter2D(const Collision2D& collision) {
     GameObject& other = collision.gameObject();
     const DoorObject* door = other.CompareTag("Door") ? DoorOf(other) : nullptr;
-    if ((door && door->IsShut()) || other.CompareTag("Cabinet")) SetMarker(GetPosMove());
+    if ((door && door->IsShut()) || other.CompareTag("Cabinet")) GoTo(GetPosMove());
 }
 
 void BossAI::Announce(std::string_view clip, const char* glyph) {

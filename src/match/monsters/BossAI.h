@@ -1,11 +1,11 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "match/actors/BossManager.h"
+#include "match/monsters/MonsterBrain.h"
 
 namespace tikkel {
 
@@ -24,31 +24,26 @@ struct BossKind {
     std::string_view chaseCall;  // the cry it gives as it starts a chase
 };
 
-// A monster that hunts on its own: roams the path-finding grid, pursues the nearest character in its
-// detection box, attacks one in its attack box with a clear line, carries a catch to the nearest hole
-// pipe and drops it there. The kinds differ only in their BossKind.
-class BossAI : public BossManager {
+// A monster that hunts on its own: the monsters' brain decides, and this body walks the path-finding
+// grid where it says, grabs with its kind's aim and luck, and shows it all in its animation. The kinds
+// differ only in their BossKind.
+class BossAI : public BossManager, public MonsterBrain {
 public:
     static constexpr float kWalkSlowdown = 2.5f;  // walking speed is the running speed over this
-    static constexpr float kDummyChance = 0.5f;   // of a monster decoy, rolled while chasing
-    static constexpr float kDummyWait = 10.0f;    // after a decoy
-    static constexpr float kDummyRetry = 2.0f;    // after a roll without one
     static constexpr float kMissBesideX = 1.5f;
     static constexpr float kMissBesideY = 0.5f;
 
     const BossKind kind;
 
-    std::vector<Ref<GameObject>> lstTargetPursue;
-    float minTargetAttack = 0.0f, minTargetPursue = 0.0f;
     Vector2 targetMiss;
-    int currentRoomTarget = 0;
-    double timeDropDummy = 0.0;
     Ref<PathAgent> aiPath;
     Ref<DestinationSetter> aiDestination;
     Ref<GameObject> ik_Attack;  // aim point of the reach
     Ref<GameObject> marker;     // the destination the path agent heads for
 
-    explicit BossAI(const BossKind& value) : kind(value) {}
+    explicit BossAI(const BossKind& value)
+        : MonsterBrain(MonsterMind{state_machine, isWalk, isRun, targetPursue, lstTargetAttack}),
+          kind(value) {}
 
     void Start() override;
     void Update() override;
@@ -65,22 +60,21 @@ public:
     void MoreTime() override;
     void OnCollisionEnter2D(const Collision2D& collision) override;
 
-    // A roaming point, or on the race night a walking point of its own room.
-    Vector2 GetPosMove() const;
     void CheckDirFace();
-    void MoveAI();
-    void CheckTargetAttack();
+
+protected:
+    BossManager& Body() override { return *this; }
+    Vector2 Destination() const override;
+    void SetDestination(Vector2 value) override;
+    void Attack(const Ref<GameObject>& target) override;
+    void DropDecoy() override { InstantiateDummyBoss(); }
+    void ShowMind() override { SetAnimation(); }
+    void ChaseStarts() override { Announce(kind.chaseCall, "!"); }
 
 private:
     void Init();
-    void SetMarker(Vector2 at);
-    Vector2 MarkerPosition() const;
-    bool Arrived(Vector2 at) const;
     void SetCanMove(bool value);
     void Announce(std::string_view clip, const char* glyph);
-
-    float stuckFor_ = 0.0f;  // seconds without headway
-    Vector2 lastPosition_;
 };
 
 }  // namespace tikkel

@@ -4,15 +4,18 @@
 #include <typeinfo>
 
 #include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/SdlRuntime.h"
 #include "engine/render/Light2D.h"
 #include "engine/ui/Image.h"
 #include "framework/pooling/PoolingManager.h"
+#include "match/actors/AutoPilot.h"
 #include "match/actors/PlayerBoosters.h"
 #include "match/monsters/BossCrattoControl.h"
 #include "match/monsters/BossPlushorControl.h"
 #include "match/monsters/BossSpindlaControl.h"
+#include "match/monsters/MonsterPilot.h"
 #include "match/ui/ControlButtonPlayer.h"
 #include "match/world/DummyController.h"
 #include "match/world/HolepipeControl.h"
@@ -273,6 +276,85 @@ TEST_F(BossControlTest, TheMapBoosterLightsTheWholeMap) {
     GameController::listSkillAdded = {SkillNameType::ShowMap};
     StartMonsterNight(TypeCharacter::PlushorMonster);
     EXPECT_EQ(Monster().lightBodyNormal->radius, PlayerBoosters::kWholeMapLightRadius);
+}
+
+// With autoplay on, the monsters' brain plays the player's monster. A tikkel behind the wall inside the
+// attack box is chased (the fixture's grid has no way round) but never grabbed, not even swung at; one on
+// the monster's side is run down, grabbed with a clear line, and carried down a hole pipe.
+TEST_F(BossControlTest, ThePilotGrabsOnlyWithAClearLineAndDropsTheCatchDownAPipe) {
+    StartMonsterNight(TypeCharacter::PlushorMonster);
+    PlaceMonster({11.2f, 2.0f});
+    Place(Bot(0), {8.8f, 3.0f});
+    AutoPilot::Enable(true);
+    ASSERT_NE(Monster().GetComponent<MonsterPilot>(), nullptr);
+    bool swung = false;
+    for (double t = 0; t < 3.0; t += 1.0 / 60.0) {
+        engine.StepHeadless();
+        swung = swung || Monster().isAttack;
+    }
+    EXPECT_EQ(Monster().GetComponent<MonsterPilot>()->mind().pursued.Get(), &Bot(0).gameObject());
+    EXPECT_FALSE(swung) << "the wall shields it";
+    EXPECT_FALSE(Bot(0).IsDead());
+
+    // Nearer than the shielded one, and nearer the pipe on this side of the wall.
+    PlaceMonster({13.0f, 0.0f});
+    Place(Bot(1), {15.0f, -4.0f});
+    bool clearLine = false;
+    for (double t = 0; t < 2.0 && !Bot(1).IsDead(); t += 1.0 / 60.0) {
+        engine.StepHeadless();
+        // The catch is made in the frame of the grab, before the tikkel is lifted to the monster.
+        clearLine = !Physics2D::Linecast(Monster().transform().position(), Bot(1).transform().position(),
+                                         Monster().layerWall, QueryTriggers::Ignore);
+    }
+    ASSERT_TRUE(Bot(1).IsDead());
+    EXPECT_TRUE(clearLine);
+    EXPECT_FALSE(Bot(0).IsDead());
+    EXPECT_EQ(Rules().currentKillEnemy, 1);
+    for (double t = 0; t < 10.0 && !Bot(1).InHole(); t += 1.0 / 60.0) engine.StepHeadless();
+    EXPECT_TRUE(Bot(1).InHole()) << "carried down a hole pipe";
+    Advance(0.5);
+    EXPECT_FALSE(Monster().isCarry);
+}
+
+// Chasing, the pilot leaves monster decoys through the skill button, once the booster has put the button
+// on the screen; the button's cool-down holds it back as it holds back a player.
+TEST_F(BossControlTest, ThePilotLeavesDecoysWithTheSkillButtonOnlyWhenItHasOne) {
+    StartMonsterNight(TypeCharacter::SpindlaMonster);
+    const auto decoys = [&] {
+        int count = 0;
+        for (DummyController* decoy : engine.FindObjectsOfType<DummyController>())
+            if (decoy->gameObject().activeInHierarchy()) ++count;
+        return count;
+    };
+    // A tikkel seen but out of reach behind the wall keeps it chasing.
+    PlaceMonster({11.2f, 2.0f});
+    Place(Bot(0), {8.8f, 3.0f});
+    AutoPilot::Enable(true);
+    Advance(8.0);
+    EXPECT_EQ(decoys(), 0) << "no skill button without the booster";
+    Rules().CheckSkillAdded(SkillNameType::DropStraw);
+    for (double t = 0; t < 8.0 && decoys() == 0; t += 1.0 / 60.0) engine.StepHeadless();
+    EXPECT_EQ(decoys(), 1);
+    EXPECT_TRUE(hud->skillDrop->coolingDown()) << "dropped by the button";
+}
+
+// Turning autoplay off mid-night hands the stick back: the monster stands until the player steers it.
+TEST_F(BossControlTest, TurningAutoplayOffHandsTheStickBack) {
+    StartMonsterNight(TypeCharacter::SpindlaMonster);
+    PlaceMonster({-15.0f, -8.0f});
+    AutoPilot::Enable(true);
+    Advance(1.5);
+    EXPECT_GT(Vector2::Distance(Monster().transform().position(), {-15.0f, -8.0f}), 2.0f) << "it roams";
+    AutoPilot::Enable(false);
+    Advance(0.1);
+    EXPECT_LT(input->stick().Magnitude(), 1e-6f);
+    const Vector2 stopped = Monster().transform().position();
+    Advance(1.0);
+    EXPECT_LT(Vector2::Distance(Monster().transform().position(), stopped), 1e-3f) << "no one steers it now";
+    input->SetStickOverride(Vector2{0.0f, 1.0f});
+    Advance(0.3);
+    input->SetStickOverride(std::nullopt);
+    EXPECT_GT(Monster().transform().position().y, stopped.y + 1.0f) << "the player's stick moves it";
 }
 
 }  // namespace

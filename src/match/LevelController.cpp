@@ -9,6 +9,7 @@
 #include "engine/pathfinding/PathfindingSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "framework/pooling/PoolingManager.h"
@@ -119,6 +120,9 @@ void LevelController::LoadAllDataMap() {
         GameController::Exists() && IsMonsterSide(GameController::Instance().typeCharacter);
     // A monster player counts its catches: one row for every tikkel on the map.
     if (hud && monsterPlayer) hud->LoadTaskCharMonster(static_cast<int>(listCharacter.size()));
+    // Only the key night delivers to the start; elsewhere the mat carries no key.
+    if (GameController::Night() != ModeGameType::Night1 && startPoint)
+        if (auto* mat = startPoint->GetComponent<SpriteRenderer>()) mat->sprite = kStartMatSprite;
     switch (GameController::Night()) {
         case ModeGameType::Night1:
             if (hud) hud->LoadItemsCollectIngame(GameData::NightTargetObjects[0]);

@@ -32,6 +32,7 @@ class LevelController : public SingletonComponent<LevelController> {
 public:
     static constexpr int kBotsOrdinary = 5;
     static constexpr int kBotsRace = 14;
+    static constexpr const char* kStartMatSprite = "art/level/start_mat.svg";
 
     // Scene-set.
     Ref<GameObject> key_point;

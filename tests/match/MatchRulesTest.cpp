@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/SpriteRenderer.h"
 #include "match/actors/BossManager.h"
 #include "match/actors/CharacterControl.h"
 #include "match/ui/ControlButtonPlayer.h"
@@ -99,6 +100,23 @@ TEST_F(MatchRulesTest, OnTheRaceNightOnlyThePlayerShowsTheWinState) {
     EXPECT_FALSE(Opened("Popup/WinModeRunTopDownPopup"));
     Advance(0.2);
     EXPECT_EQ(LastOpened(), "Popup/WinModeRunTopDownPopup");
+}
+
+TEST_F(MatchRulesTest, OnlyTheKeyNightsStartPadShowsAKey) {
+    const struct {
+        ModeGameType night;
+        bool key;
+    } cases[] = {{ModeGameType::Night1, true},
+                 {ModeGameType::Night2, false},
+                 {ModeGameType::Night3, false},
+                 {ModeGameType::Night4, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.night));
+        StartCountdown(c.night);
+        const auto* mat = Level().startPoint->GetComponent<SpriteRenderer>();
+        ASSERT_NE(mat, nullptr);
+        EXPECT_EQ(mat->sprite == LevelController::kStartMatSprite, !c.key) << mat->sprite;
+    }
 }
 
 TEST_F(MatchRulesTest, AMonsterPlayerWinsOnTheLastCatch) {

@@ -40,6 +40,9 @@ const Walk kWalks[] = {
      R"({"dump":"moreTime"},{"open":"Popup/RevivePopup"},{"wait":2.5},{"dump":"revive"},)"
      R"({"open":"Popup/LosePopup"},{"wait":2},{"dump":"lose"},{"open":"Popup/WinPopup"},{"wait":3.5},)"
      R"({"dump":"win"},{"open":"Popup/WinModeRunTopDownPopup"},{"wait":3.5},{"dump":"raceWin"})"},
+    // The last seconds of the key night, when pointers with their distances lead to the keys.
+    {"KeyNightPointers", "GamePlayMenu",
+     R"({"wait":2},{"tap":"btnChooseTikkel"},{"wait":1.5},{"tap":"closeButton"},{"wait":36},{"dump":"pointers"})"},
     // The other nights' HUDs, reached from their home tiles: machines, a monster's catch, the race.
     {"OtherNights", "HomeScene",
      R"({"wait":1},{"tap":"okButton"},{"wait":1},{"tap":"Night3"},{"until":{"scene":"GamePlayMenu"},"timeout":20},)"

@@ -8,6 +8,7 @@
 #include "engine/platform/GameWindow.h"
 #include "engine/render/DarknessLayer.h"
 #include "engine/system/Log.h"
+#include "engine/text/StringTable.h"
 #include "engine/text/Utf8.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/save/SaveGameManager.h"
@@ -161,6 +162,14 @@ void GameData::KeepNameShort() {
     Data.PlayerName = Utf8::FirstCharacters(Utf8::Sanitize(Data.PlayerName), kPlayerNameLength);
     Log::Warning("The stored PlayerName was longer than " + std::to_string(kPlayerNameLength) +
                  " characters; it is cut to \"" + Data.PlayerName + "\"");
+}
+
+bool GameData::HasChosenName() const {
+    return !Data.PlayerName.empty() && Data.PlayerName != GameDataSave{}.PlayerName;
+}
+
+std::string GameData::ShownPlayerName() const {
+    return HasChosenName() ? Data.PlayerName : StringTable::Shown(kUnnamedPlayer);
 }
 
 void GameData::KeepNightPlayable() {

@@ -248,6 +248,11 @@ public:
     static constexpr size_t kPlayerNameLength = 16;
     const std::string& PlayerName() const { return Data.PlayerName; }
     void SetPlayerName(std::string value) { Store(Data.PlayerName, std::move(value)); }
+    // False while the saved name is still the record's own default ("Player 0"), which no player chose.
+    bool HasChosenName() const;
+    // The name a screen shows: the chosen one, else the game's word for a player in the player's language.
+    std::string ShownPlayerName() const;
+    static constexpr const char* kUnnamedPlayer = "玩家";
     const std::string& TimeResetPersonal() const { return Data.timeResetPersonal; }
     void SetTimeResetPersonal(std::string value) { Store(Data.timeResetPersonal, std::move(value)); }
     const std::string& TimeSpin() const { return Data.TimeSpin; }

@@ -174,7 +174,7 @@ void LevelController::Instance_CharacterControl() {
         if (!player) return;
         auto* control = player->GetComponent<CharacterControl>();
         if (!control) return;
-        control->SetDataInit(0, data.SkinSelectedID(), data.PlayerName(), true);
+        control->SetDataInit(0, data.SkinSelectedID(), data.ShownPlayerName(), true);
         rules.GetCharacterControl(player);
         AutoPilot::Attach(*control);
         CameraController::Instance().SetFollow(player);

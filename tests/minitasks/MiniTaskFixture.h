@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Rect.h"
 #include "engine/platform/SdlRuntime.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -68,6 +69,7 @@ protected:
     // own, shown now or later, sits under the cross in the panel's corner. Leaves the task by the back key.
     void ExpectReadsOnTheScreen(MissionIngameName kind) {
         constexpr float kSmallestTextPixels = 16.0f;
+        constexpr float kButtonRoom = 24.0f;  // panel units between a button and the panel's edge
         SCOPED_TRACE(std::string(ToString(kind)));
         const Vector2 screen = Canvas::ScreenSize();
         auto* popup = CanvasManager::Push(MissionPopupIdentifier(kind));
@@ -86,6 +88,15 @@ protected:
             for (const Text* text : popup->gameObject().GetComponentsInChildren<Text>(true))
                 EXPECT_GE(text->fontSize * PixelsPerUnit(*text), kSmallestTextPixels)
                     << text->gameObject().name();
+        }
+        // A button keeps clear of the panel's rim, so a finger on it never lands on the edge.
+        const float room = kButtonRoom * PixelsPerUnit(*panel->GetComponent<RectTransform>());
+        const Rect inner{whole.x + room, whole.y + room, whole.width - 2 * room, whole.height - 2 * room};
+        for (const Button* button : panel->GetComponentsInChildren<Button>(true)) {
+            if (&button->gameObject() == cross) continue;
+            const Rect rect = WorldRect(button->gameObject());
+            EXPECT_EQ(Rect::Intersection(rect, inner), rect)
+                << button->gameObject().name() << " touches the rim";
         }
         const Rect crossRect = WorldRect(*cross);
         for (const Graphic* graphic : panel->GetComponentsInChildren<Graphic>(true)) {

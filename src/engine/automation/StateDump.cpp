@@ -7,6 +7,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Time.h"
 #include "engine/system/FileSystem.h"
+#include "engine/ui/Text.h"
 
 namespace tikkel {
 namespace {
@@ -36,6 +37,21 @@ Json Objects() {
     return list;
 }
 
+// Every text on screen as the player reads it (in the chosen language); "asWritten" marks one drawn as
+// typed (a name), which no language changes.
+Json Texts() {
+    Json list = Json::array();
+    Engine::Get().ForEachObject([&](GameObject& o) {
+        if (!o.activeInHierarchy() || o.IsDestroying()) return;
+        const Text* text = o.GetComponent<Text>();
+        if (!text || !text->enabled() || text->text.empty() || text->color().a <= 0.0f) return;
+        Json entry{{"path", o.Path()}, {"text", text->Shown()}};
+        if (!text->translated) entry["asWritten"] = true;
+        list.push_back(std::move(entry));
+    });
+    return list;
+}
+
 }  // namespace
 
 std::string StateDump::ToJson() {
@@ -50,6 +66,7 @@ std::string StateDump::ToJson() {
                  {"AlwaysOnTop", Json::array()}});
     Section(dump, "save", Json::object());
     dump["objects"] = Objects();
+    dump["texts"] = Texts();
     Section(dump, "events", Json::array());
     // Subsystems' own sections follow the fixed ones.
     for (const std::string& name : Automation::DumpSectionNames())

@@ -5,7 +5,7 @@
 
 namespace tikkel {
 
-// The state of a running game as one JSON object: scene, time, timeScale, ui, save, objects, events.
+// The state of a running game as one JSON object: scene, time, timeScale, ui, save, objects, texts, events.
 class StateDump {
 public:
     static std::string ToJson();

@@ -52,8 +52,14 @@ const std::string& Compose(Table& table, const std::string& text) {
                 !text.ends_with(after))
                 continue;
             const std::string hole = text.substr(before.size(), text.size() - before.size() - after.size());
+            // With nothing before it ("{0}s"), the frame could be any word's ending: only a number fills it.
+            if (before.empty() && !Plain(hole)) continue;
+            // A hole holding a row's text (a reason, a name of a thing) is shown in the chosen language too.
+            const auto row = table.rowOf.find(hole);
+            const std::string& shownHole =
+                row != table.rowOf.end() ? table.rows[row->second][table.chosen] : hole;
             const auto& [shownBefore, shownAfter] = pattern.parts[table.chosen];
-            return keep(shownBefore + hole + shownAfter);
+            return keep(shownBefore + shownHole + shownAfter);
         }
     }
     for (size_t cut = text.size(); cut-- > 1 && Plain(std::string_view(text).substr(cut));) {

@@ -34,8 +34,7 @@ public:
     Vector2 PreferredSize(float maxWidth = 0.0f) const;
 
     void Paint(UiPainter& painter) const override;
-
-private:
+    // The text as drawn: in the chosen language unless drawn as written.
     const std::string& Shown() const;
 };
 

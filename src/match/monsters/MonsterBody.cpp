@@ -98,7 +98,7 @@ BossControl* AddControl(GameObject& root, BossType type) {
 GameObject* WarningMarker(GameObject& root, Vector2 at) {
     GameObject* marker = Point(root, "warningAttack", at);
     auto* look = marker->AddComponent<SpriteRenderer>();
-    look->sprite = "art/level/reach_red.svg";
+    look->sprite = "art/level/reach_catch.svg";
     look->size = {1.1f, 1.28f};
     look->sortingLayer = SortingLayer::kWorldOverlay;
     marker->SetActive(false);
@@ -106,6 +106,13 @@ GameObject* WarningMarker(GameObject& root, Vector2 at) {
 }
 
 }  // namespace
+
+const char* MonsterRigOf(TypeCharacter side) {
+    const BossType type = side == TypeCharacter::SpindlaMonster  ? BossType::SpindlaLimb
+                          : side == TypeCharacter::CrattoMonster ? BossType::CrattoWisp
+                                                                 : BossType::Plushor;
+    return LookOf(type).rig;
+}
 
 void BuildMonster(GameObject& root, BossType type, bool ownBrain) {
     const MonsterLook look = LookOf(type);

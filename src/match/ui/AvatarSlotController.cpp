@@ -30,7 +30,7 @@ AvatarSlotController& AvatarSlotController::Create(GameObject& parent) {
     face.preserveAspect = true;
     face.raycastTarget = false;
     slot->avatar = &face;
-    Text& cross = UiFactory::CreateText("Cross", root, {kSize, kSize}, "X", 64.0f);
+    Text& cross = UiFactory::CreateText("Cross", root, {kSize, kSize}, "×", 80.0f);
     cross.SetColor(Color::FromHex(0xff4040));
     cross.effect = TextEffect::Outline;
     cross.gameObject().SetActive(false);

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/OffscreenPointer.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "framework/audio/AudioManager.h"
@@ -28,6 +29,7 @@
 #include "match/animation/CharSkinPath.h"
 #include "match/animation/CharacterState.h"
 #include "match/animation/SkeletonAnimHelper.h"
+#include "match/monsters/MonsterBody.h"
 #include "match/ui/AvatarSlotController.h"
 #include "match/ui/BotNameList.h"
 #include "match/ui/ControlButtonPlayer.h"
@@ -140,9 +142,19 @@ Routine GamePlayMenu::OpenShopWhenLevelStands() {
 void GamePlayMenu::DressPortrait() {
     SkeletonAnimation* portrait = characterTikkel.Get();
     if (!portrait) return;
-    const int skin = GameData::I() ? GameData::I()->SkinSelectedID() : 0;
-    SkeletonAnimHelper::MixSkin(*portrait,
-                                {std::string(CharSkinPath::CharacterControlPath) + std::to_string(skin)});
+    const GameController* rules = Rules();
+    const TypeCharacter side = rules ? rules->typeCharacter : TypeCharacter::Tikkel;
+    auto* drawn = portrait->GetComponent<SkeletonGraphic>();
+    if (IsMonsterSide(side)) {
+        // The monster the player plays, in its own colours and small enough for the frame.
+        if (portrait->LoadSkeletonData(MonsterRigOf(side), "default") && drawn)
+            drawn->unitsPerRigUnit = kPortraitMonsterScale;
+    } else {
+        const int skin = GameData::I() ? GameData::I()->SkinSelectedID() : 0;
+        if (portrait->LoadSkeletonData(kPortraitRig) && drawn) drawn->unitsPerRigUnit = kPortraitScale;
+        SkeletonAnimHelper::MixSkin(*portrait,
+                                    {std::string(CharSkinPath::CharacterControlPath) + std::to_string(skin)});
+    }
     SkeletonAnimHelper::PlayAnim(*portrait, 0, CharacterState::Idle, true, 1.0f);
 }
 
@@ -163,6 +175,7 @@ void GamePlayMenu::ChooseMonster() {
 
 void GamePlayMenu::ChooseSide(TypeCharacter side, const char* roleName, const std::string& attackIcon) {
     if (GameController* rules = Rules()) rules->typeCharacter = side;
+    DressPortrait();
     if (GameObject* choice = chooseCharacterPopup.Get()) choice->SetActive(false);
     if (Image* icon = iconAttack.Get()) icon->sprite = attackIcon;
     if (TrackingManager::Exists())

@@ -40,6 +40,10 @@ public:
     static constexpr const char* kTimeUpText = "时间到！";
     static constexpr const char* kSettingPopup = "Popup/SettingPopup";
     static constexpr const char* kPortraitRig = "rigs/tikkel.json";
+    // Canvas units per rig unit in the portrait: the whole Tikkel in the frame, and a monster, which stands
+    // about two and a half times as tall.
+    static constexpr float kPortraitScale = 80.0f;
+    static constexpr float kPortraitMonsterScale = 32.0f;
 
     struct AlivePanel {
         int id = 0;

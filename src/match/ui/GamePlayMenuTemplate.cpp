@@ -17,7 +17,6 @@
 namespace tikkel {
 namespace {
 
-constexpr float kPortraitScale = 80.0f;  // canvas units per rig unit: the whole Tikkel inside the frame
 constexpr float kSkillCooldown = 5.0f;
 const Color kActionDisabled{0.5f, 0.5f, 0.6f, 1.0f};
 

@@ -39,7 +39,9 @@ void FirstEditProfilePopup::Awake() {
         Log::Info("firstDay " + std::to_string(today));
         data->SetFirstPlay(true);
     }
-    if (InputField* field = inputField.Get(); field && data) field->SetText(data->PlayerName());
+    // A name not yet chosen leaves the field empty, showing what to type.
+    if (InputField* field = inputField.Get(); field && data && data->HasChosenName())
+        field->SetText(data->PlayerName());
     if (animator) animator->SetEventEndAnimClosePopup([this] { EventEndAnimClosePopup(); });
 }
 
@@ -50,13 +52,18 @@ void FirstEditProfilePopup::HandleSafeChoice() {
 void FirstEditProfilePopup::OnEndEditInputField() {
     InputField* field = inputField.Get();
     if (field && field->text().empty())
-        if (const GameData* data = GameData::I()) field->SetText(data->PlayerName());
+        if (const GameData* data = GameData::I(); data && data->HasChosenName())
+            field->SetText(data->PlayerName());
 }
 
 void FirstEditProfilePopup::EventEndAnimClosePopup() {
     InputField* field = inputField.Get();
-    if (field && !field->text().empty())
-        if (GameData* data = GameData::I()) data->SetPlayerName(field->text());
+    if (GameData* data = GameData::I()) {
+        if (field && !field->text().empty())
+            data->SetPlayerName(field->text());
+        else if (!data->HasChosenName())
+            data->SetPlayerName(data->ShownPlayerName());  // left empty: the game's word for a player
+    }
     Pop();
 }
 

@@ -25,6 +25,11 @@
 namespace tikkel {
 namespace {
 
+// The name field holds the player's own name; until one is chosen it stays empty and shows what to type.
+std::string ChosenName(const GameData& data) {
+    return data.HasChosenName() ? data.PlayerName() : std::string();
+}
+
 // The popup knows the scenes only by name: what it pauses and where it shows a banner.
 bool SceneIsLoaded(const char* name) {
     return SceneManager::GetActiveScene().name == name;
@@ -90,7 +95,7 @@ void SettingPopup::Awake() {
             Log::Info("ChangeValue " + text);
             LockInput(text);
         });
-        if (const GameData* data = GameData::I()) field->SetText(data->PlayerName());
+        if (const GameData* data = GameData::I()) field->SetText(ChosenName(*data));
     }
     if (PopupAnimatorController* animator = popupAnimatorController.Get())
         animator->SetEventEndAnimClosePopup([this] { Pop(); });
@@ -110,7 +115,7 @@ void SettingPopup::OnEnable() {
                 ShowOffMark(t);
             }
         }
-        if (InputField* field = inputField.Get()) field->SetText(data->PlayerName());
+        if (InputField* field = inputField.Get()) field->SetText(ChosenName(*data));
     }
     if (Text* text = versionText.Get()) text->text = std::string("V ") + TIKKEL_VERSION;
     ShowLanguage();

@@ -58,7 +58,7 @@ void DrawHouseBanner(RectTransform& strip, const std::function<void()>& onClicke
     tag.rectTransform().SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
     tag.rectTransform().SetPivot({1.0f, 0.5f});
     tag.rectTransform().SetAnchoredPosition({-24.0f, -3.0f});
-    Text& tagText = UiFactory::CreateText("BannerAdTagText", tag.gameObject(), {76.0f, 44.0f}, "AD", 30.0f);
+    Text& tagText = UiFactory::CreateText("BannerAdTagText", tag.gameObject(), {76.0f, 44.0f}, "Ad", 30.0f);
     tagText.SetColor(palette::kOutline);
     tagText.raycastTarget = false;
     tagText.rectTransform().Stretch();

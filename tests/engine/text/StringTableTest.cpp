@@ -39,7 +39,9 @@ protected:
 
 TEST_F(StringTableTest, ATextOfEitherLanguageIsShownInTheChosenOne) {
     ASSERT_TRUE(
-        LoadTable(R"({"zh":"时间到！","en":"Time's up!"},{"zh":"获得 {0} 金币","en":"You got {0} coins"})"));
+        LoadTable(R"({"zh":"时间到！","en":"Time's up!"},{"zh":"获得 {0} 金币","en":"You got {0} coins"},)"
+                  R"({"zh":"{0}秒","en":"{0}s"},{"zh":"进度未保存：{0}","en":"Progress not saved: {0}"},)"
+                  R"({"zh":"磁盘空间不足","en":"No space left on device"})"));
     EXPECT_EQ(StringTable::language(), "zh") << "the first language until one is chosen";
     struct Case {
         const char* language;
@@ -52,7 +54,12 @@ TEST_F(StringTableTest, ATextOfEitherLanguageIsShownInTheChosenOne) {
           Case{"zh", "You got 200 coins", "获得 200 金币"}, Case{"en", "获得 7 金币", "You got 7 coins"},
           Case{"en", "Nori", "Nori"}, Case{"zh", "+100", "+100"}, Case{"zh", "", ""},
           Case{"en", "时间到！(2/5)", "Time's up!(2/5)"}, Case{"en", "时间到！ 3", "Time's up! 3"},
-          Case{"en", "时间到！x", "时间到！x"}}) {
+          Case{"en", "时间到！x", "时间到！x"}, Case{"zh", "5s", "5秒"}, Case{"en", "12秒", "12s"},
+          // Framed by an ending alone, only a number fills the frame: a name ending in "s" stays a name.
+          Case{"zh", "Chris", "Chris"},
+          // A row's text inside a frame is shown in the chosen language with it.
+          Case{"zh", "Progress not saved: No space left on device", "进度未保存：磁盘空间不足"},
+          Case{"zh", "Progress not saved: Bad luck", "进度未保存：Bad luck"}}) {
         ASSERT_TRUE(StringTable::SetLanguage(c.language));
         EXPECT_EQ(StringTable::Shown(c.text), c.shown) << c.language << ": " << c.text;
     }

@@ -18,6 +18,7 @@
 #include "engine/ui/UiFactory.h"
 #include "framework/ui/CanvasManager.h"
 #include "match/animation/SkeletonAnimHelper.h"
+#include "match/monsters/MonsterBody.h"
 #include "match/ui/ControlButtonPlayer.h"
 #include "match/world/KeyLevel.h"
 #include "match/world/MissionInGameController.h"
@@ -209,6 +210,31 @@ TEST_F(HudControlsTest, ThePortraitWearsTheSelectedSkinAndIdles) {
     ASSERT_TRUE(shown && selected);
     EXPECT_EQ(Pictures(*shown), Pictures(*selected));
     EXPECT_TRUE(SkeletonAnimHelper::IsCurrentAnimation(portrait, "idle"));
+}
+
+// On a monster side the portrait shows the monster played, and the Tikkel again when the Tikkel is chosen.
+TEST_F(HudControlsTest, ThePortraitShowsTheSidePlayed) {
+    StartMatch(ModeGameType::Night1);
+    SkeletonAnimation& portrait = *hud->characterTikkel;
+    const auto bonesOf = [](const char* rig) {
+        SkeletonAnimation fresh;
+        return fresh.LoadSkeletonData(rig) ? fresh.skeleton()->data().bones.size() : 0u;
+    };
+    Random::Seed(5);
+    std::set<TypeCharacter> seen;
+    for (int i = 0; i < 20; ++i) {
+        hud->ChooseMonster();
+        const TypeCharacter side = Rules().typeCharacter;
+        seen.insert(side);
+        ASSERT_TRUE(portrait.valid());
+        EXPECT_GE(portrait.skeleton()->data().FindBone("reach"), 0) << "a monster's rig";
+        EXPECT_EQ(portrait.skeleton()->data().bones.size(), bonesOf(MonsterRigOf(side)));
+        EXPECT_TRUE(SkeletonAnimHelper::IsCurrentAnimation(portrait, "idle"));
+    }
+    EXPECT_EQ(seen.size(), 3u);
+    hud->ChooseTikkel();
+    EXPECT_EQ(portrait.skeleton()->data().bones.size(), bonesOf(GamePlayMenu::kPortraitRig));
+    EXPECT_NE(portrait.skeleton()->data().FindSkin("Char/B0"), nullptr);
 }
 
 // The picture in a goal pointer's badge, empty when it has none.

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/core/GameObject.h"
+#include "engine/math/Rect.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/daily/DailyRewardPopup.h"
 #include "tests/meta/MetaPopupFixture.h"
@@ -106,6 +111,72 @@ TEST_F(DailyRewardPopupTest, AFailedDoublingLeavesTheCalendarOpenAndTheBackKeyTa
     EXPECT_FALSE(CanvasManager::IsPopupShow(DailyRewardPopup::kIdentifier));
     EXPECT_EQ(data->Diamond(), 100);
 }
+
+// The calendar on a window of a given size: wide, nearly square and a phone held upright.
+class DailyRewardOnScreen : public DailyRewardPopupTest, public ::testing::WithParamInterface<Vector2> {
+protected:
+    void SetUp() override {
+        DailyRewardPopupTest::SetUp();
+        Canvas::SetFallbackScreenSize(GetParam());
+    }
+    void TearDown() override {
+        Canvas::SetFallbackScreenSize({1920.0f, 1080.0f});
+        DailyRewardPopupTest::TearDown();
+    }
+    static Rect ScreenRect(const GameObject& widget) {
+        const auto corners = widget.GetComponent<RectTransform>()->GetWorldCorners();
+        return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    }
+};
+
+// The whole calendar stands on the screen, its seven cards apart and its buttons inside it; on a phone held
+// upright the cards stand in rows, so it is not shrunk to the width and no text is under 16 px.
+TEST_P(DailyRewardOnScreen, TheSevenDaysReadOnTheScreen) {
+    constexpr float kSmallestTextPixels = 16.0f;
+    const Vector2 screen = GetParam();
+    data->SetDayClamReward(0);
+    DailyRewardPopup& popup = OpenCalendar();
+    Advance(DailyRewardPopup::kNoThanksDelay);
+    GameObject* panel = UiFactory::FindChild(popup.gameObject(), "mainContent");
+    ASSERT_TRUE(panel);
+    const Rect whole = ScreenRect(*panel);
+    EXPECT_GE(whole.x, 0.0f);
+    EXPECT_GE(whole.y, 0.0f);
+    EXPECT_LE(whole.xMax(), screen.x);
+    EXPECT_LE(whole.yMax(), screen.y);
+    std::array<Rect, DailyRewardPopup::kDays> cards;
+    for (int i = 0; i < DailyRewardPopup::kDays; ++i) {
+        GameObject* card = UiFactory::FindChild(*panel, "Card" + std::to_string(i + 1));
+        ASSERT_TRUE(card);
+        cards[i] = ScreenRect(*card);
+        for (int j = 0; j < i; ++j)
+            EXPECT_TRUE(Rect::Intersection(cards[i], cards[j]).empty())
+                << "days " << j + 1 << " and " << i + 1;
+    }
+    for (const Ref<Button>& button : {popup.claimX2, popup.noThanks}) {
+        ASSERT_TRUE(Shown(button));
+        const Rect rect = ScreenRect(button->gameObject());
+        EXPECT_EQ(Rect::Intersection(rect, whole), rect) << button->gameObject().name();
+        for (const Rect& card : cards) EXPECT_TRUE(Rect::Intersection(rect, card).empty());
+    }
+    if (screen.y > screen.x) {
+        EXPECT_GT(panel->transform().localScale().x, 0.99f) << "shrunk to the width";
+        for (const Text* text : popup.gameObject().GetComponentsInChildren<Text>(true)) {
+            const auto& rect = *text->gameObject().GetComponent<RectTransform>();
+            const auto corners = rect.GetWorldCorners();
+            EXPECT_GE(text->fontSize * (corners[2].x - corners[0].x) / rect.size().x, kSmallestTextPixels)
+                << text->gameObject().name();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DailyRewardOnScreen,
+                         ::testing::Values(Vector2{1920.0f, 1080.0f}, Vector2{1024.0f, 768.0f},
+                                           Vector2{720.0f, 1560.0f}),
+                         [](const ::testing::TestParamInfo<Vector2>& screen) {
+                             return std::to_string(static_cast<int>(screen.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(screen.param.y));
+                         });
 
 }  // namespace
 }  // namespace tikkel

@@ -179,10 +179,10 @@ TEST_F(SettingPopupTest, TheFirstProfileMarksTheFirstDayOnceAndNeverSavesAnEmpty
     EXPECT_TRUE(data->FirstPlay());
     const int firstDay = data->FirstDay();
     EXPECT_GT(firstDay, 0);
-    EXPECT_EQ(first.inputField->text(), "Player 0");
+    EXPECT_EQ(first.inputField->text(), "") << "no name chosen yet: the field shows what to type";
     first.inputField->SetText("");
     first.OnEndEditInputField();
-    EXPECT_EQ(first.inputField->text(), "Player 0") << "an emptied field is refilled";
+    EXPECT_EQ(first.inputField->text(), "") << "never refilled with a name nobody chose";
     first.inputField->SetText("Wren");
     first.okButton->onClick.Invoke();
     Advance(0.5);
@@ -192,6 +192,17 @@ TEST_F(SettingPopupTest, TheFirstProfileMarksTheFirstDayOnceAndNeverSavesAnEmpty
     data->SetFirstDay(firstDay + 3);  // a later day, as seen by the next start
     Open<FirstEditProfilePopup>(FirstEditProfilePopup::kIdentifier);
     EXPECT_EQ(data->FirstDay(), firstDay + 3) << "only the very first opening marks the day";
+}
+
+TEST_F(SettingPopupTest, AFirstNameLeftEmptyBecomesTheGamesWordForAPlayerNeverPlayer0) {
+    FirstEditProfilePopup& first = Open<FirstEditProfilePopup>(FirstEditProfilePopup::kIdentifier);
+    ASSERT_EQ(first.inputField->text(), "");
+    first.okButton->onClick.Invoke();
+    Advance(0.5);
+    EXPECT_EQ(data->PlayerName(), GameData::kUnnamedPlayer);
+    EXPECT_TRUE(data->HasChosenName());
+    SettingPopup& settings = Open<SettingPopup>(SettingPopup::kIdentifier, {true});
+    EXPECT_EQ(settings.inputField->text(), GameData::kUnnamedPlayer);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ void WinPopupController::Awake() {
     if (Text* name = playerNameText.Get())
         if (const GameData* data = GameData::I()) {
             name->translated = false;
-            name->text = data->PlayerName();
+            name->text = data->ShownPlayerName();
         }
 }
 

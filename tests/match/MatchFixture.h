@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/pathfinding/PathfindingSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/system/Random.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/pooling/PoolingManager.h"
 #include "framework/scene/TimeManager.h"
@@ -78,6 +80,7 @@ inline LevelDescription FixtureLevel() {
 // The night match scene on the fixture level: every night level resource builds the fixture.
 class MatchFixture : public ::testing::Test {
 protected:
+    static constexpr uint64_t kFixtureSeed = 1;
     ScopedDataDir dataDir;
     Engine engine;
     GameData* data = nullptr;
@@ -88,6 +91,8 @@ protected:
     bool monstersHunt = true;      // false takes the night's monsters off the map once they arrive
 
     void SetUp() override {
+        // Every run of a test plays the same draws: a failure seen once is seen again.
+        Random::Seed(kFixtureSeed);
         engine.AddSystem(std::make_unique<PhysicsSystem>());
         engine.AddSystem(std::make_unique<PathfindingSystem>());
         for (const std::string& resource : LevelLoader::NightLevelResources()) {

@@ -276,6 +276,35 @@ TEST(NightExitTest, TheSettingsPopupResumesOrLeadsHome) {
     EXPECT_TRUE(after["save"]["ListNightGamePlayData"][0]["FirstQuitNights"].get<bool>());
 }
 
+// At the side choice, before the night has begun, the back key asks too: the settings resume to the
+// choice, or lead home.
+TEST(NightExitTest, TheBackKeyAtTheSideChoiceOffersTheWayHome) {
+    ScratchDir dir("choice-home");
+    const auto resumed = dir.path() / "resumed.json";
+    const auto home = dir.path() / "home.json";
+    const auto script = dir.Write(
+        "s.json",
+        R"([{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":3},{"wait":0.5},{"key":"escape","hold":0.1},)"
+        R"({"until":{"ui":"Popup/SettingPopup"},"timeout":2},{"wait":0.5},{"tap":"resumeButton"},{"wait":1},)"
+        R"({"dump":")" +
+            resumed.string() +
+            R"("},{"key":"escape","hold":0.1},{"until":{"ui":"Popup/SettingPopup"},"timeout":2},{"wait":0.5},)"
+            R"({"tap":"homeButton"},{"wait":1},{"tap":"btnCloseAd","optional":true},)"
+            R"({"until":{"scene":"HomeScene"},"timeout":10},{"dump":")" +
+            home.string() + R"("},{"quit":true}])");
+    const auto run =
+        RunGame("--headless --seed 5 --scene GamePlayMenu --script " + script.string(), dir.path() / "data");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream resumedIn(resumed), homeIn(home);
+    const Json during = Json::parse(resumedIn, nullptr, false);
+    const Json after = Json::parse(homeIn, nullptr, false);
+    ASSERT_TRUE(during.is_object() && after.is_object()) << run.output;
+    EXPECT_TRUE(during["ui"]["Popup"].empty()) << during["ui"].dump();
+    EXPECT_FALSE(during["match"]["startGame"].get<bool>())
+        << "resumed to the side choice, not into the night";
+    EXPECT_EQ(after["scene"], "HomeScene");
+}
+
 // The task night won by playing it: five mini-tasks finished at their points (a task still to be built
 // by its stand-in's button, a lever task by its switch button and the machine's two-second run, the
 // washer by its buttons and a press on the clothes, the water jug by its button, the thermostat by

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/ClockHold.h"
 #include "engine/core/Time.h"
 
 namespace tikkel {
@@ -216,8 +217,8 @@ void Engine::Step(double realDeltaSeconds) {
     auto& t = Time::state_;
     const double frameSeconds =
         std::max(0.0, config_.headless ? config_.headlessFrameSeconds : realDeltaSeconds);
-    const double scaledSeconds =
-        std::min(frameSeconds, static_cast<double>(Time::kMaximumDeltaTime)) * t.timeScale;
+    const double scaledSeconds = std::min(frameSeconds, static_cast<double>(Time::kMaximumDeltaTime)) *
+                                 (ClockHold::held() ? 0.0f : t.timeScale);
     t.unscaledDeltaTime = static_cast<float>(frameSeconds);
     t.unscaledTime += frameSeconds;
     t.deltaTime = static_cast<float>(scaledSeconds);

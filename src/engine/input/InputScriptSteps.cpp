@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/automation/Automation.h"
@@ -111,6 +113,25 @@ void Input::RegisterScriptSteps() {
                 [key](Input& in) { in.InjectKey(key, false); });
         },
         {"hold", "down", "up"});
+    // {"pad": "a", "hold": 0.1}: a gamepad button by its SDL name ("a", "b", "dpdown", "start", ...)
+    Automation::RegisterStep(
+        "pad",
+        [](const Json& step, std::string& error) -> std::unique_ptr<ScriptStep> {
+            const SDL_GameControllerButton button =
+                step["pad"].is_string()
+                    ? SDL_GameControllerGetButtonFromString(step["pad"].get<std::string>().c_str())
+                    : SDL_CONTROLLER_BUTTON_INVALID;
+            if (button == SDL_CONTROLLER_BUTTON_INVALID) {
+                error = "\"pad\" needs a gamepad button name such as \"a\", \"b\", \"dpdown\" or \"start\"";
+                return nullptr;
+            }
+            double hold = 0;
+            if (!StepMembers::Seconds(step, "hold", 0.0, hold, error)) return nullptr;
+            return std::make_unique<HeldInputStep>(
+                hold, [button](Input& in) { in.InjectGamepadButton(button, true); },
+                [button](Input& in) { in.InjectGamepadButton(button, false); });
+        },
+        {"hold"});
     // {"stick": [1, 0], "for": 2.0}
     Automation::RegisterStep(
         "stick",

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Time.h"
+#include "engine/core/ClockHold.h"
 #include "engine/input/AppLifecycle.h"
 #include "engine/input/Input.h"
 #include "engine/system/Preferences.h"
@@ -33,6 +33,7 @@ GameWindow::GameWindow(SDL_Window* window, Input& input) : window_(window) {
 GameWindow::~GameWindow() {
     if (Input* input = Input::TryGet()) input->RemoveEventHook(hook_);
     AppLifecycle::RemoveListener(focusListener_);
+    if (paused_) ClockHold::Set(false);
 }
 
 bool GameWindow::fullscreen() const {
@@ -65,19 +66,13 @@ bool GameWindow::HandleEvent(const SDL_Event& event) {
     return false;
 }
 
+// The pause holds the clock instead of setting the time scale, so an ad card or a menu that sets and
+// restores the scale while the window is behind gets its own value back.
 void GameWindow::SetFocused(bool focused) {
     if (focused == !paused_) return;
-    AudioSystem* audio = AudioSystem::TryGet();
-    if (!focused) {
-        savedTimeScale_ = Time::timeScale();
-        Time::SetTimeScale(0.0f);
-        paused_ = true;
-    } else {
-        // The game may have changed the scale itself meanwhile; only undo our own pause.
-        if (Time::timeScale() == 0.0f) Time::SetTimeScale(savedTimeScale_);
-        paused_ = false;
-    }
-    if (audio) audio->SetPaused(paused_);
+    paused_ = !focused;
+    ClockHold::Set(paused_);
+    if (AudioSystem* audio = AudioSystem::TryGet()) audio->SetPaused(paused_);
 }
 
 void GameWindow::RememberSize() {

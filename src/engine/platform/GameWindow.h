@@ -45,7 +45,6 @@ private:
     int focusListener_ = 0;
     bool paused_ = false;
     bool swallowReturnUp_ = false;
-    float savedTimeScale_ = 1.0f;
 };
 
 }  // namespace tikkel

@@ -71,14 +71,17 @@ public:
     virtual void OnSelect() = 0;
     virtual void OnDeselect() = 0;
 };
-// Typed text and editing keys go to the selected object.
+// Typed text and editing keys go to the selected object while it is editing; a selected object that is
+// not editing (ringed by the keys, not yet confirmed) leaves the keys to the game and the ring.
 class ITextInputHandler {
 public:
     virtual ~ITextInputHandler() = default;
+    virtual bool IsEditing() const = 0;
     virtual void OnTextInput(std::string_view utf8) = 0;
     // Text being composed by an input method, not yet committed (empty when composition ends).
     virtual void OnTextComposition(std::string_view utf8) = 0;
-    virtual void OnEditKey(int sdlKeycode) = 0;
+    // Whether the key was the editor's; one it leaves (a move to another widget) goes on to the game.
+    virtual bool OnEditKey(int sdlKeycode) = 0;
 };
 
 }  // namespace tikkel

@@ -67,9 +67,7 @@ void EventSystem::OnFrameStart() {
         hook_ = input->AddEventHook([this](const SDL_Event& event) { return HandleSdlEvent(&event); });
         // SDL starts with text input on; only a focused field wants it, or an input method would
         // compose the game's keys.
-        if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_IsTextInputActive() &&
-            !HandlerOn<ITextInputHandler>(selected_.Get()))
-            SDL_StopTextInput();
+        if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_IsTextInputActive() && !Editing()) SDL_StopTextInput();
     }
     // The input system counts down from the top-left; the UI counts up from the bottom-left.
     const float height = Canvas::ScreenSize().y;
@@ -163,7 +161,7 @@ bool EventSystem::HandleSdlEvent(const void* sdlEvent) {
                           {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
         return false;
     }
-    if (!HandlerOn<ITextInputHandler>(selected_.Get())) return false;
+    if (!Editing()) return false;
     switch (event.type) {
         case SDL_TEXTINPUT:
             SubmitText(event.text.text);
@@ -172,9 +170,8 @@ bool EventSystem::HandleSdlEvent(const void* sdlEvent) {
             SubmitComposition(event.edit.text);
             return true;
         case SDL_KEYDOWN:
-            // A focused field keeps the keys from the game; releases still go through so no key sticks.
-            SubmitEditKey(event.key.keysym.sym);
-            return true;
+            // A field being edited keeps its keys from the game; releases still go through so no key sticks.
+            return SubmitEditKey(event.key.keysym.sym);
         default:
             return false;
     }
@@ -322,8 +319,14 @@ void EventSystem::SubmitComposition(std::string_view utf8) {
     if (auto* handler = HandlerOn<ITextInputHandler>(selected_.Get())) handler->OnTextComposition(utf8);
 }
 
-void EventSystem::SubmitEditKey(int sdlKeycode) {
-    if (auto* handler = HandlerOn<ITextInputHandler>(selected_.Get())) handler->OnEditKey(sdlKeycode);
+bool EventSystem::SubmitEditKey(int sdlKeycode) {
+    auto* handler = HandlerOn<ITextInputHandler>(selected_.Get());
+    return handler && handler->OnEditKey(sdlKeycode);
+}
+
+bool EventSystem::Editing() const {
+    const auto* handler = HandlerOn<ITextInputHandler>(selected_.Get());
+    return handler && handler->IsEditing();
 }
 
 bool EventSystem::IsPointerOverUi(int pointerId) const {

@@ -33,7 +33,7 @@ public:
     float dragThreshold = 10.0f;  // output pixels
 
     // Feeds the frame's mouse and touches from the input system, and takes typed text and editing
-    // keys away from the game while a text field has the focus.
+    // keys away from the game while a text field is being edited.
     void OnFrameStart() override;
 
     // One pointer's state this frame; transitions between calls make the events.
@@ -42,7 +42,8 @@ public:
     // Typed text, input-method composition and editing keys, for the selected element.
     void SubmitText(std::string_view utf8);
     void SubmitComposition(std::string_view utf8);
-    void SubmitEditKey(int sdlKeycode);
+    // Whether the key was the field's (a key it leaves goes on to the game and the ring).
+    bool SubmitEditKey(int sdlKeycode);
 
     GameObject* selected() const { return selected_.Get(); }
     // `shown`: the selection came from keys or a pad, and the selected widget says so.
@@ -89,6 +90,8 @@ private:
     void UpdateHover(PointerState& p, GameObject* now);
 
     bool HandleSdlEvent(const void* sdlEvent);
+    // The selected object takes typed text now.
+    bool Editing() const;
     bool navigationEnabled_ = false;
     Ref<GameObject> navigationStart_;
     static constexpr double kFirstRepeat = 0.4;

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/text/Utf8.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -80,10 +79,10 @@ void InputField::OnDisable() {
 }
 
 void InputField::OnPointerClick(PointerEventData&) {
-    if (IsInteractable() && !focused_) OnSelect();
+    BeginEdit();
 }
 
-void InputField::OnSelect() {
+void InputField::BeginEdit() {
     if (!IsInteractable() || focused_) return;
     focused_ = true;
     caret_ = text_.size();
@@ -94,12 +93,11 @@ void InputField::OnDeselect() {
     if (focused_) EndEdit();
 }
 
+// The field stays selected, so the ring goes on from it.
 void InputField::EndEdit() {
     focused_ = false;
     composition_.clear();
     PlatformTextInput(false, nullptr);
-    if (EventSystem* events = EventSystem::TryGet(); events && events->selected() == &gameObject())
-        events->SetSelected(nullptr);
     onEndEdit.Invoke(text_);
 }
 
@@ -126,12 +124,18 @@ void InputField::OnTextComposition(std::string_view utf8) {
     if (focused_) composition_ = Utf8::Sanitize(utf8);
 }
 
-void InputField::OnEditKey(int key) {
-    if (!focused_) return;
-    const bool ends = key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE;
-    if (ends) return EndEdit();
+bool InputField::OnEditKey(int key) {
+    if (!focused_) return false;
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) {
+        EndEdit();
+        return true;
+    }
     // While an input method composes, the editing keys are its own.
-    if (!composition_.empty()) return;
+    if (!composition_.empty()) return true;
+    if (key == SDLK_UP || key == SDLK_DOWN) {
+        EndEdit();
+        return false;  // the ring moves on
+    }
     switch (key) {
         case SDLK_BACKSPACE:
             if (caret_ > 0) {
@@ -162,6 +166,7 @@ void InputField::OnEditKey(int key) {
         default:
             break;
     }
+    return true;
 }
 
 }  // namespace tikkel

@@ -11,10 +11,12 @@ namespace tikkel {
 class Graphic;
 class Text;
 
-// A one-line text box. A press selects it and starts the platform's text input (so an input method
-// can compose, shown in place at the caret until committed); Left, Right, Home and End move the
-// caret a character at a time, Backspace and Delete remove the character before or after it, Enter
-// or Escape ends the edit. The placeholder shows while the text is empty.
+// A one-line text box. A press (a tap, or confirm on the ringed field) starts the edit and the
+// platform's text input (so an input method can compose, shown in place at the caret until committed);
+// being ringed by the keys alone does not, so the ring passes over it. Left, Right, Home and End move
+// the caret a character at a time, Backspace and Delete remove the character before or after it, Enter
+// or Escape ends the edit, and Up or Down end it and move the ring on. The placeholder shows while
+// the text is empty.
 class InputField : public Selectable, public IPointerClickHandler, public ITextInputHandler {
 public:
     Ref<Text> textComponent;
@@ -26,19 +28,20 @@ public:
     const std::string& text() const { return text_; }
     void SetText(std::string value);
     bool isFocused() const { return focused_; }
+    bool IsEditing() const override { return focused_; }
     // The caret as a byte offset into text(), always at a character boundary.
     size_t caretPosition() const { return caret_; }
 
     void LateUpdate() override;
     void OnDisable() override;
     void OnPointerClick(PointerEventData& data) override;
-    void OnSelect() override;
     void OnDeselect() override;
     void OnTextInput(std::string_view utf8) override;
     void OnTextComposition(std::string_view utf8) override;
-    void OnEditKey(int sdlKeycode) override;
+    bool OnEditKey(int sdlKeycode) override;
 
 private:
+    void BeginEdit();
     void EndEdit();
     // Puts text at the caret, as much of it as the character limit lets in.
     void Insert(std::string_view utf8);

@@ -221,8 +221,11 @@ void GamePlayMenu::SetMoreTimeCountdown() {
     ShowTime();
 }
 
+// The back key asks before leaving: the settings (with their way home) open in the night and at the
+// side choice, which is the only other screen of the HUD a player waits on.
 void GamePlayMenu::HandleSafeChoice() {
-    if (const GameController* rules = Rules(); rules && rules->startGame) OpenSettingPopup();
+    const GameController* rules = Rules();
+    if ((rules && rules->startGame) || UsesNavigation()) OpenSettingPopup();
 }
 
 bool GamePlayMenu::UsesNavigation() const {

@@ -21,6 +21,9 @@ void DrawHouseBanner(RectTransform& strip, const std::function<void()>& onClicke
     RectTransform& rect = *banner.gameObject().GetComponent<RectTransform>();
     rect.Stretch();
     if (onClicked) banner.onClick.AddListener(onClicked);
+    // Out of the key ring: a ring moved down past a screen's last button must not rest on the ad, where
+    // confirm would open it unasked.
+    banner.navigable = false;
     GameObject& root = banner.gameObject();
 
     Image& edge = UiFactory::CreatePanel("BannerEdge", root, {}, palette::kLampWarm);

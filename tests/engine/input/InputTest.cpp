@@ -232,14 +232,34 @@ TEST_F(InputFixture, WindowKeysNeverReachTheGameAndFocusLossPauses) {
     SDL_Event focus{};
     focus.type = SDL_WINDOWEVENT;
     focus.window.windowID = SDL_GetWindowID(window);
-    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    input->HandleEvent(focus);
-    EXPECT_EQ(Time::timeScale(), 0.0f);
+    const auto setFocus = [&](bool gained) {
+        focus.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+        input->HandleEvent(focus);
+    };
+    const auto gameTimeRuns = [&] {
+        const double before = Time::time();
+        engine.StepHeadless();
+        return Time::time() > before;
+    };
+    setFocus(false);
+    EXPECT_FALSE(gameTimeRuns());
     EXPECT_TRUE(audio->paused());
-    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-    input->HandleEvent(focus);
+    setFocus(true);
+    EXPECT_TRUE(gameTimeRuns());
     EXPECT_EQ(Time::timeScale(), 0.5f);
     EXPECT_FALSE(audio->paused());
+
+    // Something that freezes the game itself (an ad card after its loading delay) comes up while the
+    // window is behind, and closes after it is back: it keeps the game frozen meanwhile, and closing it
+    // gives back the scale it found, so the game does not stay frozen.
+    setFocus(false);
+    const float found = Time::timeScale();
+    Time::SetTimeScale(0.0f);
+    setFocus(true);
+    EXPECT_FALSE(gameTimeRuns()) << "the card still holds the game";
+    Time::SetTimeScale(found);
+    EXPECT_TRUE(gameTimeRuns()) << "closed, the card gives the game back";
+    EXPECT_EQ(Time::timeScale(), 0.5f);
     Time::SetTimeScale(1.0f);
     // The window is left to the test's end: the game window does not own it.
     engine.StepHeadless();

@@ -78,6 +78,63 @@ TEST_F(InputBridge, AFocusedFieldTakesTypedTextAndKeepsKeysFromTheGame) {
     EXPECT_TRUE(input->GetKey("w"));
 }
 
+// A keyboard player goes through a form with a name field in it: the ring passes over the field
+// without starting an edit (which would keep every key, the ring's own too), confirm starts one, and
+// Up or Down end it and carry on to the next widget.
+TEST_F(InputBridge, TheRingPassesOverANameFieldAndConfirmEditsIt) {
+    Button& top = UiFactory::CreateButton("Top", canvas->gameObject(), {300, 80}, "Top", Color::White());
+    top.GetComponent<RectTransform>()->SetAnchoredPosition({0, 200});
+    InputField& field = UiFactory::CreateInputField("Name", canvas->gameObject(), {500, 80}, "Your name");
+    Button& bottom = UiFactory::CreateButton("Bottom", canvas->gameObject(), {300, 80}, "Go", Color::White());
+    bottom.GetComponent<RectTransform>()->SetAnchoredPosition({0, -200});
+    int pressed = 0;
+    bottom.onClick.AddListener([&] { ++pressed; });
+    EventSystem& events = EventSystem::Get();
+    events.SetNavigationEnabled(true);
+    // Keys as the window sends them: down and up, with the key's symbol.
+    const auto key = [&](SDL_Scancode code, SDL_Keycode sym) {
+        SDL_Event e{};
+        e.key.keysym.scancode = code;
+        e.key.keysym.sym = sym;
+        e.type = SDL_KEYDOWN;
+        SDL_PushEvent(&e);
+        e.type = SDL_KEYUP;
+        SDL_PushEvent(&e);
+        Frames(2);
+    };
+    const auto selected = [&] { return events.selected() ? events.selected()->name() : std::string("none"); };
+    key(SDL_SCANCODE_DOWN, SDLK_DOWN);
+    EXPECT_EQ(selected(), "Top");
+    key(SDL_SCANCODE_DOWN, SDLK_DOWN);
+    EXPECT_EQ(selected(), "Name");
+    EXPECT_FALSE(field.isFocused()) << "ringed, not yet editing";
+    key(SDL_SCANCODE_DOWN, SDLK_DOWN);
+    EXPECT_EQ(selected(), "Bottom") << "the ring must not stop at the field";
+
+    key(SDL_SCANCODE_UP, SDLK_UP);
+    key(SDL_SCANCODE_RETURN, SDLK_RETURN);
+    ASSERT_TRUE(field.isFocused()) << "confirm on the ringed field edits it";
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "夜");
+    input->HandleEvent(text);
+    key(SDL_SCANCODE_DOWN, SDLK_DOWN);
+    EXPECT_FALSE(field.isFocused());
+    EXPECT_EQ(field.text(), "夜");
+    EXPECT_EQ(selected(), "Bottom");
+    key(SDL_SCANCODE_RETURN, SDLK_RETURN);
+    EXPECT_EQ(pressed, 1);
+
+    // Enter ends an edit and leaves the ring on the field, to go on from there.
+    key(SDL_SCANCODE_UP, SDLK_UP);
+    key(SDL_SCANCODE_RETURN, SDLK_RETURN);
+    ASSERT_TRUE(field.isFocused());
+    key(SDL_SCANCODE_RETURN, SDLK_RETURN);
+    EXPECT_FALSE(field.isFocused());
+    key(SDL_SCANCODE_DOWN, SDLK_DOWN);
+    EXPECT_EQ(selected(), "Bottom");
+}
+
 // A widget kept out of the ring (a popup's cross, which the back key stands for) is passed over.
 TEST_F(InputBridge, KeysPassOverAWidgetKeptOutOfTheRing) {
     for (const auto& [name, x] : {std::pair{"A", -300.0f}, std::pair{"Cross", 0.0f}, std::pair{"B", 300.0f}})

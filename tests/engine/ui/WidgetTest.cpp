@@ -124,7 +124,8 @@ TEST_F(Widgets, InputFieldTakesTextWhileFocusedAndDeletesWholeCharacters) {
     events.SubmitEditKey(SDLK_RETURN);
     EXPECT_FALSE(field.isFocused());
     EXPECT_EQ(ended, "你");
-    EXPECT_EQ(events.selected(), nullptr);
+    EXPECT_EQ(events.selected(), &field.gameObject())
+        << "the field stays selected for the ring to go on from";
 }
 
 // The caret moves a whole character at a time, typing and deleting happen where it stands, and the

@@ -311,11 +311,14 @@ TEST_F(HudControlsTest, TheSettingsButtonOpensThePausedSettingsAndAMissingPopupO
     EXPECT_FALSE(std::any_cast<bool>(RecordingPopup::received.front()))
         << "opened from the match, not the home";
 
-    // The back key opens them too, once the night is on; during the side choice it does nothing.
+    // The back key opens them too: at the side choice (the only way home from there) and once the night
+    // is on.
     CanvasManager::PopAllLayer(eUILayer::Popup);
     RecordingPopup::received.clear();
     hud->HandleSafeChoice();
-    EXPECT_TRUE(RecordingPopup::received.empty());
+    ASSERT_EQ(RecordingPopup::received.size(), 1u);
+    CanvasManager::PopAllLayer(eUILayer::Popup);
+    RecordingPopup::received.clear();
     hud->ChooseTikkel();
     CanvasManager::PopAllLayer(eUILayer::Popup);  // the booster shop, closed
     hud->StartCountdown();

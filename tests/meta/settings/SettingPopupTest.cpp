@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
@@ -77,7 +78,8 @@ protected:
         return button && button->gameObject().activeInHierarchy();
     }
     static void Type(InputField& field, const std::string& text) {
-        field.OnSelect();
+        PointerEventData press;  // a tap on the field starts the edit
+        field.OnPointerClick(press);
         field.OnTextInput(text);
     }
     int Count(const std::string& name) const {

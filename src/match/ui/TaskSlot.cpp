@@ -49,7 +49,7 @@ void TaskSlot::UpdateTaskAmong() {
 }
 
 void TaskSlot::LoadDataCharMonster(int totalCharacter) {
-    Load(kCatchText, processMonsterCurrent, processMonsterTotal, totalCharacter);
+    Load(std::string(kCatchText) + ' ', processMonsterCurrent, processMonsterTotal, totalCharacter);
 }
 
 void TaskSlot::UpdateTaskMonster() {
@@ -57,7 +57,7 @@ void TaskSlot::UpdateTaskMonster() {
 }
 
 void TaskSlot::LoadDataTaskMachine(int totalTab) {
-    Load(kMachineText, processMachineCurrent, processMachineTotal, totalTab);
+    Load(std::string(kMachineText) + ' ', processMachineCurrent, processMachineTotal, totalTab);
 }
 
 void TaskSlot::UpdateTaskMachine() {

@@ -17,6 +17,7 @@ class Text;
 class TaskSlot : public Component {
 public:
     static constexpr const char* kLayout = "ui/rows/TaskSlot.json";
+    // The catch and machine rows put a space before their count; a mini-task's row does not.
     static constexpr const char* kCatchText = "Kill all characters";
     static constexpr const char* kMachineText = "Touch to machine";
 

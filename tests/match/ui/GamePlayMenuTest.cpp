@@ -300,7 +300,7 @@ TEST_F(GamePlayMenuTest, TheMonsterPlayersCatchRowCountsCaughtCharacters) {
     EXPECT_EQ(hud->tasks.taskSlotlist.size(), 1u);
     Level().listCharacter[0]->DeadState(BossType::None, nullptr);
     EXPECT_EQ(hud->tasks.taskSlot->Description(),
-              std::string(TaskSlot::kCatchText) + "(1/" + std::to_string(total) + ")");
+              "Kill all characters (1/" + std::to_string(total) + ")");
 }
 
 TEST_F(GamePlayMenuTest, MachineTouchesStopAtTheTotal) {

@@ -113,9 +113,9 @@ TEST_F(TaskPanelTest, RowsCountToTheirTotalAndLightUpOnceThere) {
     };
     const Case cases[] = {
         {"catch", [](TaskSlot& row) { row.LoadDataCharMonster(2); },
-         [](TaskSlot& row) { row.UpdateTaskMonster(); }, TaskSlot::kCatchText},
+         [](TaskSlot& row) { row.UpdateTaskMonster(); }, "Kill all characters "},
         {"machine", [](TaskSlot& row) { row.LoadDataTaskMachine(2); },
-         [](TaskSlot& row) { row.UpdateTaskMachine(); }, TaskSlot::kMachineText},
+         [](TaskSlot& row) { row.UpdateTaskMachine(); }, "Touch to machine "},
     };
     for (const Case& c : cases) {
         tasks.ShowGoal("goal", *root);  // a line above, so moving to the top shows

@@ -71,10 +71,18 @@ void BoosterItemShopController::SetUp() {
         Log::Error(Format("BoosterItemShopController: no catalogue entry for {0}", ToString(itemInfo)));
     if (Text* title = titleText.Get())
         title->text = info ? info->skillNameString : std::string(ToString(itemInfo));
-    if (Text* detail = detailText.Get()) detail->text = info ? info->skillInfoText : std::string();
+    if (Text* detail = detailText.Get()) detail->text = DetailFor(info ? info->skillInfoText : std::string());
     if (Image* icon = skillIconImage.Get()) icon->sprite = IconFor(info ? info->icon : std::string());
     if (Text* value = valueItemText.Get())
         value->text = itemInfo == SkillNameType::MoreTime ? Format("+{0}s", MoreTimeBoosterSeconds()) : "";
+}
+
+std::string BoosterItemShopController::DetailFor(const std::string& catalogueDetail) const {
+    // A monster player's decoy is a monster of its own, not a scarecrow that lures monsters away.
+    if (itemInfo == SkillNameType::DropStraw && GameController::Exists() &&
+        IsMonsterSide(GameController::Instance().typeCharacter))
+        return kMonsterDecoyDetail;
+    return catalogueDetail;
 }
 
 std::string BoosterItemShopController::IconFor(const std::string& catalogueIcon) const {

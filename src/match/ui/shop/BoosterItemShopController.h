@@ -19,6 +19,7 @@ class Text;
 class BoosterItemShopController : public Component {
 public:
     static constexpr const char* kLayout = "ui/popups/BoosterItemShop.json";
+    static constexpr const char* kMonsterDecoyDetail = "Leave a decoy monster to fool the tikkels";
 
     Ref<Text> titleText;
     Ref<Text> valueItemText;  // "+10s" on the more-time booster, else empty
@@ -59,6 +60,7 @@ private:
     void OnTried();
     // The picture for the player's side, or the catalogue's own.
     std::string IconFor(const std::string& catalogueIcon) const;
+    std::string DetailFor(const std::string& catalogueDetail) const;
 };
 
 }  // namespace tikkel

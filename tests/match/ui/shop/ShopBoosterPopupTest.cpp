@@ -198,24 +198,31 @@ TEST_F(ShopBoosterPopupTest, ReopeningEmptiesTheBoostersTakenBefore) {
     for (const Ref<BoosterItemShopController>& row : again.listItem) EXPECT_TRUE(TryShown(*row));
 }
 
-TEST_F(ShopBoosterPopupTest, IconsSuitThePlayersSide) {
+TEST_F(ShopBoosterPopupTest, IconsAndTheDecoysLineSuitThePlayersSide) {
     struct Case {
         TypeCharacter side;
         std::string speedIcon;
         std::string strawIcon;
+        std::string strawDetail;
     };
     OpenShop();
     const BoosterItemShopController& looks = *Shop().listItem.front();
     const std::string catalogueSpeed = "art/catalogues/boosters/BoostSpeed.svg";
-    for (const Case& c :
-         {Case{TypeCharacter::Tikkel, catalogueSpeed, looks.tikkelStrawSkill},
-          Case{TypeCharacter::PlushorMonster, looks.plushorBoostSpeedSprite, looks.monsterStrawSkill},
-          Case{TypeCharacter::SpindlaMonster, looks.spindlaBoostSpeedSprite, looks.monsterStrawSkill},
-          Case{TypeCharacter::CrattoMonster, looks.crattoBoostSpeedSprite, looks.monsterStrawSkill}}) {
+    const std::string scarecrow = "本局可以放下稻草人引开怪物";
+    const std::string monsterDecoy = BoosterItemShopController::kMonsterDecoyDetail;
+    for (const Case& c : {Case{TypeCharacter::Tikkel, catalogueSpeed, looks.tikkelStrawSkill, scarecrow},
+                          Case{TypeCharacter::PlushorMonster, looks.plushorBoostSpeedSprite,
+                               looks.monsterStrawSkill, monsterDecoy},
+                          Case{TypeCharacter::SpindlaMonster, looks.spindlaBoostSpeedSprite,
+                               looks.monsterStrawSkill, monsterDecoy},
+                          Case{TypeCharacter::CrattoMonster, looks.crattoBoostSpeedSprite,
+                               looks.monsterStrawSkill, monsterDecoy}}) {
         SCOPED_TRACE(static_cast<int>(c.side));
         ShopBoosterPopup& shop = Reopen(c.side);
         EXPECT_EQ(Row(shop, SkillNameType::BoostSpeed).skillIconImage->sprite, c.speedIcon);
         EXPECT_EQ(Row(shop, SkillNameType::DropStraw).skillIconImage->sprite, c.strawIcon);
+        EXPECT_EQ(Row(shop, SkillNameType::DropStraw).detailText->text, c.strawDetail)
+            << "a monster's decoy lures no monsters away";
         EXPECT_EQ(Row(shop, SkillNameType::ShowMap).titleText->text, "夜班地图")
             << "names come from the catalogue";
     }

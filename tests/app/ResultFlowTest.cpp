@@ -278,7 +278,8 @@ TEST(NightExitTest, TheSettingsPopupResumesOrLeadsHome) {
 
 // At the side choice, before the night has begun, the back key asks too: the settings resume to the
 // choice, or lead home.
-TEST(NightExitTest, TheBackKeyAtTheSideChoiceOffersTheWayHome) {
+// The back key and the gear (drawn over the choice's backdrop) both open the settings at the side choice.
+TEST(NightExitTest, TheBackKeyAndTheGearAtTheSideChoiceOfferTheWayHome) {
     ScratchDir dir("choice-home");
     const auto resumed = dir.path() / "resumed.json";
     const auto home = dir.path() / "home.json";
@@ -288,7 +289,7 @@ TEST(NightExitTest, TheBackKeyAtTheSideChoiceOffersTheWayHome) {
         R"({"until":{"ui":"Popup/SettingPopup"},"timeout":2},{"wait":0.5},{"tap":"resumeButton"},{"wait":1},)"
         R"({"dump":")" +
             resumed.string() +
-            R"("},{"key":"escape","hold":0.1},{"until":{"ui":"Popup/SettingPopup"},"timeout":2},{"wait":0.5},)"
+            R"("},{"tap":"settingButton"},{"until":{"ui":"Popup/SettingPopup"},"timeout":2},{"wait":0.5},)"
             R"({"tap":"homeButton"},{"wait":1},{"tap":"btnCloseAd","optional":true},)"
             R"({"until":{"scene":"HomeScene"},"timeout":10},{"dump":")" +
             home.string() + R"("},{"quit":true}])");

@@ -40,6 +40,9 @@ void GamePlayMenu::BuildTemplate(GameObject& root) {
     GamePlayMenu* menu = root.AddComponent<GamePlayMenu>();
     menu->_UILayer = eUILayer::Menu;
     menu->settingButton = BoundWidget<Button>(root, "settingButton");
+    // The gear is for fingers and the mouse: keys and pads have the back key, and their ring starts on
+    // the side choice rather than on the gear drawn over it.
+    if (Button* gear = menu->settingButton.Get()) gear->navigable = false;
     menu->btnChooseTikkel = BoundWidget<Button>(root, "btnChooseTikkel");
     menu->btnChoosePlushorMonster = BoundWidget<Button>(root, "btnChoosePlushorMonster");
     menu->chooseCharacterPopup = BoundObject(root, "chooseCharacterPopup");

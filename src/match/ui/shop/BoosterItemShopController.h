@@ -19,7 +19,7 @@ class Text;
 class BoosterItemShopController : public Component {
 public:
     static constexpr const char* kLayout = "ui/popups/BoosterItemShop.json";
-    static constexpr const char* kMonsterDecoyDetail = "Leave a decoy monster to fool the tikkels";
+    static constexpr const char* kMonsterDecoyDetail = "A decoy monster fools the tikkels";
 
     Ref<Text> titleText;
     Ref<Text> valueItemText;  // "+10s" on the more-time booster, else empty

@@ -299,8 +299,7 @@ TEST_F(GamePlayMenuTest, TheMonsterPlayersCatchRowCountsCaughtCharacters) {
     ASSERT_TRUE(hud->tasks.taskSlot) << "the night gives the monster player its catch row";
     EXPECT_EQ(hud->tasks.taskSlotlist.size(), 1u);
     Level().listCharacter[0]->DeadState(BossType::None, nullptr);
-    EXPECT_EQ(hud->tasks.taskSlot->Description(),
-              "Kill all characters (1/" + std::to_string(total) + ")");
+    EXPECT_EQ(hud->tasks.taskSlot->Description(), "Kill all characters (1/" + std::to_string(total) + ")");
 }
 
 TEST_F(GamePlayMenuTest, MachineTouchesStopAtTheTotal) {

@@ -11,7 +11,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/input/AppLifecycle.h"
 #include "engine/input/Input.h"
 #include "engine/system/Random.h"
 #include "engine/ui/Button.h"
@@ -25,6 +24,7 @@
 #include "framework/ui/CanvasManager.h"
 #include "framework/ui/Palette.h"
 #include "minitasks/MiniTaskPuzzles.h"
+#include "minitasks/PressHoldHintHand.h"
 #include "minitasks/puzzles/CharcoalDiscManager.h"
 #include "minitasks/puzzles/MonitorTreeManager.h"
 #include "minitasks/puzzles/ReplaceWaterJug.h"
@@ -103,14 +103,6 @@ protected:
         engine.StepHeadless();
     }
 
-    // The window losing (or getting back) the focus, as the game window takes it: game time stops.
-    void SetFocus(bool focused) {
-        SDL_Event event{};
-        event.type = SDL_WINDOWEVENT;
-        event.window.event = focused ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
-        AppLifecycle::HandleEvent(event);
-        Time::SetTimeScale(focused ? 1.0f : 0.0f);
-    }
     void Key(const char* name, bool down) {
         SDL_Event event{};
         event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
@@ -192,6 +184,28 @@ INSTANTIATE_TEST_SUITE_P(Screens, HoldDialPuzzlesOnScreen, ::testing::ValuesIn(t
 
 TEST_P(HoldDialPuzzlesOnScreen, EachTaskReadsOnTheScreen) {
     for (const Puzzle& puzzle : kPuzzles) ExpectReadsOnTheScreen(puzzle.kind);
+}
+
+// The hint hand presses the power button below its label: all through its press and hold the label stays
+// clear of it (the label's whole box, so the check holds for the text in either language), and the
+// fingertip stays on the button.
+TEST_P(HoldDialPuzzlesOnScreen, TheWifiHintHandLeavesThePowerLabelReadable) {
+    auto& popup = Open<WifiManager>(MissionIngameName::RebootWifi);
+    ASSERT_TRUE(popup.hand->activeInHierarchy());
+    const Rect label = WorldRect(*UiFactory::FindChild(popup.gameObject(), "PowerLabel"));
+    const Rect button = WorldRect(popup.powerButton->gameObject());
+    const auto& hand = *popup.hand->GetComponent<RectTransform>();
+    const int loopFrames =
+        static_cast<int>((2 * PressHoldHintHand::kPressSeconds + PressHoldHintHand::kHeldSeconds) * 60.0f);
+    for (int frame = 0; frame < loopFrames + 10; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const Rect drawn = WorldRect(hand.gameObject());
+        EXPECT_TRUE(Rect::Intersection(drawn, label).empty());
+        const Vector2 fingertip{drawn.x + drawn.width * hand.pivot().x,
+                                drawn.y + drawn.height * hand.pivot().y};
+        EXPECT_TRUE(button.Contains(fingertip));
+        engine.StepHeadless();
+    }
 }
 
 // Each task played to its end reports its kind once and closes; the next point's opening starts afresh

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +45,7 @@ protected:
         SetUpTasks(MiniTaskPuzzles::RegisterTemplates);
     }
     void TearDown() override {
-        Time::SetTimeScale(1.0f);
+        SetFocus(true);
         MiniTaskFixture::TearDown();
     }
     template <class Popup>
@@ -78,6 +79,41 @@ protected:
         engine.StepHeadless();
     }
     void Press(const Component& widget) { Press(widget.gameObject()); }
+
+    // A pattern shown from its start: `look` says what it shows in one frame, which `frames` cover.
+    struct Pattern {
+        MissionIngameName kind;
+        int awayAt = 0;
+        int frames = 0;
+        std::function<void(MiniTaskPopup&)> start;
+        std::function<std::string(MiniTaskPopup&)> look;
+    };
+    // The pattern frame by frame from one seed, with the window away for 10 s before frame `awayAt`
+    // (never when negative); the frames away are not counted, and nothing may change in them.
+    std::vector<std::string> Watch(const Pattern& pattern, int awayAt) {
+        Random::Seed(7);
+        MiniTaskPopup& popup = Open<MiniTaskPopup>(pattern.kind);
+        pattern.start(popup);
+        std::vector<std::string> seen;
+        for (int frame = 0; frame < pattern.frames; ++frame) {
+            if (frame == awayAt) {
+                const std::string left = pattern.look(popup);
+                SetFocus(false);
+                int changed = 0;
+                for (int away = 0; away < 600; ++away) {
+                    engine.StepHeadless();
+                    changed += pattern.look(popup) != left;
+                }
+                EXPECT_EQ(changed, 0) << "frames that changed while away";
+                SetFocus(true);
+            }
+            seen.push_back(pattern.look(popup));
+            engine.StepHeadless();
+        }
+        popup.HandleSafeChoice();
+        Advance(0.5);
+        return seen;
+    }
 
 public:
     void SolveCamera() {
@@ -212,6 +248,53 @@ TEST_F(MemoryPuzzlesTest, APauseNeitherSolvesNorBreaksAPuzzle) {
         (this->*puzzle.solve)();
         Advance(2.0);
         EXPECT_EQ(reported, std::vector<MissionIngameName>{puzzle.kind});
+    }
+}
+
+// A focus loss in the middle of a shown pattern holds it where it was: for the 10 s away nothing on it
+// changes, and once back the rest shows frame for frame as it would have without the break, so every
+// light still comes in order and for its full time.
+TEST_F(MemoryPuzzlesTest, AFocusLossMidPatternHoldsItAndTheRestShowsInFull) {
+    const auto lamps = [](const std::vector<Ref<Button>>& buttons) {
+        std::string seen;
+        for (const Ref<Button>& button : buttons) {
+            const Image& image = *TaskButtons::ImageOf(button);
+            seen += image.sprite + (image.color().a > 0.5f ? "+" : "-") + " ";
+        }
+        return seen;
+    };
+    const Pattern patterns[] = {
+        {MissionIngameName::MemoryButton, 75, 120,
+         [this](MiniTaskPopup& popup) {
+             Press(*dynamic_cast<MemoButtonManager&>(popup).randomButtonGameObject);
+         },
+         [&](MiniTaskPopup& popup) {
+             auto& memo = dynamic_cast<MemoButtonManager&>(popup);
+             return std::to_string(memo.flashingLightNumber) + (memo.Showing() ? " showing " : " ") +
+                    lamps(memo.listButton);
+         }},
+        {MissionIngameName::PianoMemory, 54, 210,
+         [this](MiniTaskPopup& popup) {
+             Press(*dynamic_cast<PianoMemoryManager&>(popup).randomButtonGameObject);
+         },
+         [&](MiniTaskPopup& popup) {
+             auto& piano = dynamic_cast<PianoMemoryManager&>(popup);
+             return std::to_string(piano.progress) + (piano.panel->activeSelf() ? " blocked " : " ") +
+                    lamps(piano.listButton);
+         }},
+        {MissionIngameName::Memory2Button, 6, 30,
+         [this](MiniTaskPopup& popup) { Press(*dynamic_cast<Memory2ButtonManager&>(popup).panelImage); },
+         [&](MiniTaskPopup& popup) { return lamps(dynamic_cast<Memory2ButtonManager&>(popup).listButton); }},
+    };
+    for (const Pattern& pattern : patterns) {
+        SCOPED_TRACE(std::string(ToString(pattern.kind)));
+        const std::vector<std::string> straight = Watch(pattern, -1);
+        ASSERT_NE(straight.at(static_cast<size_t>(pattern.awayAt)), straight.back()) << "left mid-pattern";
+        const std::vector<std::string> resumed = Watch(pattern, pattern.awayAt);
+        ASSERT_EQ(resumed.size(), straight.size());
+        const auto differ = std::mismatch(resumed.begin(), resumed.end(), straight.begin()).first;
+        EXPECT_EQ(differ, resumed.end()) << "frame " << differ - resumed.begin() << " differs";
+        EXPECT_TRUE(reported.empty());
     }
 }
 

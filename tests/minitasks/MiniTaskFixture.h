@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <any>
@@ -10,6 +11,8 @@
 
 #include "data/types/MissionIngameName.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/input/AppLifecycle.h"
 #include "engine/math/Rect.h"
 #include "engine/platform/SdlRuntime.h"
 #include "engine/ui/Button.h"
@@ -51,6 +54,14 @@ protected:
         CanvasManager::ResetForTests();
         MiniTaskPopup::nightLost = nullptr;
     }
+    // The window losing (or getting back) the focus, as the game window takes it: game time stops.
+    static void SetFocus(bool focused) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = focused ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+        AppLifecycle::HandleEvent(event);
+        Time::SetTimeScale(focused ? 1.0f : 0.0f);
+    }
     void Advance(double seconds) {
         for (double t = 0; t < seconds; t += 1.0 / 60.0) engine.StepHeadless();
     }
@@ -65,8 +76,9 @@ protected:
     }
 
     // Opens `kind` on the screen the test set and checks that it reads there: its panel stands whole; on a
-    // phone held upright it is not shrunk to the width and no text is under 16 px; and nothing of the task's
-    // own, shown now or later, sits under the cross in the panel's corner. Leaves the task by the back key.
+    // phone held upright it is not shrunk to the width; no text is under 16 px on any screen; and nothing of
+    // the task's own, shown now or later, sits under the cross in the panel's corner. Leaves the task by the
+    // back key.
     void ExpectReadsOnTheScreen(MissionIngameName kind) {
         constexpr float kSmallestTextPixels = 16.0f;
         constexpr float kButtonRoom = 24.0f;  // panel units between a button and the panel's edge
@@ -85,10 +97,10 @@ protected:
         EXPECT_LE(whole.yMax(), screen.y);
         if (screen.y > screen.x) {
             EXPECT_GT(panel->transform().localScale().x, 0.99f) << "shrunk to the width";
-            for (const Text* text : popup->gameObject().GetComponentsInChildren<Text>(true))
-                EXPECT_GE(text->fontSize * PixelsPerUnit(*text), kSmallestTextPixels)
-                    << text->gameObject().name();
         }
+        for (const Text* text : popup->gameObject().GetComponentsInChildren<Text>(true))
+            EXPECT_GE(text->fontSize * PixelsPerUnit(*text), kSmallestTextPixels)
+                << text->gameObject().name();
         // A button keeps clear of the panel's rim, so a finger on it never lands on the edge.
         const float room = kButtonRoom * PixelsPerUnit(*panel->GetComponent<RectTransform>());
         const Rect inner{whole.x + room, whole.y + room, whole.width - 2 * room, whole.height - 2 * room};
@@ -112,11 +124,12 @@ protected:
         Advance(0.5);
     }
 
-private:
     static Rect WorldRect(const GameObject& widget) {
         const auto corners = widget.GetComponent<RectTransform>()->GetWorldCorners();
         return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
     }
+
+private:
     static inline std::vector<MissionIngameName>* sink_ = nullptr;
     static void Record(Component*, const std::any& param) {
         if (const auto* name = std::any_cast<MissionIngameName>(&param)) sink_->push_back(*name);

@@ -9,6 +9,7 @@
 #include "engine/ui/WidgetBinding.h"
 #include "framework/ui/Palette.h"
 #include "minitasks/FailShake.h"
+#include "minitasks/ForegroundClock.h"
 #include "minitasks/MiniTaskTemplate.h"
 #include "minitasks/TaskButtons.h"
 
@@ -87,9 +88,9 @@ void MemoButtonManager::DealPattern() {
 
 Routine MemoButtonManager::Show() {
     if (panelButton) panelButton->SetActive(true);
-    co_await WaitForSecondsRealtime{kShowDelay};
+    co_await WaitForegroundSeconds(kShowDelay);
     while (flashingLightNumber < kFlashes) {
-        co_await WaitForSecondsRealtime{kFlashTick};
+        co_await WaitForegroundSeconds(kFlashTick);
         ++flashingLightNumber;
         for (int index : listButtonSelected)
             TaskButtons::ShowSprite(listButton[static_cast<size_t>(index)],
@@ -130,7 +131,7 @@ Routine MemoButtonManager::Fail(int index) {
     if (Image* image = TaskButtons::ImageOf(listButton[static_cast<size_t>(index)]))
         image->SetColor(palette::kTikkelRed);
     TaskButtons::Shot("SliderCardFail");
-    co_await WaitForSecondsRealtime{kFailSeconds};
+    co_await WaitForegroundSeconds(kFailSeconds);
     DealPattern();
     co_await Show();
 }

@@ -18,10 +18,10 @@ class Image;
 class MemoButtonManager : public MiniTaskPopup {
 public:
     static constexpr const char* kLayout = "ui/minitasks/MemoButtonPopup.json";
-    static constexpr double kShowDelay = 1.0;  // real time, before the flashing
-    static constexpr double kFlashTick = 0.1;  // real time
+    static constexpr double kShowDelay = 1.0;  // real time in front, before the flashing
+    static constexpr double kFlashTick = 0.1;  // real time in front
     static constexpr int kFlashes = 6;
-    static constexpr double kFailSeconds = 1.0;  // real time
+    static constexpr double kFailSeconds = 1.0;  // real time in front
 
     std::vector<Ref<Button>> listButton;
     std::string buttonOpenSprite = "art/minitasks/memo_button_lit.svg";

@@ -11,6 +11,7 @@
 #include "engine/ui/WidgetBinding.h"
 #include "framework/ui/Palette.h"
 #include "minitasks/FailShake.h"
+#include "minitasks/ForegroundClock.h"
 #include "minitasks/MiniTaskTemplate.h"
 #include "minitasks/TaskButtons.h"
 
@@ -66,12 +67,12 @@ void Memory2ButtonManager::NewLight() {
 }
 
 Routine Memory2ButtonManager::Unlight(int index) {
-    co_await WaitForSecondsRealtime{kLitSeconds};
+    co_await WaitForegroundSeconds(kLitSeconds);
     TaskButtons::SetAlpha(listButton[static_cast<size_t>(index)], 0.0f);
 }
 
 Routine Memory2ButtonManager::NextLightSoon(double delay) {
-    co_await WaitForSecondsRealtime{delay};
+    co_await WaitForegroundSeconds(delay);
     NewLight();
 }
 
@@ -108,7 +109,7 @@ Routine Memory2ButtonManager::Fail(int index) {
         PlayFailShake(*failPanel);
     }
     TaskButtons::Shot("SliderCardFail");
-    co_await WaitForSecondsRealtime{kFailSeconds};
+    co_await WaitForegroundSeconds(kFailSeconds);
     if (failPanel) failPanel->SetActive(false);
     // Back to an unlit white, so a later light on this button is not red.
     if (image) image->SetColor(Color::White().WithAlpha(0.0f));

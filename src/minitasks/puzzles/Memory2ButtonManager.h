@@ -18,10 +18,10 @@ class Memory2ButtonManager : public MiniTaskPopup {
 public:
     static constexpr const char* kLayout = "ui/minitasks/MemoButtonPopup2.json";
     static constexpr int kHitsToWin = 4;
-    static constexpr double kLitSeconds = 0.2;      // real time
+    static constexpr double kLitSeconds = 0.2;      // real time in front
     static constexpr float kHitFadeSeconds = 0.2f;  // real time
-    static constexpr double kNextLightDelay = 0.5;  // real time
-    static constexpr double kFailSeconds = 1.0;     // real time
+    static constexpr double kNextLightDelay = 0.5;  // real time in front
+    static constexpr double kFailSeconds = 1.0;     // real time in front
 
     std::vector<Ref<Button>> listButton;
     std::vector<bool> listButtonOpen;

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/WidgetBinding.h"
 #include "framework/ui/Palette.h"
+#include "minitasks/ForegroundClock.h"
 #include "minitasks/MiniTaskTemplate.h"
 #include "minitasks/TaskButtons.h"
 
@@ -79,21 +80,21 @@ Routine PianoMemoryManager::Sequence() {
     while (true) {
         Note();
         const int key = id;
-        co_await WaitForSecondsRealtime{kNoteSeconds};
+        co_await WaitForegroundSeconds(kNoteSeconds);
         ShowKey(key, false);
         if (progress == maxPianoKeyOn) break;
         ++progress;
-        co_await WaitForSecondsRealtime{kNoteInterval - kNoteSeconds};
+        co_await WaitForegroundSeconds(kNoteInterval - kNoteSeconds);
     }
     dealt_ = true;
     if (panel) panel->SetActive(false);
     progress = 0;
-    co_await WaitForSecondsRealtime{kPlayButtonDelay};
+    co_await WaitForegroundSeconds(kPlayButtonDelay);
     if (randomButtonGameObject) randomButtonGameObject->SetActive(true);
 }
 
 Routine PianoMemoryManager::KeyUp(int key) {
-    co_await WaitForSecondsRealtime{kNoteSeconds};
+    co_await WaitForegroundSeconds(kNoteSeconds);
     ShowKey(key, false);
 }
 
@@ -126,11 +127,11 @@ Routine PianoMemoryManager::Fail(int key) {
     if (panel) panel->SetActive(true);
     if (randomButtonGameObject) randomButtonGameObject->SetActive(false);
     TaskButtons::Shot("SliderCardFail");
-    co_await WaitForSecondsRealtime{kFailSeconds};
+    co_await WaitForegroundSeconds(kFailSeconds);
     if (image) image->SetColor(Color::White());
     progress = 0;
     press = 0;
-    co_await WaitForSecondsRealtime{kNoteInterval};
+    co_await WaitForegroundSeconds(kNoteInterval);
     co_await Sequence();
 }
 

@@ -17,10 +17,10 @@ class GameObject;
 class PianoMemoryManager : public MiniTaskPopup {
 public:
     static constexpr const char* kLayout = "ui/minitasks/PianoMemory.json";
-    static constexpr double kNoteSeconds = 0.4;      // real time, a key stays down
-    static constexpr double kNoteInterval = 0.7;     // real time, from one note to the next
-    static constexpr double kPlayButtonDelay = 0.7;  // real time
-    static constexpr double kFailSeconds = 1.0;      // real time
+    static constexpr double kNoteSeconds = 0.4;      // real time in front, a key stays down
+    static constexpr double kNoteInterval = 0.7;     // real time in front, from one note to the next
+    static constexpr double kPlayButtonDelay = 0.7;  // real time in front
+    static constexpr double kFailSeconds = 1.0;      // real time in front
 
     std::vector<Ref<Button>> listButton;
     std::vector<std::string> listPianoKeyOn;

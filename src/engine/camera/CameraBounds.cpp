@@ -15,7 +15,8 @@ float ClampAxis(float value, float low, float high, float halfView) {
 Vector2 CameraBounds::Clamp(Vector2 center, float orthographicSize, float aspect) const {
     if (!enabled) return center;
     return {ClampAxis(center.x, left, right, orthographicSize * aspect),
-            ClampAxis(center.y, bottom, top, orthographicSize)};
+            ClampAxis(center.y, bottom, top,
+                      keptHalfHeight > 0.0f ? std::min(orthographicSize, keptHalfHeight) : orthographicSize)};
 }
 
 }  // namespace tikkel

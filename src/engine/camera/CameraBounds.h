@@ -11,6 +11,10 @@ struct CameraBounds {
     float bottom = 0.0f;
     float top = 0.0f;
     bool enabled = true;
+    // Above zero, only this much of the view's half-height must stay inside: a view made taller than
+    // that (a phone held upright) may reach past the top and bottom edges by the difference, so the
+    // camera can still follow a target standing near them.
+    float keptHalfHeight = 0.0f;
 
     // The nearest centre whose view (orthographicSize high in half, aspect wide by high) lies inside.
     // On an axis where the view is larger than the bounds, the view is centred on them.

@@ -95,8 +95,10 @@ void CameraController::SetEnableCameraBoundaries(bool enable) {
 void CameraController::SetBounds(Vector2 centre, Vector2 size) {
     constexpr float kMargin = 1.0f;
     const Vector2 half = size * 0.5f + Vector2{kMargin, kMargin};
-    SetCameraBoundaries(
-        CameraBounds{centre.x - half.x, centre.x + half.x, centre.y - half.y, centre.y + half.y, true});
+    // The view's designed height stays inside; what a tall screen adds may show past the edges, so the
+    // player is not held down by the stick at the start of a level.
+    SetCameraBoundaries(CameraBounds{centre.x - half.x, centre.x + half.x, centre.y - half.y,
+                                     centre.y + half.y, true, originalOrthographicSize});
 }
 
 void CameraController::SnapTo(Vector2 pos) {

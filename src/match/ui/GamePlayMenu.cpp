@@ -176,6 +176,7 @@ void GamePlayMenu::ChooseMonster() {
 void GamePlayMenu::ChooseSide(TypeCharacter side, const char* roleName, const std::string& attackIcon) {
     if (GameController* rules = Rules()) rules->typeCharacter = side;
     DressPortrait();
+    ShowGoal();  // the side's own goal, already behind the booster shop
     if (GameObject* choice = chooseCharacterPopup.Get()) choice->SetActive(false);
     if (Image* icon = iconAttack.Get()) icon->sprite = attackIcon;
     if (TrackingManager::Exists())
@@ -389,8 +390,8 @@ void GamePlayMenu::LayOutPointers() {
     layout->edgeInset = kPointerInset;
     layout->topReserve = kPointerTopReserve;
     for (GameObject* control :
-         {alivePanel.Get(), itemCollectPanel.Get(), itemDisplayIngame.Get(), cabinetHideBtn.Get(),
-          attackHandBtn ? &attackHandBtn->gameObject() : nullptr,
+         {alivePanel.Get(), ranking.rankPanel.Get(), itemCollectPanel.Get(), itemDisplayIngame.Get(),
+          cabinetHideBtn.Get(), attackHandBtn ? &attackHandBtn->gameObject() : nullptr,
           missionButton ? &missionButton->gameObject() : nullptr,
           skillDrop ? &skillDrop->gameObject() : nullptr,
           settingButton ? &settingButton->gameObject() : nullptr,

@@ -57,6 +57,9 @@ TEST(CameraBounds, AViewWiderThanTheLevelIsCentredOnIt) {
     const Vector2 c = narrow.Clamp({50.0f, 95.0f}, 8.5f, 16.0f / 9.0f);
     EXPECT_FLOAT_EQ(c.x, 5.0f);
     EXPECT_FLOAT_EQ(c.y, 91.5f);
+    CameraBounds tall = narrow;
+    tall.keptHalfHeight = 5.0f;  // a view widened upright may reach 3.5 past the top
+    EXPECT_FLOAT_EQ(tall.Clamp({5.0f, 99.0f}, 8.5f, 0.5f).y, 95.0f);
     CameraBounds off = narrow;
     off.enabled = false;
     EXPECT_EQ(off.Clamp({50.0f, 90.0f}, 8.5f, 1.0f), Vector2(50.0f, 90.0f));

@@ -3,6 +3,8 @@
 #include "engine/camera/CameraController2D.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "match/build/ViewFit.h"
 #include "match/ui/CameraController.h"
 
 namespace tikkel {
@@ -66,6 +68,42 @@ TEST_F(MatchCamera, AMoveToAPointCallsBackWhenItArrives) {
     Frames(45);
     EXPECT_TRUE(arrived);
     EXPECT_NEAR(controller->CurrentCamPos().x, 10.0f, 1e-3f);
+}
+
+// The match rig on a 60 by 100 level, the player standing where a race starts: near its bottom edge.
+TEST(MatchCameraOnScreens, ThePlayerAtTheLevelsEdgeStandsAboveTheStickAndWideScreensStayInside) {
+    const struct {
+        int width, height;
+        float lowestShare;  // of the screen's height below the player, at least
+        bool viewInside;    // the whole view within the level's edges and their margin
+    } screens[] = {{1920, 1080, 0.2f, true}, {1024, 768, 0.2f, true}, {720, 1560, 0.35f, false}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        auto render = RenderSystem::CreateHeadless(screen.width, screen.height);
+        ASSERT_TRUE(render);
+        Engine engine;
+        GameObject* rig = engine.CreateGameObject("CameraController");
+        Camera* camera = rig->AddComponent<Camera>();
+        camera->orthographicSize = 8.5f;
+        rig->AddComponent<ViewFit>()->halfHeight = 8.5f;
+        rig->AddComponent<CameraController2D>()->smoothTime = 0.0f;
+        CameraController* controller = rig->AddComponent<CameraController>();
+        controller->SetBounds({0.0f, 50.0f}, {60.0f, 100.0f});
+        GameObject* player = engine.CreateGameObject("Tikkel");
+        player->transform().SetPosition({0.0f, 3.0f});
+        controller->SetFollow(player);
+        for (int i = 0; i < 3; ++i) engine.StepHeadless();
+
+        const Rect view = camera->View().WorldBounds();
+        EXPECT_GE((3.0f - view.y) / view.height, screen.lowestShare);
+        if (screen.viewInside) {
+            EXPECT_GE(view.y, -1.0f - 1e-3f);
+            EXPECT_LE(view.yMax(), 101.0f + 1e-3f);
+        }
+        EXPECT_GE(view.x, -31.0f - 1e-3f);
+        EXPECT_LE(view.xMax(), 31.0f + 1e-3f);
+        CameraController::Reset();
+    }
 }
 
 }  // namespace

@@ -292,6 +292,17 @@ TEST_F(GamePlayMenuTest, TaskRowsFollowMissionsAndCatches) {
     EXPECT_NE(hud->tasks.taskSlotlist[2]->Description().find("(0/1)"), std::string::npos);
 }
 
+TEST_F(GamePlayMenuTest, TheMonsterSideShowsItsGoalAlreadyBehindTheShop) {
+    OpenHud(ModeGameType::Night1);
+    ASSERT_EQ(hud->tasks.taskSlotlist.size(), 1u);
+    EXPECT_EQ(hud->tasks.taskSlotlist.front()->Description(), "Bring the 6 keys to the start");
+    hud->ChooseMonster();
+    ASSERT_EQ(LastOpened(), "Popup/ShopBoosterPopup");
+    ASSERT_FALSE(Rules().startGame) << "the shop is still open";
+    ASSERT_EQ(hud->tasks.taskSlotlist.size(), 1u);
+    EXPECT_EQ(hud->tasks.taskSlotlist.front()->Description(), "Catch every tikkel");
+}
+
 TEST_F(GamePlayMenuTest, TheMonsterPlayersCatchRowCountsCaughtCharacters) {
     StartCountdown(ModeGameType::Night1, TypeCharacter::PlushorMonster);
     ASSERT_GE(Level().listCharacter.size(), 2u);

@@ -1,19 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "data/catalogues/ItemsIngameData.h"
 #include "data/catalogues/MissionIngameData.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
 #include "engine/system/Random.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OffscreenPointer.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "framework/ui/CanvasManager.h"
@@ -283,6 +289,93 @@ TEST_P(GoalPointerIcons, ShowWhatEachPointerLeadsTo) {
 
 INSTANTIATE_TEST_SUITE_P(Nights, GoalPointerIcons,
                          ::testing::Values(ModeGameType::Night1, ModeGameType::Night2, ModeGameType::Night3));
+
+// A widget's drawn rectangle in screen pixels, y up.
+Rect ScreenRectOf(const GameObject& widget) {
+    const auto corners = widget.GetComponent<RectTransform>()->GetWorldCorners();
+    Vector2 low = corners[0], high = corners[0];
+    for (const Vector2 c : corners) {
+        low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+        high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// The race night's HUD on a wide, a nearly square and an upright phone screen.
+class RaceHudOnScreens : public HudControlsTest, public ::testing::WithParamInterface<Vector2> {
+protected:
+    void SetUp() override {
+        Canvas::SetFallbackScreenSize(GetParam());
+        HudControlsTest::SetUp();
+    }
+    void TearDown() override {
+        HudControlsTest::TearDown();
+        Canvas::SetFallbackScreenSize({1920.0f, 1080.0f});
+    }
+    // The race night with its shop closed, the HUD on a canvas of the screen as the game shows it.
+    void StartRace() {
+        StartMatch(ModeGameType::Night4);
+        GameObject* screen = CreateGameObject("HudCanvas");
+        screen->AddComponent<RectTransform>();
+        screen->AddComponent<Canvas>();
+        hud->transform().SetParent(&screen->transform(), false);
+        hud->StartCountdown();
+        Advance(0.1);
+    }
+    float Scale() const {
+        const Canvas* canvas = hud->tasks.taskPanel->canvas();
+        return canvas ? canvas->scaleFactor() : 0.0f;
+    }
+};
+
+TEST_P(RaceHudOnScreens, TheLeftColumnKeepsItsPanelsApart) {
+    StartRace();
+    GameObject& root = hud->gameObject();
+    const std::vector<GameObject*> column = {UiFactory::FindChild(root, "PortraitFrame"),
+                                             hud->ranking.rankPanel.Get(),
+                                             &hud->tasks.taskPanel->gameObject()};
+    const float gap = 16.0f * Scale();
+    for (size_t i = 0; i + 1 < column.size(); ++i) {
+        ASSERT_TRUE(column[i] && column[i]->activeInHierarchy());
+        ASSERT_TRUE(column[i + 1]->activeInHierarchy());
+        const Rect above = ScreenRectOf(*column[i]), below = ScreenRectOf(*column[i + 1]);
+        EXPECT_GE(above.y - below.yMax(), gap) << column[i]->name() << " over " << column[i + 1]->name();
+    }
+    const Rect tasks = ScreenRectOf(*column.back());
+    EXPECT_GE(tasks.y, 0.0f) << "the task panel stays on the screen";
+}
+
+TEST_P(RaceHudOnScreens, AGoalPointerOnTheLeftStaysOffTheColumnsPanels) {
+    StartRace();
+    GameObject* place = CreateGameObject("Place");
+    GameObject* pointerObject = hud->PointAtPlace(*place, "PlacePointer", "art/level/start.svg");
+    pointerObject->SetActive(true);
+    const auto& pointer = *pointerObject->GetComponent<OffscreenPointer>();
+    const float radius = 64.0f * Scale();
+    // Round the screen's left half, from the top corner down to the bottom one.
+    for (int degrees = 95; degrees <= 265; degrees += 10) {
+        SCOPED_TRACE(degrees);
+        const Vector2 centre = Camera::main()->transform().position();
+        place->transform().SetPosition(centre + Vector2{100.0f, 0.0f}.Rotated(static_cast<float>(degrees)));
+        Advance(1.0 / 30.0);
+        ASSERT_TRUE(pointer.showing());
+        const Vector2 at = pointer.transform().position();
+        for (GameObject* panel : {hud->ranking.rankPanel.Get(), &hud->tasks.taskPanel->gameObject(),
+                                  UiFactory::FindChild(hud->gameObject(), "characterTikkel")}) {
+            const Rect r = ScreenRectOf(*panel);
+            const Vector2 nearest{std::clamp(at.x, r.x, r.xMax()), std::clamp(at.y, r.y, r.yMax())};
+            EXPECT_GE(Vector2::Distance(at, nearest), radius - 1.0f) << panel->name();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RaceHudOnScreens,
+                         ::testing::Values(Vector2{1920.0f, 1080.0f}, Vector2{1024.0f, 768.0f},
+                                           Vector2{720.0f, 1560.0f}),
+                         [](const ::testing::TestParamInfo<Vector2>& screen) {
+                             return std::to_string(static_cast<int>(screen.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(screen.param.y));
+                         });
 
 // Stands in for the settings popup and keeps what it was opened with.
 class RecordingPopup : public BaseUIMenu {

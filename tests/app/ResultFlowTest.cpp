@@ -246,29 +246,34 @@ TEST_P(ResultFlowTest, EndsWhereAPlayerExpects) {
 INSTANTIATE_TEST_SUITE_P(Endings, ResultFlowTest, ::testing::ValuesIn(kEndings),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// Plays the night scene by `steps`, which dump the state once on the way (to `%MID%`) and once at home
+// (to `%HOME%`); both dumps, not objects when the run failed.
+struct MidAndHome {
+    Json during, after;
+};
+MidAndHome PlayNightSceneToHome(const char* folder, const std::string& steps) {
+    ScratchDir dir(folder);
+    const std::string mid = (dir.path() / "mid.json").string(), home = (dir.path() / "home.json").string();
+    const auto script = dir.Write("s.json", Replace(Replace(steps, "%MID%", mid), "%HOME%", home));
+    const auto run =
+        RunGame("--headless --seed 5 --scene GamePlayMenu --script " + script.string(), dir.path() / "data");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream midIn(mid), homeIn(home);
+    return {Json::parse(midIn, nullptr, false), Json::parse(homeIn, nullptr, false)};
+}
+
 // The back key in a night opens the settings and closes them again; their home button leaves the night.
 TEST(NightExitTest, TheSettingsPopupResumesOrLeadsHome) {
-    ScratchDir dir("settings-home");
-    const auto resumed = dir.path() / "resumed.json";
-    const auto home = dir.path() / "home.json";
-    const auto script = dir.Write(
-        "s.json",
+    const auto [during, after] = PlayNightSceneToHome(
+        "settings-home",
         R"([{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":3},{"wait":0.5},{"tap":"btnChooseTikkel"},{"bots":false},)"
         R"({"until":{"ui":"Popup/ShopBoosterPopup"},"timeout":2},{"tap":"closeButton"},)"
         R"({"until":{"match":{"countdownRunning":true}},"timeout":2},{"key":"escape","hold":0.1},)"
         R"({"until":{"ui":"Popup/SettingPopup"},"timeout":2},{"wait":0.5},{"key":"escape","hold":0.1},)"
-        R"({"wait":1},{"dump":")" +
-            resumed.string() +
-            R"("},{"tap":"settingButton"},{"until":{"ui":"Popup/SettingPopup"},"timeout":2},)"
-            R"({"tap":"homeButton"},{"wait":1},{"tap":"btnCloseAd","optional":true},{"until":{"scene":"HomeScene"},"timeout":10},{"dump":")" +
-            home.string() + R"("},{"quit":true}])");
-    const auto run =
-        RunGame("--headless --seed 5 --scene GamePlayMenu --script " + script.string(), dir.path() / "data");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    std::ifstream resumedIn(resumed), homeIn(home);
-    const Json during = Json::parse(resumedIn, nullptr, false);
-    const Json after = Json::parse(homeIn, nullptr, false);
-    ASSERT_TRUE(during.is_object() && after.is_object()) << run.output;
+        R"({"wait":1},{"dump":"%MID%"},{"tap":"settingButton"},{"until":{"ui":"Popup/SettingPopup"},"timeout":2},)"
+        R"({"tap":"homeButton"},{"wait":1},{"tap":"btnCloseAd","optional":true},)"
+        R"({"until":{"scene":"HomeScene"},"timeout":10},{"dump":"%HOME%"},{"quit":true}])");
+    ASSERT_TRUE(during.is_object() && after.is_object());
     EXPECT_TRUE(during["ui"]["Popup"].empty()) << during["ui"].dump();
     EXPECT_TRUE(during["match"]["countdownRunning"].get<bool>());
     EXPECT_FALSE(during["match"]["isLose"].get<bool>());
@@ -276,30 +281,17 @@ TEST(NightExitTest, TheSettingsPopupResumesOrLeadsHome) {
     EXPECT_TRUE(after["save"]["ListNightGamePlayData"][0]["FirstQuitNights"].get<bool>());
 }
 
-// At the side choice, before the night has begun, the back key asks too: the settings resume to the
-// choice, or lead home.
-// The back key and the gear (drawn over the choice's backdrop) both open the settings at the side choice.
+// At the side choice, before the night has begun, the back key and the gear (drawn over the choice's
+// backdrop) both open the settings: they resume to the choice, or lead home.
 TEST(NightExitTest, TheBackKeyAndTheGearAtTheSideChoiceOfferTheWayHome) {
-    ScratchDir dir("choice-home");
-    const auto resumed = dir.path() / "resumed.json";
-    const auto home = dir.path() / "home.json";
-    const auto script = dir.Write(
-        "s.json",
+    const auto [during, after] = PlayNightSceneToHome(
+        "choice-home",
         R"([{"until":{"ui":"MainUI/GamePlayMenu"},"timeout":3},{"wait":0.5},{"key":"escape","hold":0.1},)"
         R"({"until":{"ui":"Popup/SettingPopup"},"timeout":2},{"wait":0.5},{"tap":"resumeButton"},{"wait":1},)"
-        R"({"dump":")" +
-            resumed.string() +
-            R"("},{"tap":"settingButton"},{"until":{"ui":"Popup/SettingPopup"},"timeout":2},{"wait":0.5},)"
-            R"({"tap":"homeButton"},{"wait":1},{"tap":"btnCloseAd","optional":true},)"
-            R"({"until":{"scene":"HomeScene"},"timeout":10},{"dump":")" +
-            home.string() + R"("},{"quit":true}])");
-    const auto run =
-        RunGame("--headless --seed 5 --scene GamePlayMenu --script " + script.string(), dir.path() / "data");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    std::ifstream resumedIn(resumed), homeIn(home);
-    const Json during = Json::parse(resumedIn, nullptr, false);
-    const Json after = Json::parse(homeIn, nullptr, false);
-    ASSERT_TRUE(during.is_object() && after.is_object()) << run.output;
+        R"({"dump":"%MID%"},{"tap":"settingButton"},{"until":{"ui":"Popup/SettingPopup"},"timeout":2},{"wait":0.5},)"
+        R"({"tap":"homeButton"},{"wait":1},{"tap":"btnCloseAd","optional":true},)"
+        R"({"until":{"scene":"HomeScene"},"timeout":10},{"dump":"%HOME%"},{"quit":true}])");
+    ASSERT_TRUE(during.is_object() && after.is_object());
     EXPECT_TRUE(during["ui"]["Popup"].empty()) << during["ui"].dump();
     EXPECT_FALSE(during["match"]["startGame"].get<bool>())
         << "resumed to the side choice, not into the night";

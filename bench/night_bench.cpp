@@ -16,22 +16,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
-#include "engine/pathfinding/PathfindingSystem.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/SdlRuntime.h"
 #include "engine/render/DarknessLayer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Random.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/UiAutomation.h"
-#include "framework/audio/EngineSoundBackend.h"
-#include "scenes/GameScenes.h"
+#include "scenes/GameSystems.h"
 
 namespace tikkel {
 namespace {
@@ -57,19 +50,11 @@ void NightFrames(benchmark::State& state, Drawing drawing) {
     Random::Seed(7);
     SdlRuntime sdl(true);
     Engine engine(EngineConfig{.headless = true});
-    engine.AddSystem(std::make_unique<PhysicsSystem>());
-    engine.AddSystem(std::make_unique<PathfindingSystem>());
-    ScriptRunner::RegisterBuiltInSteps();
-    UiAutomation::RegisterScriptSteps();
-    RegisterGameScenes(engine.scenes());
-    engine.AddSystem(std::make_unique<Input>());
+    RegisterGameScenesAndSteps(engine);
     std::string error;
     auto runner = ScriptRunner::FromJson(kStartTheNight, error);
     if (!runner) return state.SkipWithError(error.c_str());
-    const ScriptRunner* script = engine.AddSystem(std::move(runner));
-    engine.AddSystem(std::make_unique<EventSystem>());
-    engine.AddSystem(std::make_unique<AudioSystem>());
-    SoundBackend::Install(std::make_unique<EngineSoundBackend>());
+    const ScriptRunner* script = AddGameSystems(engine, std::move(runner));
     RenderSystem* render = engine.AddSystem(RenderSystem::CreateHeadless(1280, 720));
     if (!render) return state.SkipWithError("no headless renderer");
     render->SetDrawOnlyForCaptures(drawing == Drawing::None);

@@ -17,24 +17,16 @@
 #include "app/dev/HouseAdCheck.h"
 #include "app/dev/MiniTaskList.h"
 #include "app/dev/SkinSheet.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/pathfinding/PathfindingSystem.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/SdlRuntime.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/system/DataFolderLock.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "engine/system/WallClock.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/UiAutomation.h"
-#include "framework/audio/EngineSoundBackend.h"
 #include "match/actors/AutoPilot.h"
-#include "scenes/GameScenes.h"
+#include "scenes/GameSystems.h"
 
 using namespace tikkel;
 
@@ -106,13 +98,7 @@ int main(int argc, char** argv) {
     if (!sdl.ok()) return 1;
     Log::Info("Content from " + FileSystem::AssetsDirectory().string());
     Engine engine(EngineConfig{.headless = headless});
-    engine.AddSystem(std::make_unique<PhysicsSystem>());
-    engine.AddSystem(std::make_unique<PathfindingSystem>());
-    ScriptRunner::RegisterBuiltInSteps();
-    RenderSystem::RegisterScriptSteps();
-    Input::RegisterScriptSteps();
-    UiAutomation::RegisterScriptSteps();
-    RegisterGameScenes(engine.scenes());
+    RegisterGameScenesAndSteps(engine);
     RegisterGalleryScene(engine.scenes());
     RegisterGallerySimulationScene(engine.scenes());
     RegisterCharacterTestScene(engine.scenes());
@@ -128,13 +114,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    engine.AddSystem(std::make_unique<Input>());
-    // Between the input system and the event system: a scripted key press lands after the frame's input
-    // is read (which forgets the last frame's presses) and before the menus and the game look at it.
-    const ScriptRunner* script = runner ? engine.AddSystem(std::move(runner)) : nullptr;
-    engine.AddSystem(std::make_unique<EventSystem>());  // after the input it reads
-    engine.AddSystem(std::make_unique<AudioSystem>());
-    SoundBackend::Install(std::make_unique<EngineSoundBackend>());
+    const ScriptRunner* script = AddGameSystems(engine, std::move(runner));
 
     const std::string startScene = options.scene.value_or("SplashScene");
     if (!engine.scenes().Has(startScene)) {

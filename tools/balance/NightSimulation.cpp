@@ -8,27 +8,20 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/pathfinding/PathfindingSystem.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/SdlRuntime.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Random.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/UiAutomation.h"
-#include "framework/audio/EngineSoundBackend.h"
 #include "match/GameController.h"
 #include "match/LevelController.h"
 #include "match/actors/AutoPilot.h"
 #include "match/actors/CharacterManager.h"
 #include "match/ui/GamePlayMenu.h"
-#include "scenes/GameScenes.h"
+#include "scenes/GameSystems.h"
 
 namespace tikkel {
 namespace {
@@ -60,18 +53,10 @@ NightOutcome SimulateNight(const NightRun& run) {
     {
         SdlRuntime sdl(true);
         Engine engine(EngineConfig{.headless = true});
-        engine.AddSystem(std::make_unique<PhysicsSystem>());
-        engine.AddSystem(std::make_unique<PathfindingSystem>());
-        ScriptRunner::RegisterBuiltInSteps();
-        UiAutomation::RegisterScriptSteps();
-        RegisterGameScenes(engine.scenes());
-        engine.AddSystem(std::make_unique<Input>());
+        RegisterGameScenesAndSteps(engine);
         auto runner = ScriptRunner::FromJson(StartScript(run), outcome.error);
         if (!runner) return outcome;
-        const ScriptRunner* script = engine.AddSystem(std::move(runner));
-        engine.AddSystem(std::make_unique<EventSystem>());
-        engine.AddSystem(std::make_unique<AudioSystem>());
-        SoundBackend::Install(std::make_unique<EngineSoundBackend>());
+        const ScriptRunner* script = AddGameSystems(engine, std::move(runner));
         RenderSystem* render = engine.AddSystem(RenderSystem::CreateHeadless(320, 180));
         if (render) render->SetDrawOnlyForCaptures(true);
         SceneManager::LoadSceneAsync("SplashScene");
